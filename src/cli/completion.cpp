@@ -1,0 +1,36 @@
+#include "cli/completion.h"
+
+#include <chrono>
+
+#include "common/output.h"
+#include "common/run_state.h"
+
+double dblClockMillis() {
+  auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double, std::milli>(now).count();
+}
+
+std::string strElapsed(uint64_t millis) {
+  uint64_t seconds = millis / 1000;
+  return std::to_string(seconds / 3600) + ":" + std::to_string(seconds % 3600 / 60) + ":" +
+         std::to_string(seconds % 60) + "." + std::to_string(millis % 1000);
+}
+
+namespace {
+
+void vdPrintElapsed(double startMillis) {
+  double endMillis = dblClockMillis();
+  double elapsed = (startMillis < 0 || endMillis < 0) ? 0 : endMillis - startMillis;
+  vdLineEnd();
+  vdWrite("Elapsed calculation time: " + strElapsed(static_cast<uint64_t>(elapsed)));
+  vdLineEnd();
+}
+
+}  // namespace
+
+int intCompleteRun(double startMillis, const std::string& /*firstArg*/,
+                   const std::string& /*secondArg*/) {
+  if (runFlags.blTime) vdPrintElapsed(startMillis);
+  vdLineEnd();
+  return 0;
+}

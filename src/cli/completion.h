@@ -1,0 +1,20 @@
+// The second half of a two-file run: the comparison actions, the elapsed time,
+// the closing line and the clean-up.
+#ifndef TAVIK_CLI_COMPLETION_H_
+#define TAVIK_CLI_COMPLETION_H_
+
+#include <cstdint>
+#include <string>
+
+// Milliseconds of real time on a monotonic clock.
+double dblClockMillis();
+
+// "H:M:S.mmm" as the elapsed-time line prints it: plain decimals, no padding.
+std::string strElapsed(uint64_t millis);
+
+// Runs the comparisons that runFlags ask for, prints the elapsed time since
+// `startMillis` when asked, the closing line end, cleans up the databases and
+// returns the exit status 0.
+int intCompleteRun(double startMillis, const std::string& firstArg, const std::string& secondArg);
+
+#endif  // TAVIK_CLI_COMPLETION_H_

@@ -1,0 +1,84 @@
+#include "cli/options.h"
+
+#include "cli/texts.h"
+#include "common/output.h"
+#include "common/run_state.h"
+
+std::string strJoinParams(const std::vector<std::string>& args) {
+  std::string params;
+  for (size_t i = args.size(); i-- > 1;) params += args[i];
+  return params;
+}
+
+namespace {
+
+Decision decideOneArgument(const std::string& arg, const OptionPatterns& rx) {
+  if (blSearch(rx.rxHelp, arg)) return Decision::kHelp;
+  if (blSearch(rx.rxVersion, arg)) return Decision::kVersion;
+  if (blSearch(rx.rxChangeLog, arg)) return Decision::kChangeLog;
+  vdLineEnd();
+  vdWrite("Unknown or unapplicable parameter: " + arg + " Run " + strProgName +
+          " -help for more information.");
+  vdLineEnd();
+  return Decision::kRefused;
+}
+
+void vdSetFlags(const std::string& params, const OptionPatterns& rx) {
+  const std::pair<const Regex*, bool*> options[] = {
+      {&rx.rxNumbers, &runFlags.blNumbers},         {&rx.rxTime, &runFlags.blTime},
+      {&rx.rxDifference, &runFlags.blDifference},   {&rx.rxMatch, &runFlags.blMatch},
+      {&rx.rxRoutesCount, &runFlags.blRoutesCount}, {&rx.rxComponents, &runFlags.blComponents},
+      {&rx.rxDebug, &runFlags.blDebug},
+  };
+  for (const auto& [pattern, flag] : options) {
+    if (blSearch(*pattern, params)) *flag = true;
+  }
+}
+
+}  // namespace
+
+Decision interpretCommandLine(const std::vector<std::string>& args, const OptionPatterns& rx,
+                              TestStreams* streams) {
+  if (args.empty()) return Decision::kHelp;
+  if (args.size() == 1) return decideOneArgument(args[0], rx);
+
+  vdSetFlags(strJoinParams(args), rx);
+  const RunFlags& f = runFlags;
+  if (!f.blDifference && !f.blMatch && !f.blComponents && !f.blRoutesCount) {
+    vdLineEnd();
+    vdWrite("Need at least one action parameter.");
+    vdLineEnd();
+    return Decision::kRefused;
+  }
+  streams->first = std::make_unique<ReadOnlyFile>(args[0]);
+  if (!streams->first->blIsOpen()) {
+    vdLineEnd();
+    vdWrite("First parameter is not a file path or the file could not be opened.\n");
+    return Decision::kRefused;
+  }
+  streams->second = std::make_unique<ReadOnlyFile>(args[1]);
+  bool secondOpened = streams->second->blIsOpen();
+  if (!secondOpened && !blSearch(rx.rxAnyParam, args[1])) {
+    vdLineEnd();
+    vdWrite("Second argument is not a file path nor a recognized parameter. Run " + strProgName +
+            " -help for more information.");
+    vdLineEnd();
+    return Decision::kRefused;
+  }
+  if (args.size() == 2 && blSearch(rx.rxRoutesCount, args[1])) return Decision::kSingleFileCount;
+  if (args.size() >= 3 && !secondOpened) {
+    vdWrite("Secong argument is not a file path or it could not be openned.");
+    return Decision::kRefused;
+  }
+  if (f.blDifference && f.blComponents) {
+    vdLineEnd();
+    vdWrite("Options --d and --c cannot be combined.\n");
+    return Decision::kRefused;
+  }
+  if (f.blNumbers && !f.blDifference && !f.blComponents && !f.blMatch) {
+    vdLineEnd();
+    vdWrite("Options --n can be used only in combination with --d, --m or --c\n");
+    return Decision::kRefused;
+  }
+  return Decision::kTwoFileRun;
+}

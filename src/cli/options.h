@@ -1,0 +1,50 @@
+// Command-line interpretation: the option patterns, the parameter string, the
+// run flags and the tests that accept or refuse a command line.
+#ifndef TAVIK_CLI_OPTIONS_H_
+#define TAVIK_CLI_OPTIONS_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/file.h"
+#include "common/regex.h"
+
+// The eleven option patterns, each the alternation of an option's forms,
+// searched anywhere in a text in any letter case.
+struct OptionPatterns {
+  Regex rxHelp{"-help|--h", true};
+  Regex rxVersion{"-version|--ver|--v", true};
+  Regex rxChangeLog{"-changelog|--cl", true};
+  Regex rxNumbers{"-numbers|--nums|--n", true};
+  Regex rxDifference{"-difference|--dif|--d", true};
+  Regex rxMatch{"-match|--m", true};
+  Regex rxComponents{"-components|--coms|--c", true};
+  Regex rxTime{"-time|--t", true};
+  Regex rxRoutesCount{"-routescount|--rc", true};
+  Regex rxDebug{"-debug|--deb", true};
+  Regex rxAnyParam{
+      "-help|--h|-version|--ver|--v|-changelog|--cl|-numbers|--nums|--n|-diference|--dif|--d|"
+      "-match|--m|-components|--coms|--c|-time|--t|-routescount|--rc|-stats|--s|-debug|--deb",
+      true};
+};
+
+enum class Decision { kHelp, kVersion, kChangeLog, kRefused, kSingleFileCount, kTwoFileRun };
+
+// The two input files opened as a test; they stay open as long as this lives.
+struct TestStreams {
+  std::unique_ptr<ReadOnlyFile> first;
+  std::unique_ptr<ReadOnlyFile> second;
+};
+
+// Joins the arguments from the last one down to the second, without separator.
+// `args` excludes the program name.
+std::string strJoinParams(const std::vector<std::string>& args);
+
+// Interprets `args` (the words after the program name): sets `runFlags`,
+// prints the refusal message of a refused line, and opens the input files
+// into `streams` as a test. Returns what the run driver is to do.
+Decision interpretCommandLine(const std::vector<std::string>& args, const OptionPatterns& rx,
+                              TestStreams* streams);
+
+#endif  // TAVIK_CLI_OPTIONS_H_

@@ -1,0 +1,30 @@
+#include "common/output.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+bool blFlushEachLine = true;
+
+}  // namespace
+
+void vdSetUpOutput() {
+  blFlushEachLine = isatty(STDOUT_FILENO) != 0;
+  if (!blFlushEachLine) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+}
+
+void vdWrite(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+void vdLineEnd() {
+  std::fputc('\n', stdout);
+  if (blFlushEachLine) std::fflush(stdout);
+}
+
+void vdWriteError(std::string_view text) {
+  std::fflush(stdout);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+void vdFlush() { std::fflush(stdout); }

@@ -1,0 +1,27 @@
+// Writing to standard output and standard error.
+//
+// Every report line ends with vdLineEnd(). On a terminal each line end is
+// flushed at once; into a file or a pipe output is buffered, and standard
+// output is flushed before anything reaches standard error and at exit, so
+// the bytes and their order in a combined stream are the same either way.
+#ifndef TAVIK_COMMON_OUTPUT_H_
+#define TAVIK_COMMON_OUTPUT_H_
+
+#include <string_view>
+
+// Chooses the buffering of standard output; call once before any output.
+void vdSetUpOutput();
+
+// Writes `text` to standard output as it stands (a "\n" inside it is not flushed).
+void vdWrite(std::string_view text);
+
+// Writes a line feed to standard output, flushed when it is a terminal.
+void vdLineEnd();
+
+// Flushes standard output, then writes `text` to standard error.
+void vdWriteError(std::string_view text);
+
+// Flushes standard output.
+void vdFlush();
+
+#endif  // TAVIK_COMMON_OUTPUT_H_

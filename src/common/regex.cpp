@@ -1,0 +1,84 @@
+#include "common/regex.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Per-thread match data and JIT stack, made on a thread's first search.
+struct ThreadMatchState {
+  pcre2_match_data* data = nullptr;
+  pcre2_match_context* context = nullptr;
+  pcre2_jit_stack* stack = nullptr;
+
+  ThreadMatchState() {
+    data = pcre2_match_data_create(32, nullptr);
+    context = pcre2_match_context_create(nullptr);
+    stack = pcre2_jit_stack_create(32 * 1024, 8 * 1024 * 1024, nullptr);
+    if (data == nullptr || context == nullptr || stack == nullptr) {
+      std::fputs("out of memory for pattern matching\n", stderr);
+      std::abort();
+    }
+    pcre2_jit_stack_assign(context, nullptr, stack);
+  }
+  ~ThreadMatchState() {
+    pcre2_jit_stack_free(stack);
+    pcre2_match_context_free(context);
+    pcre2_match_data_free(data);
+  }
+};
+
+ThreadMatchState& threadState() {
+  thread_local ThreadMatchState state;
+  return state;
+}
+
+}  // namespace
+
+Regex::Regex(std::string_view pattern, bool ignoreCase) {
+  pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
+  // '.' must not match a carriage return, as in ECMAScript.
+  pcre2_set_newline(context, PCRE2_NEWLINE_ANYCRLF);
+  uint32_t options = PCRE2_DOLLAR_ENDONLY | (ignoreCase ? PCRE2_CASELESS : 0);
+  int error = 0;
+  PCRE2_SIZE offset = 0;
+  code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options,
+                        &error, &offset, context);
+  pcre2_compile_context_free(context);
+  if (code_ == nullptr) {
+    PCRE2_UCHAR message[256];
+    pcre2_get_error_message(error, message, sizeof message);
+    std::fprintf(stderr, "pattern does not compile at %zu: %s\n", static_cast<size_t>(offset),
+                 reinterpret_cast<char*>(message));
+    std::abort();
+  }
+  // Without JIT support pcre2_match falls back to the interpreter.
+  pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);
+}
+
+Regex::~Regex() { pcre2_code_free(code_); }
+
+std::string_view Match::group(int n) const {
+  if (n >= count_ || ovector_[2 * n] == PCRE2_UNSET) return {};
+  return subject_.substr(ovector_[2 * n], ovector_[2 * n + 1] - ovector_[2 * n]);
+}
+
+size_t Match::start(int n) const { return ovector_[2 * n]; }
+
+size_t Match::end(int n) const { return ovector_[2 * n + 1]; }
+
+bool blSearch(const Regex& rx, std::string_view subject, Match* match) {
+  ThreadMatchState& state = threadState();
+  int rc = pcre2_match(rx.code(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0,
+                       0, state.data, state.context);
+  if (rc <= 0) return false;
+  if (match != nullptr) {
+    match->subject_ = subject;
+    match->ovector_ = pcre2_get_ovector_pointer(state.data);
+    match->count_ = rc;
+  }
+  return true;
+}

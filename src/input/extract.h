@@ -1,0 +1,23 @@
+// Extracting the IPv4 routes of an identified capture.
+#ifndef TAVIK_INPUT_EXTRACT_H_
+#define TAVIK_INPUT_EXTRACT_H_
+
+#include <string>
+#include <string_view>
+
+#include "common/run_state.h"
+
+// Appends to `routes` (passed empty) every route that the rule of `format`
+// finds in `lines`, in file order. With runFlags.blComponents set the default
+// route "0.0.0.0/0" is left out. Returns true when `routes` is not empty.
+bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteList* routes);
+
+// The prefix length of a contiguous dotted mask as digits ("24" for
+// "255.255.255.0"); empty text for any other text.
+std::string strMask2Prefix(std::string_view mask);
+
+// The classful length of a network whose text begins with digits: "/8", "/16",
+// "/24", "/28" or "/30", or "Error" for 127 and for first numbers above 255.
+std::string strClassfulPrefix(std::string_view network);
+
+#endif  // TAVIK_INPUT_EXTRACT_H_

@@ -1,0 +1,35 @@
+#include "input/patterns.h"
+
+// Some patterns are written in an equivalent form that PCRE2 searches in time
+// linear in the line's length, where the plain form backtracks quadratically
+// over long blank runs. Each such form matches exactly the same lines with the
+// same groups; the comment above it gives the plain form.
+RoutePatterns::RoutePatterns()
+    : rxEIGRP(R"(^[PAUQRrs]\s+((\d{1,3}\.){3}\d{1,3}\/\d{1,2}).+FD is)"),
+      rxOSPF(R"(^\*>?\s+((\d{1,3}\.){3}\d{1,3}\/\d{1,2}).+cost)"),
+      // ^[LCSRMBDOmniUHGgoPlap](\s+|\*)(IA|N1|N2|E1|E2|E3|Ni|No|Nd|su|L1|L2|ia|\+|%|EX)?\s+
+      //   ((\d{1,3}\.){3}\d{1,3})(\/\d{1,2})?
+      // After a blank run, either a code follows it, or the run gives up its last blank to the
+      // second \s+ and the address follows the run: trying those two ends directly, in the same
+      // order, avoids re-splitting the run at every position.
+      rxRIB(R"(^[LCSRMBDOmniUHGgoPlap](?|(\s++)(IA|N1|N2|E1|E2|E3|Ni|No|Nd|su|L1|L2|ia|\+|%|EX)\s+)"
+            R"(|(\s+)()\s|(\*)(IA|N1|N2|E1|E2|E3|Ni|No|Nd|su|L1|L2|ia|\+|%|EX)?\s+))"
+            R"(((\d{1,3}\.){3}\d{1,3})(\/\d{1,2})?)"),
+      rxNXOS_RIB(R"(^((\d{1,3}\.){3}\d{1,3}\/\d{1,2}).+ubest\/mbest:)"),
+      rxNXOS_OSPF(R"(\(Link ID\) Network/Subnet Number:\s+((\d{1,3}\.){3}\d{1,3})$)"),
+      rxBGP(R"((\*|r)(>|\s+)[imbfxact]\s+((\d{1,3}\.){3}\d{1,3})(\/\d{1,2})?)"),
+      rxJRIB(R"(^(((\d{1,3}\.){3}\d{1,3})\/(\d{1,2}))\s+\*\[(Direct|Local))"),
+      rxJBGP(R"(^(((\d{1,3}\.){3}\d{1,3})\/(\d{1,2}))\s+\[BGP)"),
+      rxJOSPF(R"(^(((\d{1,3}\.){3}\d{1,3})\/(\d{1,2}))\s+\*\[OSPF)"),
+      rxJRIBRoute(R"(^(((\d{1,3}\.){3}\d{1,3})\/(\d{1,2})))"),
+      // \s+\(Link Data\)\s+Network Mask:\s+((\d{1,3}\.){3}\d{1,3})$
+      // A match that opens with a blank run always starts where the run starts, so starts
+      // inside a run are skipped.
+      rxNXOS_Mask(R"((?<!\s)\s+\(Link Data\)\s+Network Mask:\s+((\d{1,3}\.){3}\d{1,3})$)"),
+      // \s+(\d{1,3}\.){3}\d{1,3}(\/\d{1,2})\s+is\s+(variably\s+)?subnetted,\s+\d+\s+subnet
+      // Starts inside a blank run are skipped, as for rxNXOS_Mask.
+      rxSubnetted(
+          R"((?<!\s)\s+(\d{1,3}\.){3}\d{1,3}(\/\d{1,2})\s+is\s+(variably\s+)?subnetted,\s+\d+\s+subnet)"),
+      rxFirstOctet(R"(^(\d+))") {}
+
+const RoutePatterns routePatterns;

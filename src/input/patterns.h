@@ -1,0 +1,31 @@
+// The route-line patterns: compiled once at start-up, read-only afterwards,
+// searched anywhere in a line and case-sensitive.
+#ifndef TAVIK_INPUT_PATTERNS_H_
+#define TAVIK_INPUT_PATTERNS_H_
+
+#include "common/regex.h"
+
+struct RoutePatterns {
+  // Identification, tried in this order.
+  Regex rxEIGRP;
+  Regex rxOSPF;
+  Regex rxRIB;
+  Regex rxNXOS_RIB;
+  Regex rxNXOS_OSPF;
+  Regex rxBGP;
+  Regex rxJRIB;
+  Regex rxJBGP;
+  Regex rxJOSPF;
+  // Extraction only.
+  Regex rxJRIBRoute;
+  Regex rxNXOS_Mask;
+  Regex rxSubnetted;
+  Regex rxFirstOctet;
+
+  RoutePatterns();
+};
+
+// The process-wide patterns.
+extern const RoutePatterns routePatterns;
+
+#endif  // TAVIK_INPUT_PATTERNS_H_

@@ -1,0 +1,35 @@
+#include "report/hostname.h"
+
+#include <algorithm>
+
+#include "common/regex.h"
+
+const std::string strHostNotFound = "not found ";
+
+namespace {
+
+constexpr size_t kPromptLines = 5;
+
+// ^\W*((\w|-|\(|\))+)#
+// Written so that PCRE2 searches it in linear time with the same group 1: the
+// host either follows all leading non-word characters, or, when that fails,
+// is the last '-', '(' or ')' that stands right before a '#' among them.
+const Regex rxHostPrompt(R"(^(?|\W*+([\w\-()]++)#|\W*([-()])#))");
+// ^\W*\w+@((\w|-|\(|\))+)(>|#), the host run written as one class.
+const Regex rxUserHostPrompt(R"(^\W*\w+@([\w\-()]+)(>|#))");
+
+}  // namespace
+
+bool blGetHostname(const InputLines& lines, std::string* hostname) {
+  Match m;
+  size_t count = std::min(lines.lines.size(), kPromptLines);
+  for (size_t i = 0; i < count; ++i) {
+    std::string_view line = lines.lines[i];
+    if (blSearch(rxHostPrompt, line, &m) || blSearch(rxUserHostPrompt, line, &m)) {
+      *hostname = m.group(1);
+      return true;
+    }
+  }
+  *hostname = strHostNotFound;
+  return false;
+}

@@ -1,0 +1,17 @@
+// Finding a device's host name in the prompt lines of its capture.
+#ifndef TAVIK_REPORT_HOSTNAME_H_
+#define TAVIK_REPORT_HOSTNAME_H_
+
+#include <string>
+
+#include "common/run_state.h"
+
+// The text stored when no prompt is found: ten characters, the last a space.
+extern const std::string strHostNotFound;
+
+// Stores in `hostname` the host of the first prompt ("host#" or
+// "user@host>" / "user@host#") among the first five lines and returns true;
+// stores strHostNotFound and returns false when none of them holds one.
+bool blGetHostname(const InputLines& lines, std::string* hostname);
+
+#endif  // TAVIK_REPORT_HOSTNAME_H_

@@ -1,0 +1,46 @@
+#include "report/layout.h"
+
+#include <algorithm>
+
+#include "common/output.h"
+#include "common/run_state.h"
+#include "report/hostname.h"
+
+std::string strMakeHeader(uint32_t* width) {
+  std::string host1;
+  std::string host2;
+  blGetHostname(firstFile.lines, &host1);
+  blGetHostname(secondFile.lines, &host2);
+  std::string label1 = host1 + "(" + firstFile.format + ")";
+  std::string label2 = host2 + "(" + secondFile.format + ")";
+  uint32_t w = static_cast<uint32_t>(std::max(label1.size(), label2.size()));
+  size_t fill1 = (w + 2 - label1.size()) / 2;
+  size_t fill2 = (w + 2 - label2.size()) / 2;
+  *width = w;
+  return std::string(fill1, ' ') + label1 + std::string(fill1, ' ') + "|" +
+         std::string(fill2, ' ') + label2;
+}
+
+std::string strLeftCell(std::string_view text, size_t width, char fill) {
+  std::string cell(text);
+  if (cell.size() < width) cell.append(width - cell.size(), fill);
+  return cell;
+}
+
+std::string strRightCell(std::string_view text, size_t width, char fill) {
+  std::string cell;
+  if (text.size() < width) cell.assign(width - text.size(), fill);
+  cell += text;
+  return cell;
+}
+
+void vdPrintTrailer(std::string_view carets, size_t caretWidth, std::string_view label,
+                    const std::string& header, uint32_t width) {
+  vdWrite(strRightCell(carets, caretWidth, ' '));
+  vdLineEnd();
+  vdWrite(strRightCell(label, size_t{width} + 11, ' '));
+  vdLineEnd();
+  vdLineEnd();
+  vdWrite(header);
+  vdLineEnd();
+}

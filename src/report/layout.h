@@ -1,0 +1,29 @@
+// The side-by-side layout shared by every report: the header line made of the
+// two devices' labels, the column width, the cells and the trailer.
+#ifndef TAVIK_REPORT_LAYOUT_H_
+#define TAVIK_REPORT_LAYOUT_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Returns the header line (no line end) built from the host names and format
+// tags of both files, and stores the column width in `width`: the length of
+// the longer label "host(TAG)".
+std::string strMakeHeader(uint32_t* width);
+
+// `text` followed by `fill` up to `width` characters; a longer text is whole.
+std::string strLeftCell(std::string_view text, size_t width, char fill);
+
+// `fill` up to `width` characters, then `text`; a longer text is whole.
+std::string strRightCell(std::string_view text, size_t width, char fill);
+
+// The separator between the two cells of a row.
+inline constexpr std::string_view kSeparator = " | ";
+
+// Prints the four trailer lines of a long listing: `carets` right-aligned to
+// `caretWidth`, `label` right-aligned to w + 11, an empty line and `header`.
+void vdPrintTrailer(std::string_view carets, size_t caretWidth, std::string_view label,
+                    const std::string& header, uint32_t width);
+
+#endif  // TAVIK_REPORT_LAYOUT_H_

@@ -1,0 +1,23 @@
+#include "report/route_count.h"
+
+#include <string>
+
+#include "common/output.h"
+#include "common/run_state.h"
+#include "report/layout.h"
+
+void vdPrintRouteCount() {
+  uint32_t w = 0;
+  std::string header = strMakeHeader(&w);
+  vdLineEnd();
+  vdWrite("Total route count:");
+  vdLineEnd();
+  vdLineEnd();
+  vdWrite(header);
+  vdLineEnd();
+  vdWrite(strLeftCell(std::to_string(firstFile.routes.size()) + " ", size_t{w} + 1, '.'));
+  vdWrite(kSeparator);
+  vdWrite(strRightCell(" ", size_t{w} + 2, '.'));
+  vdWrite(std::to_string(secondFile.routes.size()));
+  vdLineEnd();
+}

@@ -1,0 +1,149 @@
+// The route-line and prompt patterns must match exactly as ECMAScript matches
+// their plain forms. std::regex (ECMAScript grammar) is the reference here,
+// on short random lines made of the pieces these patterns care about.
+#include "input/patterns.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "report/hostname.h"
+
+namespace {
+
+const std::vector<std::string> kPieces = {
+    " ", "  ", "   ", "\t", "\r", "*", ">", "r", "i", "x", "O", "C", "P", "E2", "E1", "IA", "N1",
+    "%", "+", "10.1.1.0", "0.0.0.0", "300.1.2.3", "1.2.3", "/24", "/8", "/", ".", "1", "#", "@",
+    "-", "(", ")", "R1", "ab", "_", "\xe9", ",", "FD is", "cost", "ubest/mbest:", "is",
+    "subnetted,", "variably", "2", "subnets", "[BGP", "*[OSPF", "*[Direct", "(Link ID)",
+    " Network/Subnet Number:", "(Link Data)", " Network Mask:", "255.255.255.0"};
+
+std::string strRandomLine(std::mt19937& gen) {
+  std::uniform_int_distribution<size_t> count(0, 9);
+  std::uniform_int_distribution<size_t> piece(0, kPieces.size() - 1);
+  std::string line;
+  for (size_t n = count(gen); n > 0; --n) line += kPieces[piece(gen)];
+  return line;
+}
+
+// A known line with up to three random edits: near misses and near matches.
+std::string strMutatedLine(std::mt19937& gen, const std::vector<std::string>& known) {
+  std::string line = known[std::uniform_int_distribution<size_t>(0, known.size() - 1)(gen)];
+  for (int edits = std::uniform_int_distribution<int>(0, 3)(gen); edits > 0; --edits) {
+    size_t at = std::uniform_int_distribution<size_t>(0, line.size())(gen);
+    switch (std::uniform_int_distribution<int>(0, 2)(gen)) {
+      case 0:
+        line.insert(at, kPieces[std::uniform_int_distribution<size_t>(0, kPieces.size() - 1)(gen)]);
+        break;
+      case 1:
+        line.erase(at, std::uniform_int_distribution<size_t>(1, 3)(gen));
+        break;
+      default:
+        if (at < line.size()) line[at] = std::string_view(" \t\r*.1/")[at % 7];
+    }
+  }
+  return line;
+}
+
+struct Case {
+  const char* name;
+  const Regex* ours;
+  const char* plain;
+  std::vector<int> groups;
+  std::vector<std::string> samples;  // matching lines to mutate
+};
+
+// Lines that the random pieces rarely assemble.
+const std::vector<std::string> kKnownLines = {
+    "P 10.1.1.0/24, 1 successors, FD is 28160",
+    "O IA     10.1.3.0/24 [110/3] via 10.1.1.2",
+    "O E2     10.1.3.0/24 [110/20] via 10.1.1.2",
+    "S*    0.0.0.0/0 [1/0] via 10.1.1.254",
+    "O        172.16.1.0 [110/2] via 10.1.1.2",
+    "      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks",
+    " * i                   10.1.1.3                 0    100      0 i",
+    " *>i  10.0.0.0         10.1.1.2                 0    100      0 i",
+    "     (Link ID) Network/Subnet Number: 10.1.5.0",
+    "     (Link Data) Network Mask: 255.255.255.0",
+    "10.1.8.0/24        [BGP/170] 1d 02:03:04, localpref 100",
+    "R1#show ip route", "  core-1#show ip bgp", "admin@edge-02>show route", "--#--ab",
+    "(-)#", "-(#x", "router.lab#", "a-b(c)#"};
+
+// Returns whether the line matched, after checking that both forms agree.
+bool blExpectSame(const Case& c, const std::regex& reference, const std::string& line) {
+  std::smatch expected;
+  bool found = std::regex_search(line, expected, reference);
+  Match m;
+  EXPECT_EQ(blSearch(*c.ours, line, &m), found) << c.name << " on \"" << line << "\"";
+  if (!found) return false;
+  for (int g : c.groups) {
+    EXPECT_EQ(std::string(m.group(g)), expected[g].str())
+        << c.name << " group " << g << " on \"" << line << "\"";
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST(RoutePatterns, MatchAsTheirPlainEcmaScriptForms) {
+  const RoutePatterns& rx = routePatterns;
+  const Case cases[] = {
+      {"rxRIB", &rx.rxRIB,
+       R"(^[LCSRMBDOmniUHGgoPlap](\s+|\*)(IA|N1|N2|E1|E2|E3|Ni|No|Nd|su|L1|L2|ia|\+|%|EX)?\s+((\d{1,3}\.){3}\d{1,3})(\/\d{1,2})?)",
+       {0, 2, 3, 5},
+       {"O IA     10.1.3.0/24 [110/3]", "O        172.16.1.0 [110/2]", "S*    0.0.0.0/0 [1/0]"}},
+      {"rxNXOS_Mask", &rx.rxNXOS_Mask,
+       R"(\s+\(Link Data\)\s+Network Mask:\s+((\d{1,3}\.){3}\d{1,3})$)", {0, 1},
+       {"     (Link Data) Network Mask: 255.255.255.0", " \t (Link Data)  Network Mask:  1.2.3.4"}},
+      {"rxSubnetted", &rx.rxSubnetted,
+       R"(\s+(\d{1,3}\.){3}\d{1,3}(\/\d{1,2})\s+is\s+(variably\s+)?subnetted,\s+\d+\s+subnet)",
+       {0, 2},
+       {"      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks",
+        "  172.16.0.0/24 is subnetted, 12 subnets"}},
+      {"rxBGP", &rx.rxBGP, R"((\*|r)(>|\s+)[imbfxact]\s+((\d{1,3}\.){3}\d{1,3})(\/\d{1,2})?)",
+       {0, 2, 3, 5},
+       {" * i                   10.1.1.3  0 i", " *>i  10.0.0.0         10.1.1.2", "r> b 1.2.3.4/5"}},
+      {"rxEIGRP", &rx.rxEIGRP, R"(^[PAUQRrs]\s+((\d{1,3}\.){3}\d{1,3}\/\d{1,2}).+FD is)", {1},
+       {"P 10.1.1.0/24, 1 successors, FD is 28160", "r  1.2.3.4/32, FD is 5"}},
+      {"rxNXOS_OSPF", &rx.rxNXOS_OSPF,
+       R"(\(Link ID\) Network/Subnet Number:\s+((\d{1,3}\.){3}\d{1,3})$)", {1},
+       {"     (Link ID) Network/Subnet Number: 10.1.5.0", "(Link ID) Network/Subnet Number:\t1.1.1.1"}},
+  };
+  std::mt19937 gen(20261216);
+  for (const Case& c : cases) {
+    std::regex reference(c.plain);
+    int matched = 0;
+    for (const std::string& line : kKnownLines) matched += blExpectSame(c, reference, line);
+    for (int i = 0; i < 5000; ++i) {
+      matched += blExpectSame(c, reference, strRandomLine(gen));
+      matched += blExpectSame(c, reference, strMutatedLine(gen, c.samples));
+    }
+    EXPECT_GT(matched, 100) << c.name << " was hardly exercised";
+  }
+}
+
+TEST(HostPrompt, MatchesAsItsPlainEcmaScriptForms) {
+  std::regex hostPrompt(R"(^\W*((\w|-|\(|\))+)#)");
+  std::regex userHostPrompt(R"(^\W*\w+@((\w|-|\(|\))+)(>|#))");
+  std::mt19937 gen(7);
+  std::vector<std::string> lines = kKnownLines;
+  for (int i = 0; i < 20000; ++i) {
+    lines.push_back(strRandomLine(gen));
+    lines.push_back(strMutatedLine(gen, kKnownLines));
+  }
+  for (const std::string& line : lines) {
+    std::smatch m;
+    std::string expected = strHostNotFound;
+    if (std::regex_search(line, m, hostPrompt) || std::regex_search(line, m, userHostPrompt)) {
+      expected = m[1].str();
+    }
+    InputLines input;
+    vdSplitLines(line, &input);
+    std::string host;
+    blGetHostname(input, &host);
+    ASSERT_EQ(host, expected) << "on \"" << line << "\"";
+  }
+}
