@@ -1,0 +1,110 @@
+// End-to-end runs of the command line, the built-in texts, the refusals and
+// the route counts: standard output, standard error and exit status, byte for
+// byte, with the fixture folder as working directory.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/run_tavik.h"
+
+namespace {
+
+std::string strGolden(const std::string& name) {
+  std::ifstream in(std::string(TAVIK_TESTS_DIR) + "/e2e/golden/" + name, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct CliCase {
+  std::vector<std::string> args;
+  std::string out;
+  int status;
+  std::string err = "";
+};
+
+const std::string kUnknown = " Run tavik -help for more information.\n";
+const std::string kVersion = "\nVersion: 2.0, Compiled on July 28, 2025\n";
+const std::string kT1 = "\nNeed at least one action parameter.\n";
+const std::string kT2 = "\nFirst parameter is not a file path or the file could not be opened.\n";
+const std::string kT3 =
+    "\nSecond argument is not a file path nor a recognized parameter. Run tavik -help for more "
+    "information.\n";
+const std::string kT4 = "Secong argument is not a file path or it could not be openned.";
+const std::string kT5 = "\nOptions --d and --c cannot be combined.\n";
+const std::string kT6 = "\nOptions --n can be used only in combination with --d, --m or --c\n";
+
+const std::string kCountR1Alone =
+    "\nTotal route count:\n\n"
+    "   R1(RIB)   | not found ()\n"
+    "7 ........... | ............. 0\n";
+const std::string kCountR1Edge =
+    "\nTotal route count:\n\n"
+    "    R1(RIB)    | edge-02(JRIB)\n"
+    "7 ............ | .............. 4\n";
+
+}  // namespace
+
+TEST(CommandLine, PrintsTextsRefusesAndCounts) {
+  const std::string help = strGolden("help.out");
+  const CliCase cases[] = {
+      {{}, help, 0},
+      {{"-HELP"}, help, 0},
+      {{"x--h--v"}, help, 0},
+      {{"--version"}, kVersion, 0},
+      {{"--verbose"}, kVersion, 0},
+      {{"--cl"}, strGolden("changelog.out"), 0},
+      {{"-h"}, "\nUnknown or unapplicable parameter: -h" + kUnknown, 1},
+      {{"--d"}, "\nUnknown or unapplicable parameter: --d" + kUnknown, 1},
+      {{"r1_rib.txt"}, "\nUnknown or unapplicable parameter: r1_rib.txt" + kUnknown, 1},
+      {{""}, "\nUnknown or unapplicable parameter: " + kUnknown, 1},
+      {{"r1_rib.txt", "edge02_jrib.txt"}, kT1, 1},
+      {{"r1_rib.txt", "edge02_jrib.txt", "-stats"}, kT1, 1},
+      {{"r1_rib.txt", "edge02_jrib.txt", "-debug"}, kT1, 1},
+      {{"r1_rib.txt", "edge02_jrib.txt", "-routecount"}, kT1, 1},
+      {{"missing.txt", "edge02_jrib.txt", "--rc"}, kT2, 1},
+      {{"a_dir", "edge02_jrib.txt", "--rc"}, kT2, 1},
+      {{"", "edge02_jrib.txt", "--rc"}, kT2, 1},
+      {{"r1_rib.txt", "missing.txt", "--rc"}, kT3, 1},
+      {{"r1_rib.txt", "-difference"}, kT3, 1},
+      {{"r1_rib.txt", "--rc", "--t"}, kT4, 1},
+      {{"r1_rib.txt", "--S", "--rc"}, kT4, 1},
+      {{"r1_rib.txt", "edge02_jrib.txt", "--d", "--c"}, kT5, 1},
+      {{"r1_rib.txt", "edge02_jrib.txt", "--debug", "--coms"}, kT5, 1},
+      {{"r1_rib.txt", "edge02_jrib.txt", "--rc", "--n"}, kT6, 1},
+      {{"r1_rib.txt", "--d"}, "Could not open input file --d\n", 1},
+      {{"r1_rib.txt", "--RC"}, kCountR1Alone, 0},
+      {{"r1_rib.txt", "--rc--t"}, kCountR1Alone, 0},
+      {{"r1_rib.txt", "--rc--d--c--n"},
+       "\nTotal route count:\n\n   R1(RIB)   | not found ()\n6 ........... | ............. 0\n", 0},
+      {{"r1_rib.txt", "edge02_jrib.txt", "--rc"}, kCountR1Edge + "\n", 0},
+      {{"r1_rib.txt", "edge02_jrib.txt", "-rc", "-"}, kCountR1Edge + "\n", 0},
+      {{"edge02_jrib.txt", "r1_rib.txt", "-routescount"},
+       "\nTotal route count:\n\n edge-02(JRIB) |    R1(RIB)\n4 ............ | .............. 7\n\n",
+       0},
+      {{"missing.txt", "--rc"}, kT2, 1},
+      {{"empty.txt", "--rc"}, "\nCould not recognize format of empty.txt\n", 1},
+      {{"not_a_capture.txt", "--rc"}, "\nCould not recognize format of not_a_capture.txt\n", 1},
+      {{"r1_rib.txt", "not_a_capture.txt", "--rc"},
+       "\nCould not recognize format of not_a_capture.txt\n", 1},
+      {{"not_a_capture.txt", "empty.txt", "--rc"},
+       "\nCould not recognize format of not_a_capture.txt\n", 1},
+      {{"bgp_further_path_only.txt", "--rc"},
+       "No routes were found in bgp_further_path_only.txt\n", 1},
+      {{"r1_rib.txt", "nxos_ospf_pending.txt", "--rc"},
+       "No routes were found in nxos_ospf_pending.txt\n", 1},
+  };
+  const std::vector<std::string> before = listDirectory(strFixturesDir());
+  for (const CliCase& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += " '" + arg + "'";
+    RunResult r = runTavik(c.args, strFixturesDir());
+    EXPECT_EQ(r.out, c.out) << "tavik" << shown;
+    EXPECT_EQ(r.err, c.err) << "tavik" << shown;
+    EXPECT_EQ(r.status, c.status) << "tavik" << shown;
+  }
+  EXPECT_EQ(listDirectory(strFixturesDir()), before);
+}

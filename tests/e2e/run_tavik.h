@@ -1,0 +1,23 @@
+// Runs the built tavik binary and collects what it printed.
+#ifndef TAVIK_TESTS_E2E_RUN_TAVIK_H_
+#define TAVIK_TESTS_E2E_RUN_TAVIK_H_
+
+#include <string>
+#include <vector>
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  int status = -1;  // exit status, or -1 when the process did not exit normally
+};
+
+// Runs tavik with `args` in the working directory `cwd`, standard input closed.
+RunResult runTavik(const std::vector<std::string>& args, const std::string& cwd);
+
+// The fixture folder of the end-to-end tests.
+std::string strFixturesDir();
+
+// The names in `dir`, sorted, so that a test can see that nothing was written.
+std::vector<std::string> listDirectory(const std::string& dir);
+
+#endif  // TAVIK_TESTS_E2E_RUN_TAVIK_H_
