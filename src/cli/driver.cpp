@@ -22,8 +22,12 @@ int intFail(const std::string& message, const std::string& arg) {
   return 1;
 }
 
-bool blRead(const std::string& arg, CaptureFile* file) { return blReadFile(arg, &file->lines); }
-bool blIdentify(CaptureFile* file) { return vdIDsource(file->lines, &file->format); }
+bool blRead(const std::string& arg, CaptureFile* file) {
+  return blReadFile(arg, &file->lines);
+}
+bool blIdentify(CaptureFile* file) {
+  return vdIDsource(file->lines, &file->format);
+}
 bool blExtract(CaptureFile* file) {
   return vdExtractRoutes(file->lines, file->format, &file->routes);
 }

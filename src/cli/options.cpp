@@ -25,9 +25,12 @@ Decision decideOneArgument(const std::string& arg, const OptionPatterns& rx) {
 
 void vdSetFlags(const std::string& params, const OptionPatterns& rx) {
   const std::pair<const Regex*, bool*> options[] = {
-      {&rx.rxNumbers, &runFlags.blNumbers},         {&rx.rxTime, &runFlags.blTime},
-      {&rx.rxDifference, &runFlags.blDifference},   {&rx.rxMatch, &runFlags.blMatch},
-      {&rx.rxRoutesCount, &runFlags.blRoutesCount}, {&rx.rxComponents, &runFlags.blComponents},
+      {&rx.rxNumbers, &runFlags.blNumbers},
+      {&rx.rxTime, &runFlags.blTime},
+      {&rx.rxDifference, &runFlags.blDifference},
+      {&rx.rxMatch, &runFlags.blMatch},
+      {&rx.rxRoutesCount, &runFlags.blRoutesCount},
+      {&rx.rxComponents, &runFlags.blComponents},
       {&rx.rxDebug, &runFlags.blDebug},
   };
   for (const auto& [pattern, flag] : options) {

@@ -12,10 +12,25 @@ const char* const kHelpPieces[] = {
     ".exe {file_1} [file_2] [_parameters_]\n\t",
     ".exe -help|--h\n\t",
     ".exe -version|--ver|--v\n\t",
-    ".exe -changelog|--cl\n\nPARAMETERS\n\n\t-difference|--dif|--d\t\trun in differing mode, i.e. find differences between the two input files\n\t-match|--m\t\t\trun in matching mode, i.e find exact route matches between the two input files\n\t-components|--coms|--c\t\tfind component matches between the two input files\n\t-numbers|--nums|--n\t\tprint only summary (numbers), must be combined with --d, --m or --c\n\t-routecount|--rc\t\tprint number of routes found in one or two input file(s)\n\t-time|--t\t\t\tprint total run time\n\t-changelog|--cl\t\t\tprint change log\n\n\tSome parameters are combinable others are not.\n\nDESCRIPTION\n\n\t",
-    " analyzes routes present in 1 or 2 input files and displays the findings. Only following\n\tprotocols/sources are supported at this version: RIB table, EIGRP, OSPF, BGP. Comparison can\n\tbe done any to any. It must receive some parameters to be useful. The input file(s) must be\n\tlocated in ",
-    "'s working directory. These files must be 7-bit ASCII, i.e. created in Notepad or by\n\tsession logging function of an SSH client application. ",
-    " works correctly only with files generated\n\tby Cisco IOS, Nexus, Arista or Juniper devices as an output of one of the following commands:\n\n\t\tshow ip route\n\t\tshow ip ospf rib\n\t\tshow ip eigrp topology\n\t\tshow ip ospf data detail (OSPF for Nexus)\n\t\tshow ip bgp\n\t\tshow route protocol bgp [table <...>] all | no-more (Juniper BGP)\n\t\tshow route protocol ospf | no-more (Juniper OSPF)\n\t\tshow route | no-more (Juniper RIB)\n",
+    ".exe -changelog|--cl\n\nPARAMETERS\n\n\t-difference|--dif|--d\t\trun in differing mode, i.e. "
+    "find differences between the two input files\n\t-match|--m\t\t\trun in matching mode, i.e "
+    "find exact route matches between the two input files\n\t-components|--coms|--c\t\tfind "
+    "component matches between the two input files\n\t-numbers|--nums|--n\t\tprint only summary "
+    "(numbers), must be combined with --d, --m or --c\n\t-routecount|--rc\t\tprint number of "
+    "routes found in one or two input file(s)\n\t-time|--t\t\t\tprint total run "
+    "time\n\t-changelog|--cl\t\t\tprint change log\n\n\tSome parameters are combinable others are "
+    "not.\n\nDESCRIPTION\n\n\t",
+    " analyzes routes present in 1 or 2 input files and displays the findings. Only "
+    "following\n\tprotocols/sources are supported at this version: RIB table, EIGRP, OSPF, BGP. "
+    "Comparison can\n\tbe done any to any. It must receive some parameters to be useful. The input "
+    "file(s) must be\n\tlocated in ",
+    "'s working directory. These files must be 7-bit ASCII, i.e. created in Notepad or "
+    "by\n\tsession logging function of an SSH client application. ",
+    " works correctly only with files generated\n\tby Cisco IOS, Nexus, Arista or Juniper devices "
+    "as an output of one of the following commands:\n\n\t\tshow ip route\n\t\tshow ip ospf "
+    "rib\n\t\tshow ip eigrp topology\n\t\tshow ip ospf data detail (OSPF for Nexus)\n\t\tshow ip "
+    "bgp\n\t\tshow route protocol bgp [table <...>] all | no-more (Juniper BGP)\n\t\tshow route "
+    "protocol ospf | no-more (Juniper OSPF)\n\t\tshow route | no-more (Juniper RIB)\n",
 };
 
 std::string strBuildHelp() {
@@ -34,13 +49,20 @@ const std::string strVersion = "2.0";
 const std::string strCompileDate = "July 28, 2025";
 const std::string strHelp = strBuildHelp();
 const std::string strChangeLog =
-    "\n\nChange Log:\n\t1.1  1/1/2023\n\tAdded Nexus support\n\tLimited file read to 50 lines in vdIDsource() on unrecognized format\n\tRemoved std::cout from blReadFile(), individualized error handling of blReadFile() in main()\n"
-    "\n\t1.2  1/2/2023\n\tMoved sqlite DB from disk to memory\n\tFixed vdExtractRoutes() that wasn\'t extracting routes without prefixes in IOS RIB\n"
-    "\n\t1.3  1/24/2023\n\tAdded BGP support\n\tAdded hostname extraction\n\tAdded hostname to column headers\n"
+    "\n\nChange Log:\n\t1.1  1/1/2023\n\tAdded Nexus support\n\tLimited file read to 50 lines in "
+    "vdIDsource() on unrecognized format\n\tRemoved std::cout from blReadFile(), individualized "
+    "error handling of blReadFile() in main()\n"
+    "\n\t1.2  1/2/2023\n\tMoved sqlite DB from disk to memory\n\tFixed vdExtractRoutes() that "
+    "wasn\'t extracting routes without prefixes in IOS RIB\n"
+    "\n\t1.3  1/24/2023\n\tAdded BGP support\n\tAdded hostname extraction\n\tAdded hostname to "
+    "column headers\n"
     "\n\t1.4  7/31/2023\n\tAdded BGP Juniper support\n\tAdded matching mode\n"
-    "\n\t1.5  8/14/2023\n\tAdded components search\n\tAdded Time Me option\n\tAdded route count option\n\tAdded single file input possibility with route count option\n"
-    "\n\t1.6  8/16/2023\n\tMoved IPstr2int and bitwise ANDing to sqlite - sped up components calculationby 120 times\n"
-    "\n\t2.0  7/28/2025\n\tInlined all callbacks\n\tSplit calculation to a number of threads = system capability - 1\n\tAdded debug option\n";
+    "\n\t1.5  8/14/2023\n\tAdded components search\n\tAdded Time Me option\n\tAdded route count "
+    "option\n\tAdded single file input possibility with route count option\n"
+    "\n\t1.6  8/16/2023\n\tMoved IPstr2int and bitwise ANDing to sqlite - sped up components "
+    "calculationby 120 times\n"
+    "\n\t2.0  7/28/2025\n\tInlined all callbacks\n\tSplit calculation to a number of threads = "
+    "system capability - 1\n\tAdded debug option\n";
 
 void vdPrintHelp() {
   vdLineEnd();
@@ -54,4 +76,6 @@ void vdPrintVersion() {
   vdLineEnd();
 }
 
-void vdPrintChangeLog() { vdWrite(strChangeLog); }
+void vdPrintChangeLog() {
+  vdWrite(strChangeLog);
+}

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -15,7 +16,9 @@ void vdSetUpOutput() {
   if (!blFlushEachLine) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
 }
 
-void vdWrite(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void vdWrite(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
 void vdLineEnd() {
   std::fputc('\n', stdout);
@@ -27,4 +30,11 @@ void vdWriteError(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
-void vdFlush() { std::fflush(stdout); }
+void vdFlush() {
+  std::fflush(stdout);
+}
+
+void vdFailOutOfMemory() {
+  vdWriteError("tavik: out of memory\n");
+  std::exit(1);
+}

@@ -24,4 +24,7 @@ void vdWriteError(std::string_view text);
 // Flushes standard output.
 void vdFlush();
 
+// Ends the process with status 1 after "tavik: out of memory" on standard error.
+[[noreturn]] void vdFailOutOfMemory();
+
 #endif  // TAVIK_COMMON_OUTPUT_H_

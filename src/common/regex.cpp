@@ -59,16 +59,22 @@ Regex::Regex(std::string_view pattern, bool ignoreCase) {
   pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);
 }
 
-Regex::~Regex() { pcre2_code_free(code_); }
+Regex::~Regex() {
+  pcre2_code_free(code_);
+}
 
 std::string_view Match::group(int n) const {
   if (n >= count_ || ovector_[2 * n] == PCRE2_UNSET) return {};
   return subject_.substr(ovector_[2 * n], ovector_[2 * n + 1] - ovector_[2 * n]);
 }
 
-size_t Match::start(int n) const { return ovector_[2 * n]; }
+size_t Match::start(int n) const {
+  return ovector_[2 * n];
+}
 
-size_t Match::end(int n) const { return ovector_[2 * n + 1]; }
+size_t Match::end(int n) const {
+  return ovector_[2 * n + 1];
+}
 
 bool blSearch(const Regex& rx, std::string_view subject, Match* match) {
   ThreadMatchState& state = threadState();

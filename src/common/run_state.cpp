@@ -1,24 +1,50 @@
 #include "common/run_state.h"
 
+#include <algorithm>
 #include <cstring>
-#include <utility>
+
+#include "common/output.h"
 
 RunFlags runFlags;
 CaptureFile firstFile;
 CaptureFile secondFile;
 
-void vdSplitLines(std::string text, InputLines* dest) {
-  dest->text = std::move(text);
-  dest->lines.clear();
-  const char* data = dest->text.data();
-  size_t size = dest->text.size();
-  size_t begin = 0;
-  while (begin < size) {
-    const void* found = std::memchr(data + begin, '\n', size - begin);
-    size_t newline = found ? static_cast<const char*>(found) - data : size;
-    size_t end = newline;
-    if (found && end > begin && data[end - 1] == '\r') --end;
-    dest->lines.emplace_back(data + begin, end - begin);
-    begin = newline + 1;
+void InputLines::vdAssign(std::string_view text) {
+  if (!buffer_.blAssign(text)) vdFailOutOfMemory();
+}
+
+bool LineCursor::blNext(std::string_view* line) {
+  if (next_ >= text_.size()) return false;
+  const char* data = text_.data();
+  const void* found = std::memchr(data + next_, '\n', text_.size() - next_);
+  size_t newline =
+      found ? static_cast<size_t>(static_cast<const char*>(found) - data) : text_.size();
+  size_t end = newline;
+  if (found && end > next_ && data[end - 1] == '\r') --end;
+  *line = text_.substr(next_, end - next_);
+  next_ = newline + 1;
+  return true;
+}
+
+RouteList::RouteList(std::initializer_list<std::string_view> routes) {
+  for (std::string_view route : routes) push_back(route);
+}
+
+void RouteList::push_back(std::string_view route) {
+  size_t used = text_.size();
+  if (used + route.size() > text_.capacity() &&
+      !text_.blReserve(std::max(text_.capacity() * 2, used + route.size()))) {
+    vdFailOutOfMemory();
   }
+  if (!route.empty()) std::memcpy(text_.data() + used, route.data(), route.size());
+  text_.vdSetSize(used + route.size());
+  ends_.push_back(used + route.size());
+}
+
+bool RouteList::operator==(const RouteList& other) const {
+  if (size() != other.size()) return false;
+  for (size_t i = 0; i < size(); ++i) {
+    if ((*this)[i] != other[i]) return false;
+  }
+  return true;
 }

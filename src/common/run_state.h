@@ -3,27 +3,94 @@
 #ifndef TAVIK_COMMON_RUN_STATE_H_
 #define TAVIK_COMMON_RUN_STATE_H_
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The lines of one input file in file order, each without its line end; empty
-// lines are kept. The lines are views into `text`, the file's bytes, so the
-// object is neither copied nor moved.
-struct InputLines {
-  std::string text;
-  std::vector<std::string_view> lines;
+#include "common/text_buffer.h"
 
+// The lines of one input file: its bytes, read by LineCursor one line at a
+// time. A line ends at a line feed, or at a carriage return directly followed
+// by a line feed; neither belongs to the line. A carriage return alone is an
+// ordinary character. Empty lines count; the last line needs no line end, and
+// a line end at the very end of the file adds no empty line.
+class InputLines {
+ public:
   InputLines() = default;
   InputLines(const InputLines&) = delete;
   InputLines& operator=(const InputLines&) = delete;
+
+  // Replaces the content with `text`.
+  void vdAssign(std::string_view text);
+  // The buffer that the file reader fills.
+  TextBuffer& buffer() { return buffer_; }
+  std::string_view text() const { return buffer_.view(); }
+
+ private:
+  TextBuffer buffer_;
+};
+
+// Walks the lines of an InputLines in file order.
+class LineCursor {
+ public:
+  explicit LineCursor(const InputLines& lines) : text_(lines.text()) {}
+  // Stores the next line in `line` and returns true; false past the last line.
+  bool blNext(std::string_view* line);
+
+ private:
+  std::string_view text_;
+  size_t next_ = 0;
 };
 
 // A capture's format tag ("RIB", "JBGP", ...); empty until identified.
 using SourceFormat = std::string;
 
-// The routes of one capture as texts, in file order, duplicates kept.
-using RouteList = std::vector<std::string>;
+// The routes of one capture as texts, in file order, duplicates kept. The
+// texts are stored back to back, so a million routes take little memory.
+class RouteList {
+ public:
+  class Iterator;
+  using iterator = Iterator;
+  using const_iterator = Iterator;
+
+  class Iterator {
+   public:
+    Iterator(const RouteList* list, size_t index) : list_(list), index_(index) {}
+    std::string_view operator*() const { return (*list_)[index_]; }
+    Iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+   private:
+    const RouteList* list_;
+    size_t index_;
+  };
+
+  RouteList() = default;
+  RouteList(std::initializer_list<std::string_view> routes);
+  RouteList(const RouteList&) = delete;
+  RouteList& operator=(const RouteList&) = delete;
+
+  // Appends `route`; the process ends with a message when memory runs out.
+  void push_back(std::string_view route);
+  size_t size() const { return ends_.size(); }
+  bool empty() const { return ends_.empty(); }
+  std::string_view operator[](size_t i) const {
+    size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return {text_.view().data() + begin, ends_[i] - begin};
+  }
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+  bool operator==(const RouteList& other) const;
+
+ private:
+  TextBuffer text_;
+  std::vector<uint64_t> ends_;
+};
 
 // Seven truth values, false at start, set once by the command line.
 struct RunFlags {
@@ -46,11 +113,5 @@ struct CaptureFile {
 extern RunFlags runFlags;
 extern CaptureFile firstFile;
 extern CaptureFile secondFile;
-
-// Replaces the content of `dest` with `text` split into lines: a line ends at
-// a line feed or at a carriage return directly followed by a line feed; a
-// final line without a line end is kept; a line end at the very end of the
-// text adds no empty line.
-void vdSplitLines(std::string text, InputLines* dest);
 
 #endif  // TAVIK_COMMON_RUN_STATE_H_

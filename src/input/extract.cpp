@@ -11,15 +11,17 @@ constexpr std::string_view kDefaultRoute = "0.0.0.0/0";
 // this many blanks or more stand between its path-type letter and its next hop.
 constexpr size_t kFurtherPathBlanks = 10;
 
-void vdAppendRoute(std::string route, RouteList* routes) {
+void vdAppendRoute(std::string_view route, RouteList* routes) {
   if (runFlags.blComponents && route == kDefaultRoute) return;
-  routes->push_back(std::move(route));
+  routes->push_back(route);
 }
 
 void vdExtractGeneric(const InputLines& lines, const Regex& pattern, RouteList* routes) {
   Match m;
-  for (std::string_view line : lines.lines) {
-    if (blSearch(pattern, line, &m)) vdAppendRoute(std::string(m.group(1)), routes);
+  LineCursor cursor(lines);
+  std::string_view line;
+  while (cursor.blNext(&line)) {
+    if (blSearch(pattern, line, &m)) vdAppendRoute(m.group(1), routes);
   }
 }
 
@@ -28,7 +30,9 @@ void vdExtractRIB(const InputLines& lines, RouteList* routes) {
   // route lines without a length outside that header's block.
   std::string subnetLength;
   Match m;
-  for (std::string_view line : lines.lines) {
+  LineCursor cursor(lines);
+  std::string_view line;
+  while (cursor.blNext(&line)) {
     if (blSearch(routePatterns.rxSubnetted, line, &m)) subnetLength = m.group(2);
     if (!blSearch(routePatterns.rxRIB, line, &m)) continue;
     std::string route(m.group(3));
@@ -38,13 +42,15 @@ void vdExtractRIB(const InputLines& lines, RouteList* routes) {
     } else {
       route += ownLength;
     }
-    vdAppendRoute(std::move(route), routes);
+    vdAppendRoute(route, routes);
   }
 }
 
 void vdExtractBGP(const InputLines& lines, RouteList* routes) {
   Match m;
-  for (std::string_view line : lines.lines) {
+  LineCursor cursor(lines);
+  std::string_view line;
+  while (cursor.blNext(&line)) {
     if (!blSearch(routePatterns.rxBGP, line, &m)) continue;
     // Group 2 ends right before the path-type letter; the blanks follow it.
     if (m.start(3) - m.end(2) - 1 >= kFurtherPathBlanks) continue;
@@ -62,7 +68,9 @@ void vdExtractBGP(const InputLines& lines, RouteList* routes) {
 void vdExtractNXOSOSPF(const InputLines& lines, RouteList* routes) {
   std::string pending;
   Match m;
-  for (std::string_view line : lines.lines) {
+  LineCursor cursor(lines);
+  std::string_view line;
+  while (cursor.blNext(&line)) {
     if (pending.empty()) {
       if (blSearch(routePatterns.rxNXOS_OSPF, line, &m)) pending = m.group(1);
       continue;

@@ -5,11 +5,13 @@
 bool vdIDsource(const InputLines& lines, SourceFormat* format) {
   const RoutePatterns& rx = routePatterns;
   const std::pair<const Regex*, const char*> formats[] = {
-      {&rx.rxEIGRP, "EIGRP"},        {&rx.rxOSPF, "OSPF"},        {&rx.rxRIB, "RIB"},
-      {&rx.rxNXOS_RIB, "NXOS_RIB"},  {&rx.rxNXOS_OSPF, "NXOS_OSPF"}, {&rx.rxBGP, "BGP"},
-      {&rx.rxJRIB, "JRIB"},          {&rx.rxJBGP, "JBGP"},        {&rx.rxJOSPF, "JOSPF"},
+      {&rx.rxEIGRP, "EIGRP"},       {&rx.rxOSPF, "OSPF"},           {&rx.rxRIB, "RIB"},
+      {&rx.rxNXOS_RIB, "NXOS_RIB"}, {&rx.rxNXOS_OSPF, "NXOS_OSPF"}, {&rx.rxBGP, "BGP"},
+      {&rx.rxJRIB, "JRIB"},         {&rx.rxJBGP, "JBGP"},           {&rx.rxJOSPF, "JOSPF"},
   };
-  for (std::string_view line : lines.lines) {
+  LineCursor cursor(lines);
+  std::string_view line;
+  while (cursor.blNext(&line)) {
     for (const auto& [pattern, tag] : formats) {
       if (blSearch(*pattern, line)) {
         *format = tag;

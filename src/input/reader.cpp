@@ -4,25 +4,34 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
 
 #include "common/file.h"
+#include "common/output.h"
+
+namespace {
+
+constexpr size_t kMinimumRead = size_t{1} << 16;
+
+}  // namespace
 
 bool blReadFile(const std::string& path, InputLines* dest) {
   ReadOnlyFile file(path);
   if (!file.blIsOpen()) return false;
-  std::string text;
+  TextBuffer& buffer = dest->buffer();
   struct stat info;
-  if (fstat(file.fd(), &info) == 0 && info.st_size > 0) {
-    text.reserve(static_cast<size_t>(info.st_size));
-  }
-  char buffer[1 << 16];
+  size_t expected = 0;
+  if (fstat(file.fd(), &info) == 0 && info.st_size > 0)
+    expected = static_cast<size_t>(info.st_size);
+  // One byte more than the file's size, so that the end is seen without growing.
+  if (!buffer.blReserve(expected + kMinimumRead)) vdFailOutOfMemory();
   for (;;) {
-    ssize_t got = read(file.fd(), buffer, sizeof buffer);
+    if (buffer.size() == buffer.capacity() && !buffer.blReserve(buffer.capacity() * 2)) {
+      vdFailOutOfMemory();
+    }
+    ssize_t got = read(file.fd(), buffer.data() + buffer.size(), buffer.capacity() - buffer.size());
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
-    text.append(buffer, static_cast<size_t>(got));
+    buffer.vdSetSize(buffer.size() + static_cast<size_t>(got));
   }
-  vdSplitLines(std::move(text), dest);
   return true;
 }

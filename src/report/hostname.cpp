@@ -1,7 +1,5 @@
 #include "report/hostname.h"
 
-#include <algorithm>
-
 #include "common/regex.h"
 
 const std::string strHostNotFound = "not found ";
@@ -22,9 +20,9 @@ const Regex rxUserHostPrompt(R"(^\W*\w+@([\w\-()]+)(>|#))");
 
 bool blGetHostname(const InputLines& lines, std::string* hostname) {
   Match m;
-  size_t count = std::min(lines.lines.size(), kPromptLines);
-  for (size_t i = 0; i < count; ++i) {
-    std::string_view line = lines.lines[i];
+  LineCursor cursor(lines);
+  std::string_view line;
+  for (size_t i = 0; i < kPromptLines && cursor.blNext(&line); ++i) {
     if (blSearch(rxHostPrompt, line, &m) || blSearch(rxUserHostPrompt, line, &m)) {
       *hostname = m.group(1);
       return true;

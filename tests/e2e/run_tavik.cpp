@@ -55,7 +55,9 @@ RunResult runTavik(const std::vector<std::string>& args, const std::string& cwd)
   return result;
 }
 
-std::string strFixturesDir() { return std::string(TAVIK_TESTS_DIR) + "/e2e/fixtures"; }
+std::string strFixturesDir() {
+  return std::string(TAVIK_TESTS_DIR) + "/e2e/fixtures";
+}
 
 std::vector<std::string> listDirectory(const std::string& dir) {
   std::vector<std::string> names;

@@ -72,37 +72,75 @@ const char kJrib[] =
     "10.1.9.0/24        *[OSPF/10] 00:10:11, metric 2\n";
 
 const ExtractCase kCases[] = {
-    {"rib", kRib, "RIB", false,
+    {"rib",
+     kRib,
+     "RIB",
+     false,
      {"192.168.9.0", "0.0.0.0/0", "10.1.1.0/24", "10.1.1.1/32", "172.16.1.0/24", "172.16.2.0/24",
       "192.168.5.0/24", "10.20.0.0/16", "10.30.0.0/16"}},
-    {"rib components", kRib, "RIB", true,
+    {"rib components",
+     kRib,
+     "RIB",
+     true,
      {"192.168.9.0", "10.1.1.0/24", "10.1.1.1/32", "172.16.1.0/24", "172.16.2.0/24",
       "192.168.5.0/24", "10.20.0.0/16", "10.30.0.0/16"}},
-    {"bgp", kBgp, "BGP", false,
-     {"10.0.0.0/8", "172.16.0.0/16", "192.168.1.0/24", "10.1.6.0/24", "0.0.0.0/0",
-      "127.0.0.0Error", "224.1.1.0/28", "240.1.1.0/30", "300.1.1.0Error", "0.0.0.0/0",
-      "10.9.9.0/8"}},
-    {"bgp components", kBgp, "BGP", true,
+    {"bgp",
+     kBgp,
+     "BGP",
+     false,
+     {"10.0.0.0/8", "172.16.0.0/16", "192.168.1.0/24", "10.1.6.0/24", "0.0.0.0/0", "127.0.0.0Error",
+      "224.1.1.0/28", "240.1.1.0/30", "300.1.1.0Error", "0.0.0.0/0", "10.9.9.0/8"}},
+    {"bgp components",
+     kBgp,
+     "BGP",
+     true,
      {"10.0.0.0/8", "172.16.0.0/16", "192.168.1.0/24", "10.1.6.0/24", "127.0.0.0Error",
       "224.1.1.0/28", "240.1.1.0/30", "300.1.1.0Error", "10.9.9.0/8"}},
-    {"nxos ospf", kNxosOspf, "NXOS_OSPF", false,
+    {"nxos ospf",
+     kNxosOspf,
+     "NXOS_OSPF",
+     false,
      {"10.1.5.0/24", "10.1.6.0/", "10.1.7.0/", "0.0.0.0/0", "10.1.8.0/16"}},
-    {"nxos ospf components", kNxosOspf, "NXOS_OSPF", true,
+    {"nxos ospf components",
+     kNxosOspf,
+     "NXOS_OSPF",
+     true,
      {"10.1.5.0/24", "10.1.6.0/", "10.1.7.0/", "10.1.8.0/16"}},
-    {"jrib", kJrib, "JRIB", false,
+    {"jrib",
+     kJrib,
+     "JRIB",
+     false,
      {"0.0.0.0/0", "10.1.7.0/24", "10.1.7.1/32", "10.1.9.0/24", "10.1.9.0/24"}},
-    {"jrib components", kJrib, "JRIB", true,
+    {"jrib components",
+     kJrib,
+     "JRIB",
+     true,
      {"10.1.7.0/24", "10.1.7.1/32", "10.1.9.0/24", "10.1.9.0/24"}},
-    {"eigrp", "P 10.1.1.0/24, 1 successors, FD is 28160\nP 0.0.0.0/0, 1 successors, FD is 1\n",
-     "EIGRP", true, {"10.1.1.0/24"}},
-    {"ospf rib", "*>  10.1.1.0/24, Intra, cost 1, area 0\n*   010.1.2.0/99, Inter, cost 3\n",
-     "OSPF", false, {"10.1.1.0/24", "010.1.2.0/99"}},
-    {"nxos rib", "10.1.4.0/24, ubest/mbest: 1/0\n    *via 10.1.1.3, Eth1/2\n", "NXOS_RIB", false,
+    {"eigrp",
+     "P 10.1.1.0/24, 1 successors, FD is 28160\nP 0.0.0.0/0, 1 successors, FD is 1\n",
+     "EIGRP",
+     true,
+     {"10.1.1.0/24"}},
+    {"ospf rib",
+     "*>  10.1.1.0/24, Intra, cost 1, area 0\n*   010.1.2.0/99, Inter, cost 3\n",
+     "OSPF",
+     false,
+     {"10.1.1.0/24", "010.1.2.0/99"}},
+    {"nxos rib",
+     "10.1.4.0/24, ubest/mbest: 1/0\n    *via 10.1.1.3, Eth1/2\n",
+     "NXOS_RIB",
+     false,
      {"10.1.4.0/24"}},
-    {"jbgp", "10.1.8.0/24        [BGP/170] 1d\n10.1.9.0/24        *[BGP/170] 1d\n", "JBGP", false,
+    {"jbgp",
+     "10.1.8.0/24        [BGP/170] 1d\n10.1.9.0/24        *[BGP/170] 1d\n",
+     "JBGP",
+     false,
      {"10.1.8.0/24"}},
-    {"jospf", "10.1.9.0/24        *[OSPF/10] 00:10:11\n10.1.8.0/24        [OSPF/10]\n", "JOSPF",
-     false, {"10.1.9.0/24"}},
+    {"jospf",
+     "10.1.9.0/24        *[OSPF/10] 00:10:11\n10.1.8.0/24        [OSPF/10]\n",
+     "JOSPF",
+     false,
+     {"10.1.9.0/24"}},
     {"unknown tag", kJrib, "NONE", false, {}},
 };
 
@@ -111,7 +149,7 @@ const ExtractCase kCases[] = {
 TEST(ExtractRoutes, FollowsTheRuleOfEachFormat) {
   for (const ExtractCase& c : kCases) {
     InputLines lines;
-    vdSplitLines(c.capture, &lines);
+    lines.vdAssign(c.capture);
     runFlags.blComponents = c.components;
     RouteList routes;
     EXPECT_EQ(vdExtractRoutes(lines, c.format, &routes), !c.expected.empty()) << c.name;
@@ -122,13 +160,12 @@ TEST(ExtractRoutes, FollowsTheRuleOfEachFormat) {
 
 TEST(ExtractRoutes, SubnetLengthHoldsUntilTheNextHeaderOnly) {
   InputLines lines;
-  vdSplitLines(
+  lines.vdAssign(
       "      10.0.0.0/16 is subnetted, 1 subnets\n"
       "O        10.1.0.0 [110/2] via 10.9.9.9\n"
       "      172.16.0.0/24 is subnetted, 1 subnets\n"
       "O        172.16.1.0 [110/2] via 10.9.9.9\n"
-      "R     192.168.5.0 [120/1] via 10.9.9.9\n",
-      &lines);
+      "R     192.168.5.0 [120/1] via 10.9.9.9\n");
   RouteList routes;
   ASSERT_TRUE(vdExtractRoutes(lines, "RIB", &routes));
   EXPECT_EQ(routes, (RouteList{"10.1.0.0/16", "172.16.1.0/24", "192.168.5.0/24"}));
@@ -144,11 +181,11 @@ TEST(MaskAndClassfulTables, MapTheirTexts) {
   EXPECT_EQ(strMask2Prefix("255.0.255.0"), "");
   EXPECT_EQ(strMask2Prefix(""), "");
   const std::pair<const char*, const char*> classful[] = {
-      {"0.1.0.0", "/8"},      {"126.0.0.0", "/8"},     {"127.0.0.0", "Error"},
-      {"128.0.0.0", "/16"},   {"191.1.0.0", "/16"},    {"192.0.0.0", "/24"},
-      {"223.1.1.0", "/24"},   {"224.0.0.0", "/28"},    {"239.0.0.0", "/28"},
-      {"240.0.0.0", "/30"},   {"255.0.0.0", "/30"},    {"256.0.0.0", "Error"},
-      {"999.0.0.0", "Error"}, {"010.0.0.0", "/8"},     {"99999999999999999999.1", "Error"}};
+      {"0.1.0.0", "/8"},      {"126.0.0.0", "/8"},  {"127.0.0.0", "Error"},
+      {"128.0.0.0", "/16"},   {"191.1.0.0", "/16"}, {"192.0.0.0", "/24"},
+      {"223.1.1.0", "/24"},   {"224.0.0.0", "/28"}, {"239.0.0.0", "/28"},
+      {"240.0.0.0", "/30"},   {"255.0.0.0", "/30"}, {"256.0.0.0", "Error"},
+      {"999.0.0.0", "Error"}, {"010.0.0.0", "/8"},  {"99999999999999999999.1", "Error"}};
   for (const auto& [network, length] : classful) {
     EXPECT_EQ(strClassfulPrefix(network), length) << network;
   }
@@ -178,7 +215,7 @@ TEST(IdentifySource, FirstMatchingLineAndPatternDecide) {
   };
   for (const auto& [capture, expected] : cases) {
     InputLines lines;
-    vdSplitLines(std::string(capture), &lines);
+    lines.vdAssign(capture);
     SourceFormat format = "kept";
     EXPECT_EQ(vdIDsource(lines, &format), *expected != '\0') << capture;
     EXPECT_EQ(format, *expected ? expected : "kept") << capture;

@@ -14,12 +14,60 @@
 
 namespace {
 
-const std::vector<std::string> kPieces = {
-    " ", "  ", "   ", "\t", "\r", "*", ">", "r", "i", "x", "O", "C", "P", "E2", "E1", "IA", "N1",
-    "%", "+", "10.1.1.0", "0.0.0.0", "300.1.2.3", "1.2.3", "/24", "/8", "/", ".", "1", "#", "@",
-    "-", "(", ")", "R1", "ab", "_", "\xe9", ",", "FD is", "cost", "ubest/mbest:", "is",
-    "subnetted,", "variably", "2", "subnets", "[BGP", "*[OSPF", "*[Direct", "(Link ID)",
-    " Network/Subnet Number:", "(Link Data)", " Network Mask:", "255.255.255.0"};
+const std::vector<std::string> kPieces = {" ",
+                                          "  ",
+                                          "   ",
+                                          "\t",
+                                          "\r",
+                                          "*",
+                                          ">",
+                                          "r",
+                                          "i",
+                                          "x",
+                                          "O",
+                                          "C",
+                                          "P",
+                                          "E2",
+                                          "E1",
+                                          "IA",
+                                          "N1",
+                                          "%",
+                                          "+",
+                                          "10.1.1.0",
+                                          "0.0.0.0",
+                                          "300.1.2.3",
+                                          "1.2.3",
+                                          "/24",
+                                          "/8",
+                                          "/",
+                                          ".",
+                                          "1",
+                                          "#",
+                                          "@",
+                                          "-",
+                                          "(",
+                                          ")",
+                                          "R1",
+                                          "ab",
+                                          "_",
+                                          "\xe9",
+                                          ",",
+                                          "FD is",
+                                          "cost",
+                                          "ubest/mbest:",
+                                          "is",
+                                          "subnetted,",
+                                          "variably",
+                                          "2",
+                                          "subnets",
+                                          "[BGP",
+                                          "*[OSPF",
+                                          "*[Direct",
+                                          "(Link ID)",
+                                          " Network/Subnet Number:",
+                                          "(Link Data)",
+                                          " Network Mask:",
+                                          "255.255.255.0"};
 
 std::string strRandomLine(std::mt19937& gen) {
   std::uniform_int_distribution<size_t> count(0, 9);
@@ -69,8 +117,14 @@ const std::vector<std::string> kKnownLines = {
     "     (Link ID) Network/Subnet Number: 10.1.5.0",
     "     (Link Data) Network Mask: 255.255.255.0",
     "10.1.8.0/24        [BGP/170] 1d 02:03:04, localpref 100",
-    "R1#show ip route", "  core-1#show ip bgp", "admin@edge-02>show route", "--#--ab",
-    "(-)#", "-(#x", "router.lab#", "a-b(c)#"};
+    "R1#show ip route",
+    "  core-1#show ip bgp",
+    "admin@edge-02>show route",
+    "--#--ab",
+    "(-)#",
+    "-(#x",
+    "router.lab#",
+    "a-b(c)#"};
 
 // Returns whether the line matched, after checking that both forms agree.
 bool blExpectSame(const Case& c, const std::regex& reference, const std::string& line) {
@@ -91,26 +145,39 @@ bool blExpectSame(const Case& c, const std::regex& reference, const std::string&
 TEST(RoutePatterns, MatchAsTheirPlainEcmaScriptForms) {
   const RoutePatterns& rx = routePatterns;
   const Case cases[] = {
-      {"rxRIB", &rx.rxRIB,
+      {"rxRIB",
+       &rx.rxRIB,
        R"(^[LCSRMBDOmniUHGgoPlap](\s+|\*)(IA|N1|N2|E1|E2|E3|Ni|No|Nd|su|L1|L2|ia|\+|%|EX)?\s+((\d{1,3}\.){3}\d{1,3})(\/\d{1,2})?)",
        {0, 2, 3, 5},
        {"O IA     10.1.3.0/24 [110/3]", "O        172.16.1.0 [110/2]", "S*    0.0.0.0/0 [1/0]"}},
-      {"rxNXOS_Mask", &rx.rxNXOS_Mask,
-       R"(\s+\(Link Data\)\s+Network Mask:\s+((\d{1,3}\.){3}\d{1,3})$)", {0, 1},
+      {"rxNXOS_Mask",
+       &rx.rxNXOS_Mask,
+       R"(\s+\(Link Data\)\s+Network Mask:\s+((\d{1,3}\.){3}\d{1,3})$)",
+       {0, 1},
        {"     (Link Data) Network Mask: 255.255.255.0", " \t (Link Data)  Network Mask:  1.2.3.4"}},
-      {"rxSubnetted", &rx.rxSubnetted,
+      {"rxSubnetted",
+       &rx.rxSubnetted,
        R"(\s+(\d{1,3}\.){3}\d{1,3}(\/\d{1,2})\s+is\s+(variably\s+)?subnetted,\s+\d+\s+subnet)",
        {0, 2},
        {"      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks",
         "  172.16.0.0/24 is subnetted, 12 subnets"}},
-      {"rxBGP", &rx.rxBGP, R"((\*|r)(>|\s+)[imbfxact]\s+((\d{1,3}\.){3}\d{1,3})(\/\d{1,2})?)",
+      {"rxBGP",
+       &rx.rxBGP,
+       R"((\*|r)(>|\s+)[imbfxact]\s+((\d{1,3}\.){3}\d{1,3})(\/\d{1,2})?)",
        {0, 2, 3, 5},
-       {" * i                   10.1.1.3  0 i", " *>i  10.0.0.0         10.1.1.2", "r> b 1.2.3.4/5"}},
-      {"rxEIGRP", &rx.rxEIGRP, R"(^[PAUQRrs]\s+((\d{1,3}\.){3}\d{1,3}\/\d{1,2}).+FD is)", {1},
+       {" * i                   10.1.1.3  0 i", " *>i  10.0.0.0         10.1.1.2",
+        "r> b 1.2.3.4/5"}},
+      {"rxEIGRP",
+       &rx.rxEIGRP,
+       R"(^[PAUQRrs]\s+((\d{1,3}\.){3}\d{1,3}\/\d{1,2}).+FD is)",
+       {1},
        {"P 10.1.1.0/24, 1 successors, FD is 28160", "r  1.2.3.4/32, FD is 5"}},
-      {"rxNXOS_OSPF", &rx.rxNXOS_OSPF,
-       R"(\(Link ID\) Network/Subnet Number:\s+((\d{1,3}\.){3}\d{1,3})$)", {1},
-       {"     (Link ID) Network/Subnet Number: 10.1.5.0", "(Link ID) Network/Subnet Number:\t1.1.1.1"}},
+      {"rxNXOS_OSPF",
+       &rx.rxNXOS_OSPF,
+       R"(\(Link ID\) Network/Subnet Number:\s+((\d{1,3}\.){3}\d{1,3})$)",
+       {1},
+       {"     (Link ID) Network/Subnet Number: 10.1.5.0",
+        "(Link ID) Network/Subnet Number:\t1.1.1.1"}},
   };
   std::mt19937 gen(20261216);
   for (const Case& c : cases) {
@@ -141,7 +208,7 @@ TEST(HostPrompt, MatchesAsItsPlainEcmaScriptForms) {
       expected = m[1].str();
     }
     InputLines input;
-    vdSplitLines(line, &input);
+    input.vdAssign(line);
     std::string host;
     blGetHostname(input, &host);
     ASSERT_EQ(host, expected) << "on \"" << line << "\"";

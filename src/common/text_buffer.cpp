@@ -1,0 +1,39 @@
+#include "common/text_buffer.h"
+
+#include <sys/mman.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t kHugePage = size_t{2} << 20;
+
+}  // namespace
+
+TextBuffer::~TextBuffer() {
+  if (data_ != nullptr) munmap(data_, capacity_);
+}
+
+bool TextBuffer::blReserve(size_t capacity) {
+  if (capacity <= capacity_) return true;
+  capacity = (capacity + kHugePage - 1) / kHugePage * kHugePage;
+  void* region =
+      mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (region == MAP_FAILED) return false;
+  // Fewer, larger page faults when the buffer is first written.
+  madvise(region, capacity, MADV_HUGEPAGE);
+  if (data_ != nullptr) {
+    std::memcpy(region, data_, size_);
+    munmap(data_, capacity_);
+  }
+  data_ = static_cast<char*>(region);
+  capacity_ = capacity;
+  return true;
+}
+
+bool TextBuffer::blAssign(std::string_view text) {
+  if (!blReserve(text.size())) return false;
+  if (!text.empty()) std::memcpy(data_, text.data(), text.size());
+  size_ = text.size();
+  return true;
+}

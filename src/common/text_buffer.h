@@ -1,0 +1,35 @@
+// A growable byte buffer for whole input files, backed by anonymous memory
+// that the kernel may give in huge pages (a capture can be hundreds of MB).
+#ifndef TAVIK_COMMON_TEXT_BUFFER_H_
+#define TAVIK_COMMON_TEXT_BUFFER_H_
+
+#include <cstddef>
+#include <string_view>
+
+class TextBuffer {
+ public:
+  TextBuffer() = default;
+  ~TextBuffer();
+  TextBuffer(const TextBuffer&) = delete;
+  TextBuffer& operator=(const TextBuffer&) = delete;
+
+  // Makes room for at least `capacity` bytes, keeping the content. Returns
+  // false, with the buffer unchanged, when the memory cannot be had.
+  bool blReserve(size_t capacity);
+  // Replaces the content with `text`; false when out of memory.
+  bool blAssign(std::string_view text);
+
+  char* data() { return data_; }
+  size_t size() const { return size_; }
+  size_t capacity() const { return capacity_; }
+  // Sets the content's length; `size` must not exceed the capacity.
+  void vdSetSize(size_t size) { size_ = size; }
+  std::string_view view() const { return {data_, size_}; }
+
+ private:
+  char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
+#endif  // TAVIK_COMMON_TEXT_BUFFER_H_
