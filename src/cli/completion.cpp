@@ -4,6 +4,10 @@
 
 #include "common/output.h"
 #include "common/run_state.h"
+#include "report/comparison.h"
+#include "store/databases.h"
+#include "store/loading.h"
+#include "store/queries.h"
 
 double dblClockMillis() {
   auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -26,11 +30,31 @@ void vdPrintElapsed(double startMillis) {
   vdLineEnd();
 }
 
+// Loads both files with `insert`; a file that fails to load is named and the
+// run goes on with what was loaded.
+void vdLoadBoth(bool (*insert)(bool), const std::string& firstArg, const std::string& secondArg) {
+  if (!insert(true)) vdWrite(firstArg + " failed at insertion.\n");
+  if (!insert(false)) vdWrite(secondArg + " failed at insertion.\n");
+}
+
 }  // namespace
 
-int intCompleteRun(double startMillis, const std::string& /*firstArg*/,
-                   const std::string& /*secondArg*/) {
+int intCompleteRun(double startMillis, const std::string& firstArg, const std::string& secondArg) {
+  if (runFlags.blDifference || runFlags.blMatch) {
+    blPrepDB(true);
+    vdLoadBoth(blInsertRoutes, firstArg, secondArg);
+    if (runFlags.blDifference) {
+      vdGetDiffering(true);
+      vdGetDiffering(false);
+      vdPrintDiffering();
+    }
+    if (runFlags.blMatch) {
+      blGetMatching();
+      vdPrintMatching();
+    }
+  }
   if (runFlags.blTime) vdPrintElapsed(startMillis);
   vdLineEnd();
+  vdCleanUp();
   return 0;
 }

@@ -1,0 +1,87 @@
+#include "report/comparison.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/output.h"
+#include "common/run_state.h"
+#include "report/layout.h"
+#include "store/queries.h"
+
+namespace {
+
+// A listing longer than this closes with a trailer that repeats the header.
+constexpr size_t kLongListing = 50;
+
+const char kMissingLeft[] = "missing ";
+const char kMissingRight[] = " missing";
+
+void vdPrintHeader(const std::string& header) {
+  vdLineEnd();
+  vdWrite(header);
+  vdLineEnd();
+}
+
+// One row: `left` and `right` cells filled with dots, w + 1 and w + 2 wide.
+void vdPrintDifferenceRow(std::string_view left, std::string_view right, uint32_t w) {
+  vdWrite(strLeftCell(left, size_t{w} + 1, '.'));
+  vdWrite(kSeparator);
+  vdWrite(strRightCell(right, size_t{w} + 2, '.'));
+  vdLineEnd();
+}
+
+}  // namespace
+
+void vdPrintDiffering() {
+  uint32_t w = 0;
+  const std::string header = strMakeHeader(&w);
+  std::sort(OnlyInFirst.begin(), OnlyInFirst.end());
+  std::sort(OnlyInSecond.begin(), OnlyInSecond.end());
+  vdWrite("\nDiffering routes:\n");
+  if (runFlags.blNumbers) {
+    vdPrintHeader(header);
+    vdPrintDifferenceRow(std::to_string(OnlyInFirst.size()), kMissingRight, w);
+    vdPrintDifferenceRow(kMissingLeft, std::to_string(OnlyInSecond.size()), w);
+  } else {
+    if (!OnlyInFirst.empty()) {
+      vdPrintHeader(header);
+      for (const std::string& route : OnlyInFirst) {
+        vdPrintDifferenceRow(route + " ", kMissingRight, w);
+      }
+      vdLineEnd();
+    }
+    if (!OnlyInSecond.empty()) {
+      vdPrintHeader(header);
+      for (const std::string& route : OnlyInSecond) {
+        vdPrintDifferenceRow(kMissingLeft, " " + route, w);
+      }
+    }
+  }
+  if (OnlyInFirst.size() + OnlyInSecond.size() > kLongListing) {
+    vdPrintTrailer("^    ^    ^    ^", size_t{w} + 11, "differing routes", header, w);
+  }
+  if (runFlags.blMatch) vdLineEnd();
+}
+
+void vdPrintMatching() {
+  uint32_t w = 0;
+  const std::string header = strMakeHeader(&w);
+  if (runFlags.blNumbers) {
+    vdPrintHeader(header);
+    vdWrite("Exact matches: " + std::to_string(ExactMatches.size()));
+    vdLineEnd();
+  } else {
+    vdLineEnd();
+    vdWrite("Exact matches:\n");
+    vdPrintHeader(header);
+    for (const std::string& route : ExactMatches) {
+      vdWrite(route);
+      vdLineEnd();
+    }
+  }
+  if (ExactMatches.empty()) {
+    vdWrite("None found.");
+    vdLineEnd();
+  }
+  if (runFlags.blComponents) vdLineEnd();
+}

@@ -1,0 +1,88 @@
+#include "store/databases.h"
+
+#include <string>
+
+#include "common/output.h"
+#include "common/run_state.h"
+
+const char strRoutesDB[] = "file:strRoutesDB?mode=memory&cache=shared&journal_mode=WAL";
+const char sqltResultsDB[] = "file:sqltResultsDB?mode=memory&cache=shared&journal_mode=WAL";
+
+sqlite3* sqltRoutesConn = nullptr;
+sqlite3* sqltResultsConn = nullptr;
+
+int intOpenDatabase(const char* uri, sqlite3** conn) {
+  return sqlite3_open_v2(uri, conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                         nullptr);
+}
+
+namespace {
+
+void vdDebug(const std::string& text) {
+  if (runFlags.blDebug) vdWrite(text);
+}
+
+// Prints `message`, the connection's error text and a line end, under --deb.
+void vdDebugFailure(const std::string& message, sqlite3* conn) {
+  if (!runFlags.blDebug) return;
+  vdWrite(message + sqlite3_errmsg(conn));
+  vdLineEnd();
+}
+
+void vdClose(sqlite3** conn) {
+  sqlite3_close(*conn);
+  *conn = nullptr;
+}
+
+}  // namespace
+
+bool blPrepDB(bool textMode) {
+  // Closing the last connections drops the shared databases, so a second
+  // preparation in one run starts from empty ones.
+  vdCleanUp();
+  if (intOpenDatabase(strRoutesDB, &sqltRoutesConn) != SQLITE_OK) {
+    vdDebugFailure("blPrepDB(): Could not open database: ", sqltRoutesConn);
+    return false;
+  }
+  std::string table1 = std::string("create table tbl_routes_1(") +
+                       (textMode ? "route text" : "ip1 int, mask1 int, cidr1 text") + ")";
+  std::string table2 = std::string("create table tbl_routes_2(") +
+                       (textMode ? "route text" : "ip2 int, mask2 int, cidr2 text") + ")";
+  if (sqlite3_exec(sqltRoutesConn, table1.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    vdDebugFailure("blPrepDB(): create table failed:\n", sqltRoutesConn);
+    return false;
+  }
+  vdDebug("blPrepDB(): Table tbl_routes_1 created\n");
+  if (sqlite3_exec(sqltRoutesConn, table2.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    vdDebugFailure("blPrepDB(): create table failed with this message\n", sqltRoutesConn);
+    return false;
+  }
+  vdDebug("blPrepDB(): Table tbl_routes_2 created\n");
+  if (intOpenDatabase(sqltResultsDB, &sqltResultsConn) != SQLITE_OK) {
+    vdDebugFailure("blPrepDB(): Could not open database: ", sqltResultsConn);
+    return false;
+  }
+  if (sqlite3_exec(sqltResultsConn, "create table tbl_results(cidr1 text, cidr2 text)", nullptr,
+                   nullptr, nullptr) != SQLITE_OK) {
+    vdDebugFailure("blPrepDB(): create table failed with this message\n", sqltResultsConn);
+    return false;
+  }
+  vdDebug("blPrepDB(): Table tbl_results created\n");
+  return true;
+}
+
+void vdCleanUp() {
+  vdClose(&sqltRoutesConn);
+  vdClose(&sqltResultsConn);
+}
+
+clDBHandles::~clDBHandles() {
+  if (sqltRoutes != nullptr) {
+    sqlite3_close(sqltRoutes);
+    vdDebug("Routes DB closed.\n");
+  }
+  if (sqltResults != nullptr) {
+    sqlite3_close(sqltResults);
+    vdDebug("Results DB closed.\n");
+  }
+}

@@ -1,0 +1,45 @@
+// The two shared in-memory SQLite databases: the routes database, with one
+// table per input file, and the results database of the component search.
+// Every connection opened with the same URI, on any thread, reaches the same
+// database, which lives while any connection to it is open.
+#ifndef TAVIK_STORE_DATABASES_H_
+#define TAVIK_STORE_DATABASES_H_
+
+#include <sqlite3.h>
+
+extern const char strRoutesDB[];
+extern const char sqltResultsDB[];
+
+// The process-wide connections, opened by blPrepDB and closed by vdCleanUp;
+// used on the driver's thread only.
+extern sqlite3* sqltRoutesConn;
+extern sqlite3* sqltResultsConn;
+
+// Opens `uri` into `*conn` with the flags every connection here uses. Returns
+// the library's result code; `*conn` may be set even on failure.
+int intOpenDatabase(const char* uri, sqlite3** conn);
+
+// Starts from empty databases (closing the connections of an earlier call),
+// opens both process-wide connections and creates tbl_routes_1, tbl_routes_2
+// and tbl_results: text tables (`route text`) when `textMode`, else address
+// tables (`ip, mask, cidr`). Returns true when all three tables were created.
+// Progress and failures are printed only under --deb.
+bool blPrepDB(bool textMode);
+
+// Closes both process-wide connections; safe when none was opened.
+void vdCleanUp();
+
+// Owns the connections of a worker thread or of a report; closes each one that
+// was opened when it ends, saying so under --deb.
+class clDBHandles {
+ public:
+  clDBHandles() = default;
+  ~clDBHandles();
+  clDBHandles(const clDBHandles&) = delete;
+  clDBHandles& operator=(const clDBHandles&) = delete;
+
+  sqlite3* sqltRoutes = nullptr;
+  sqlite3* sqltResults = nullptr;
+};
+
+#endif  // TAVIK_STORE_DATABASES_H_

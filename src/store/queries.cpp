@@ -1,0 +1,54 @@
+#include "store/queries.h"
+
+#include "common/output.h"
+#include "store/databases.h"
+
+ResultList OnlyInFirst;
+ResultList OnlyInSecond;
+ResultList ExactMatches;
+
+namespace {
+
+// The list that intAddDiffering appends to; vdGetDiffering sets it.
+ResultList* currentDifferenceTarget = &OnlyInFirst;
+
+// The other table is searched through its route index (made when it was loaded).
+const char kOnlyInFirst[] =
+    "SELECT * FROM tbl_routes_1 t1 LEFT OUTER JOIN tbl_routes_2 t2 ON t1.route = t2.route where "
+    "t2.route is null;";
+const char kOnlyInSecond[] =
+    "SELECT * FROM tbl_routes_2 t2 LEFT OUTER JOIN tbl_routes_1 t1 ON t1.route = t2.route where "
+    "t1.route is null;";
+const char kMatching[] =
+    "select * from tbl_routes_1 t1 where exists (select 1 from tbl_routes_2 t2 where t1.route = "
+    "t2.route);";
+
+}  // namespace
+
+int intAddDiffering(void*, int, char** values, char**) {
+  currentDifferenceTarget->emplace_back(values[0] ? values[0] : "");
+  return 0;
+}
+
+int intAddMatching(void*, int, char** values, char**) {
+  ExactMatches.emplace_back(values[0] ? values[0] : "");
+  return 0;
+}
+
+void vdGetDiffering(bool firstFile) {
+  currentDifferenceTarget = firstFile ? &OnlyInFirst : &OnlyInSecond;
+  char* error = nullptr;
+  sqlite3_exec(sqltRoutesConn, firstFile ? kOnlyInFirst : kOnlyInSecond, intAddDiffering, nullptr,
+               &error);
+  sqlite3_free(error);
+}
+
+bool blGetMatching() {
+  char* error = nullptr;
+  sqlite3_exec(sqltRoutesConn, kMatching, intAddMatching, nullptr, &error);
+  if (error == nullptr) return true;
+  vdWrite(std::string("blGetMatching(): sqlite3_exec() returned an error: ") + error);
+  vdLineEnd();
+  sqlite3_free(error);
+  return false;
+}

@@ -1,0 +1,32 @@
+// The difference and exact-match queries over the text tables, and the
+// result lists they fill.
+#ifndef TAVIK_STORE_QUERIES_H_
+#define TAVIK_STORE_QUERIES_H_
+
+#include <string>
+#include <vector>
+
+using ResultList = std::vector<std::string>;
+
+// Routes of the first file that the second lacks, and the other way round,
+// once per occurrence, in the order of the file they come from.
+extern ResultList OnlyInFirst;
+extern ResultList OnlyInSecond;
+// Routes of the first file that the second holds too, once per occurrence in
+// the first file, in its order.
+extern ResultList ExactMatches;
+
+// Appends to OnlyInFirst (`firstFile` true) or OnlyInSecond the routes of that
+// file that equal no route of the other file, byte for byte. Reports nothing.
+void vdGetDiffering(bool firstFile);
+
+// Appends to ExactMatches the first file's routes that equal a route of the
+// second. On a query error prints it and returns false.
+bool blGetMatching();
+
+// Row callbacks: append column 0 to the current difference target, or to
+// ExactMatches; always 0, so the query runs to its end.
+int intAddDiffering(void* unused, int columns, char** values, char** names);
+int intAddMatching(void* unused, int columns, char** values, char** names);
+
+#endif  // TAVIK_STORE_QUERIES_H_
