@@ -77,6 +77,11 @@ class RouteList {
 
   // Appends `route`; the process ends with a message when memory runs out.
   void push_back(std::string_view route);
+  // Removes every route.
+  void clear() {
+    text_.vdSetSize(0);
+    ends_.clear();
+  }
   size_t size() const { return ends_.size(); }
   bool empty() const { return ends_.empty(); }
   std::string_view operator[](size_t i) const {

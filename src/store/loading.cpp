@@ -8,7 +8,9 @@
 
 namespace {
 
-void vdExec(sqlite3* conn, const char* sql) { sqlite3_exec(conn, sql, nullptr, nullptr, nullptr); }
+void vdExec(sqlite3* conn, const char* sql) {
+  sqlite3_exec(conn, sql, nullptr, nullptr, nullptr);
+}
 
 // Holds a connection's own mutex for as long as it lives.
 class ConnectionLock {

@@ -7,21 +7,22 @@ ResultList OnlyInFirst;
 ResultList OnlyInSecond;
 ResultList ExactMatches;
 
+// Each query scans one table in row order (its file's order) and searches the
+// other through its route index, made when that table was loaded.
+const char strOnlyInFirstQuery[] =
+    "SELECT * FROM tbl_routes_1 t1 LEFT OUTER JOIN tbl_routes_2 t2 ON t1.route = t2.route where "
+    "t2.route is null order by t1.rowid;";
+const char strOnlyInSecondQuery[] =
+    "SELECT * FROM tbl_routes_2 t2 LEFT OUTER JOIN tbl_routes_1 t1 ON t1.route = t2.route where "
+    "t1.route is null order by t2.rowid;";
+const char strMatchingQuery[] =
+    "select * from tbl_routes_1 t1 where exists (select 1 from tbl_routes_2 t2 where t1.route = "
+    "t2.route) order by t1.rowid;";
+
 namespace {
 
 // The list that intAddDiffering appends to; vdGetDiffering sets it.
 ResultList* currentDifferenceTarget = &OnlyInFirst;
-
-// The other table is searched through its route index (made when it was loaded).
-const char kOnlyInFirst[] =
-    "SELECT * FROM tbl_routes_1 t1 LEFT OUTER JOIN tbl_routes_2 t2 ON t1.route = t2.route where "
-    "t2.route is null;";
-const char kOnlyInSecond[] =
-    "SELECT * FROM tbl_routes_2 t2 LEFT OUTER JOIN tbl_routes_1 t1 ON t1.route = t2.route where "
-    "t1.route is null;";
-const char kMatching[] =
-    "select * from tbl_routes_1 t1 where exists (select 1 from tbl_routes_2 t2 where t1.route = "
-    "t2.route);";
 
 }  // namespace
 
@@ -38,14 +39,14 @@ int intAddMatching(void*, int, char** values, char**) {
 void vdGetDiffering(bool firstFile) {
   currentDifferenceTarget = firstFile ? &OnlyInFirst : &OnlyInSecond;
   char* error = nullptr;
-  sqlite3_exec(sqltRoutesConn, firstFile ? kOnlyInFirst : kOnlyInSecond, intAddDiffering, nullptr,
-               &error);
+  sqlite3_exec(sqltRoutesConn, firstFile ? strOnlyInFirstQuery : strOnlyInSecondQuery,
+               intAddDiffering, nullptr, &error);
   sqlite3_free(error);
 }
 
 bool blGetMatching() {
   char* error = nullptr;
-  sqlite3_exec(sqltRoutesConn, kMatching, intAddMatching, nullptr, &error);
+  sqlite3_exec(sqltRoutesConn, strMatchingQuery, intAddMatching, nullptr, &error);
   if (error == nullptr) return true;
   vdWrite(std::string("blGetMatching(): sqlite3_exec() returned an error: ") + error);
   vdLineEnd();

@@ -24,6 +24,11 @@ void vdGetDiffering(bool firstFile);
 // second. On a query error prints it and returns false.
 bool blGetMatching();
 
+// The query texts of the two differences and of the exact matches.
+extern const char strOnlyInFirstQuery[];
+extern const char strOnlyInSecondQuery[];
+extern const char strMatchingQuery[];
+
 // Row callbacks: append column 0 to the current difference target, or to
 // ExactMatches; always 0, so the query runs to its end.
 int intAddDiffering(void* unused, int columns, char** values, char** names);

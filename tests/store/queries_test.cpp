@@ -1,0 +1,153 @@
+#include "store/queries.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/run_state.h"
+#include "store/databases.h"
+#include "store/loading.h"
+
+namespace {
+
+// The difference and exact-match queries as first written, run on a private
+// database whose tables have no index: the reference for rows and order.
+const char* const kPlainQueries[] = {
+    "SELECT * FROM tbl_routes_1 t1 LEFT OUTER JOIN tbl_routes_2 t2 ON t1.route = t2.route where "
+    "t2.route is null;",
+    "SELECT * FROM tbl_routes_2 t2 LEFT OUTER JOIN tbl_routes_1 t1 ON t1.route = t2.route where "
+    "t1.route is null;",
+    "select * from tbl_routes_1 t1 where exists (select 1 from tbl_routes_2 t2 where t1.route = "
+    "t2.route);"};
+
+int intCollect(void* list, int, char** values, char**) {
+  static_cast<ResultList*>(list)->emplace_back(values[0]);
+  return 0;
+}
+
+std::vector<ResultList> referenceResults(const RouteList& first, const RouteList& second) {
+  sqlite3* db = nullptr;
+  sqlite3_open(":memory:", &db);
+  sqlite3_exec(db, "create table tbl_routes_1(route text); create table tbl_routes_2(route text);",
+               nullptr, nullptr, nullptr);
+  for (const auto& [table, routes] :
+       {std::pair{"tbl_routes_1", &first}, {"tbl_routes_2", &second}}) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, (std::string("insert into ") + table + " values (?)").c_str(), -1, &stmt,
+                       nullptr);
+    for (std::string_view route : *routes) {
+      sqlite3_bind_text(stmt, 1, route.data(), static_cast<int>(route.size()), SQLITE_TRANSIENT);
+      sqlite3_step(stmt);
+      sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+  }
+  std::vector<ResultList> results(3);
+  for (int i = 0; i < 3; ++i) sqlite3_exec(db, kPlainQueries[i], intCollect, &results[i], nullptr);
+  sqlite3_close(db);
+  return results;
+}
+
+void vdFillRandom(std::mt19937& gen, RouteList* routes) {
+  // Few distinct texts, so that duplicates and shared routes are common.
+  std::uniform_int_distribution<int> count(0, 60);
+  std::uniform_int_distribution<int> pick(0, 25);
+  for (int n = count(gen); n > 0; --n) {
+    int k = pick(gen);
+    routes->push_back("10." + std::to_string(k) + ".0.0/" + std::to_string(8 + k % 3));
+  }
+}
+
+void vdClearResults() {
+  OnlyInFirst.clear();
+  OnlyInSecond.clear();
+  ExactMatches.clear();
+}
+
+class Queries : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    vdCleanUp();
+    vdClearResults();
+    firstFile.routes.clear();
+    secondFile.routes.clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(Queries, EqualThePlainQueriesOnRandomTables) {
+  std::mt19937 gen(42);
+  for (int round = 0; round < 200; ++round) {
+    TearDown();
+    vdFillRandom(gen, &firstFile.routes);
+    vdFillRandom(gen, &secondFile.routes);
+    ASSERT_TRUE(blPrepDB(true));
+    ASSERT_TRUE(blInsertRoutes(true));
+    ASSERT_TRUE(blInsertRoutes(false));
+    vdGetDiffering(true);
+    vdGetDiffering(false);
+    ASSERT_TRUE(blGetMatching());
+    std::vector<ResultList> expected = referenceResults(firstFile.routes, secondFile.routes);
+    EXPECT_EQ(OnlyInFirst, expected[0]);
+    EXPECT_EQ(OnlyInSecond, expected[1]);
+    EXPECT_EQ(ExactMatches, expected[2]);
+  }
+}
+
+TEST_F(Queries, LookRoutesUpThroughAnIndex) {
+  ASSERT_TRUE(blPrepDB(true));
+  ASSERT_TRUE(blInsertRoutes(true));
+  ASSERT_TRUE(blInsertRoutes(false));
+  for (const char* query : {strOnlyInFirstQuery, strOnlyInSecondQuery, strMatchingQuery}) {
+    std::string plan;
+    sqlite3_exec(
+        sqltRoutesConn, (std::string("EXPLAIN QUERY PLAN ") + query).c_str(),
+        [](void* out, int, char** values, char**) {
+          *static_cast<std::string*>(out) += std::string(values[3]) + "\n";
+          return 0;
+        },
+        &plan, nullptr);
+    // One table is scanned; the other is only ever searched through its index.
+    EXPECT_EQ(plan.find("SCAN"), plan.rfind("SCAN")) << query << "\n" << plan;
+    EXPECT_NE(plan.find("USING COVERING INDEX idx_routes_"), std::string::npos) << query << "\n"
+                                                                                << plan;
+    EXPECT_EQ(plan.find("AUTOMATIC"), std::string::npos) << query << "\n" << plan;
+    EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << query << "\n" << plan;
+  }
+}
+
+TEST_F(Queries, EmptyTablesGiveEmptyLists) {
+  ASSERT_TRUE(blPrepDB(true));
+  ASSERT_TRUE(blInsertRoutes(true));
+  ASSERT_TRUE(blInsertRoutes(false));
+  vdGetDiffering(true);
+  vdGetDiffering(false);
+  EXPECT_TRUE(blGetMatching());
+  EXPECT_TRUE(OnlyInFirst.empty() && OnlyInSecond.empty() && ExactMatches.empty());
+}
+
+TEST_F(Queries, SecondPreparationStartsFromEmptyDatabases) {
+  firstFile.routes.push_back("10.0.0.0/8");
+  ASSERT_TRUE(blPrepDB(true));
+  ASSERT_TRUE(blInsertRoutes(true));
+  // Also when the first preparation made tables of the other layout.
+  ASSERT_TRUE(blPrepDB(false));
+  ASSERT_TRUE(blPrepDB(true));
+  ASSERT_TRUE(blInsertRoutes(true));
+  vdGetDiffering(true);
+  EXPECT_EQ(OnlyInFirst, ResultList{"10.0.0.0/8"});
+}
+
+TEST_F(Queries, MatchingReportsAQueryError) {
+  ASSERT_TRUE(blPrepDB(false));
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(blGetMatching());
+  vdGetDiffering(true);
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "blGetMatching(): sqlite3_exec() returned an error: no such column: t1.route\n");
+  EXPECT_TRUE(OnlyInFirst.empty());
+}
