@@ -24,9 +24,11 @@ build: setup
 
 demo: build
 	cd examples && $(TAVIK) ios_show_ip_route.txt junos_show_route.txt --rc
+	cd examples && $(TAVIK) ios_show_ip_route.txt junos_show_route.txt --d --m
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $$(nproc)
 
 bench: build
 	bench/run.sh $(BUILD_DIR)
+	bench/compare.sh $(BUILD_DIR)

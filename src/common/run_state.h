@@ -3,8 +3,10 @@
 #ifndef TAVIK_COMMON_RUN_STATE_H_
 #define TAVIK_COMMON_RUN_STATE_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,17 +59,29 @@ class RouteList {
 
   class Iterator {
    public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = std::string_view;
+
+    Iterator() = default;
     Iterator(const RouteList* list, size_t index) : list_(list), index_(index) {}
     std::string_view operator*() const { return (*list_)[index_]; }
     Iterator& operator++() {
       ++index_;
       return *this;
     }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++index_;
+      return before;
+    }
     bool operator==(const Iterator& other) const { return index_ == other.index_; }
 
    private:
-    const RouteList* list_;
-    size_t index_;
+    const RouteList* list_ = nullptr;
+    size_t index_ = 0;
   };
 
   RouteList() = default;

@@ -74,7 +74,7 @@ void vdPrintMatching() {
     vdLineEnd();
     vdWrite("Exact matches:\n");
     vdPrintHeader(header);
-    for (const std::string& route : ExactMatches) {
+    for (std::string_view route : ExactMatches) {
       vdWrite(route);
       vdLineEnd();
     }

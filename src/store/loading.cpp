@@ -58,8 +58,5 @@ bool blInsertRoutes(bool firstFile) {
   }
   vdExec(conn, "COMMIT TRANSACTION");
   sqlite3_finalize(stmt);
-  // The difference and exact-match queries look routes up in the other table.
-  vdExec(conn, firstFile ? "create index if not exists idx_routes_1 on tbl_routes_1(route)"
-                         : "create index if not exists idx_routes_2 on tbl_routes_2(route)");
   return true;
 }

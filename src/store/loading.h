@@ -5,9 +5,9 @@
 #define TAVIK_STORE_LOADING_H_
 
 // Loads the first file's routes into the text table tbl_routes_1 (`firstFile`
-// true) or the second file's into tbl_routes_2, and indexes the table by
-// route. An insert that fails is reported and the load goes on. Returns false
-// when the statement cannot be prepared; the load is then rolled back.
+// true) or the second file's into tbl_routes_2. An insert that fails is
+// reported and the load goes on. Returns false when the statement cannot be
+// prepared; the load is then rolled back.
 bool blInsertRoutes(bool firstFile);
 
 #endif  // TAVIK_STORE_LOADING_H_

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/run_state.h"
+
 using ResultList = std::vector<std::string>;
 
 // Routes of the first file that the second lacks, and the other way round,
@@ -14,10 +16,11 @@ extern ResultList OnlyInFirst;
 extern ResultList OnlyInSecond;
 // Routes of the first file that the second holds too, once per occurrence in
 // the first file, in its order.
-extern ResultList ExactMatches;
+extern RouteList ExactMatches;
 
 // Appends to OnlyInFirst (`firstFile` true) or OnlyInSecond the routes of that
 // file that equal no route of the other file, byte for byte. Reports nothing.
+// Like blGetMatching, it first indexes the table it searches, once a run.
 void vdGetDiffering(bool firstFile);
 
 // Appends to ExactMatches the first file's routes that equal a route of the

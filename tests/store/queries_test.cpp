@@ -93,7 +93,7 @@ TEST_F(Queries, EqualThePlainQueriesOnRandomTables) {
     std::vector<ResultList> expected = referenceResults(firstFile.routes, secondFile.routes);
     EXPECT_EQ(OnlyInFirst, expected[0]);
     EXPECT_EQ(OnlyInSecond, expected[1]);
-    EXPECT_EQ(ExactMatches, expected[2]);
+    EXPECT_EQ(ResultList(ExactMatches.begin(), ExactMatches.end()), expected[2]);
   }
 }
 
@@ -101,6 +101,8 @@ TEST_F(Queries, LookRoutesUpThroughAnIndex) {
   ASSERT_TRUE(blPrepDB(true));
   ASSERT_TRUE(blInsertRoutes(true));
   ASSERT_TRUE(blInsertRoutes(false));
+  vdGetDiffering(true);
+  vdGetDiffering(false);
   for (const char* query : {strOnlyInFirstQuery, strOnlyInSecondQuery, strMatchingQuery}) {
     std::string plan;
     sqlite3_exec(

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Comparison benchmark: tavik --d, --m and --d --m on two captures that share
+# about 90% of their routes, against sorting both extracted route lists and
+# running comm over them (LC_ALL=C, byte order, as tavik lists them), in the
+# same run. Prints the best of three wall times, the ratio to the baseline and
+# tavik's peak memory.
+#
+#   bench/compare.sh [BUILD_DIR] [ROUTES...]     (default sizes: 20000 1000000)
+set -euo pipefail
+build=${1:-build}
+shift || true
+sizes=("$@")
+[[ ${#sizes[@]} -gt 0 ]] || sizes=(20000 1000000)
+tavik=$(realpath "$build/tavik")
+gen=$(realpath "$build/bench/gen_capture")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export LC_ALL=C
+
+# Wall seconds and peak resident kilobytes of one run, as "SECONDS KB".
+measure() {
+  /usr/bin/time -f '%e %M' -o "$work/time" "$@" > "$work/out"
+  cat "$work/time"
+}
+
+# Best of three: "SECONDS KB" of the fastest run.
+best_of_three() {
+  local best="" line
+  for _ in 1 2 3; do
+    line=$(measure "$@")
+    if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
+      best=$line
+    fi
+  done
+  echo "$best"
+}
+
+baseline() { sort a.routes > a.sorted && sort b.routes > b.sorted && comm a.sorted b.sorted; }
+export -f baseline
+
+printf '%-9s %-9s %9s %9s %8s %10s\n' routes mode "tavik s" "sort+comm" ratio "peak MB"
+for n in "${sizes[@]}"; do
+  "$gen" RIB "$n" 7 a.routes > a.txt
+  "$gen" JBGP "$n" 7 b.routes 8 > b.txt
+  base=$(best_of_three bash -c baseline)
+  for mode in "--d" "--m" "--d --m"; do
+    # shellcheck disable=SC2086
+    result=$(best_of_three "$tavik" a.txt b.txt $mode)
+    ratio=$(awk -v a="${result% *}" -v b="${base% *}" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 0.01) }')
+    printf '%-9s %-9s %9s %9s %8s %10s\n' "$n" "$mode" "${result% *}" "${base% *}" "$ratio" \
+      "$(( ${result#* } / 1024 ))"
+  done
+done
