@@ -5,6 +5,7 @@
 #include "common/output.h"
 #include "common/run_state.h"
 #include "report/comparison.h"
+#include "store/components.h"
 #include "store/databases.h"
 #include "store/loading.h"
 #include "store/queries.h"
@@ -52,6 +53,12 @@ int intCompleteRun(double startMillis, const std::string& firstArg, const std::s
       blGetMatching();
       vdPrintMatching();
     }
+  }
+  if (runFlags.blComponents) {
+    blPrepDB(false);
+    vdLoadBoth(blInsertIPRoutes, firstArg, secondArg);
+    vdExecThreads();
+    vdPrintComponents();
   }
   if (runFlags.blTime) vdPrintElapsed(startMillis);
   vdLineEnd();

@@ -64,16 +64,16 @@ Regex::~Regex() {
 }
 
 std::string_view Match::group(int n) const {
-  if (n >= count_ || ovector_[2 * n] == PCRE2_UNSET) return {};
-  return subject_.substr(ovector_[2 * n], ovector_[2 * n + 1] - ovector_[2 * n]);
+  if (n >= count_ || offsets_[2 * n] == PCRE2_UNSET) return {};
+  return subject_.substr(offsets_[2 * n], offsets_[2 * n + 1] - offsets_[2 * n]);
 }
 
 size_t Match::start(int n) const {
-  return ovector_[2 * n];
+  return offsets_[2 * n];
 }
 
 size_t Match::end(int n) const {
-  return ovector_[2 * n + 1];
+  return offsets_[2 * n + 1];
 }
 
 bool blSearch(const Regex& rx, std::string_view subject, Match* match) {
@@ -83,8 +83,8 @@ bool blSearch(const Regex& rx, std::string_view subject, Match* match) {
   if (rc <= 0) return false;
   if (match != nullptr) {
     match->subject_ = subject;
-    match->ovector_ = pcre2_get_ovector_pointer(state.data);
-    match->count_ = rc;
+    match->count_ = std::min(rc, Match::kMaxGroups);
+    std::copy_n(pcre2_get_ovector_pointer(state.data), 2 * match->count_, match->offsets_);
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #ifndef TAVIK_COMMON_REGEX_H_
 #define TAVIK_COMMON_REGEX_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -28,8 +29,7 @@ class Regex {
   pcre2_code_8* code_;
 };
 
-// The groups of one successful search. Valid until the next search on the
-// same thread (each thread has its own match data).
+// The groups of one successful search; valid while the subject lives.
 class Match {
  public:
   // Text of group `n` (0 is the whole match); empty when the group is unset.
@@ -41,8 +41,9 @@ class Match {
 
  private:
   friend bool blSearch(const Regex&, std::string_view, Match*);
+  static constexpr int kMaxGroups = 16;
   std::string_view subject_;
-  const size_t* ovector_ = nullptr;
+  size_t offsets_[2 * kMaxGroups] = {};
   int count_ = 0;
 };
 

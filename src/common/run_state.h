@@ -88,6 +88,8 @@ class RouteList {
   RouteList(std::initializer_list<std::string_view> routes);
   RouteList(const RouteList&) = delete;
   RouteList& operator=(const RouteList&) = delete;
+  RouteList(RouteList&&) = default;
+  RouteList& operator=(RouteList&&) = default;
 
   // Appends `route`; the process ends with a message when memory runs out.
   void push_back(std::string_view route);

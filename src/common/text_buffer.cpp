@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -12,6 +13,17 @@ constexpr size_t kHugePage = size_t{2} << 20;
 
 TextBuffer::~TextBuffer() {
   if (data_ != nullptr) munmap(data_, capacity_);
+}
+
+TextBuffer::TextBuffer(TextBuffer&& other) noexcept {
+  *this = std::move(other);
+}
+
+TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
+  std::swap(data_, other.data_);
+  std::swap(size_, other.size_);
+  std::swap(capacity_, other.capacity_);
+  return *this;
 }
 
 bool TextBuffer::blReserve(size_t capacity) {

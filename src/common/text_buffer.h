@@ -12,6 +12,8 @@ class TextBuffer {
   ~TextBuffer();
   TextBuffer(const TextBuffer&) = delete;
   TextBuffer& operator=(const TextBuffer&) = delete;
+  TextBuffer(TextBuffer&& other) noexcept;
+  TextBuffer& operator=(TextBuffer&& other) noexcept;
 
   // Makes room for at least `capacity` bytes, keeping the content. Returns
   // false, with the buffer unchanged, when the memory cannot be had.

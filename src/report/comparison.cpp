@@ -6,6 +6,7 @@
 #include "common/output.h"
 #include "common/run_state.h"
 #include "report/layout.h"
+#include "store/databases.h"
 #include "store/queries.h"
 
 namespace {
@@ -84,4 +85,70 @@ void vdPrintMatching() {
     vdLineEnd();
   }
   if (runFlags.blComponents) vdLineEnd();
+}
+
+int intPrintComponent(void* width, int, char** values, char**) {
+  size_t cell = size_t{*static_cast<uint32_t*>(width)} + 1;
+  vdWrite(strLeftCell(values[0] ? values[0] : "", cell, '.'));
+  vdWrite(kSeparator);
+  vdWrite(strRightCell(values[1] ? values[1] : "", cell, '.'));
+  vdLineEnd();
+  return 0;
+}
+
+namespace {
+
+// The number of pairs in tbl_results, or 0 when it cannot be read.
+uint32_t intCountComponents(sqlite3* conn, bool* prepared) {
+  sqlite3_stmt* stmt = nullptr;
+  *prepared = sqlite3_prepare_v2(conn, "select max(rowid) from tbl_results", -1, &stmt, nullptr) ==
+              SQLITE_OK;
+  if (!*prepared) {
+    vdWriteError(std::string("Failed to prepare statement: ") + sqlite3_errmsg(conn) + "\n");
+    sqlite3_finalize(stmt);
+    return 0;
+  }
+  uint32_t count = 0;
+  int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) {
+    count = static_cast<uint32_t>(sqlite3_column_int64(stmt, 0));
+  } else if (rc != SQLITE_DONE) {
+    vdWriteError(std::string("Error stepping statement: ") + sqlite3_errmsg(conn) + "\n");
+  }
+  sqlite3_finalize(stmt);
+  return count;
+}
+
+}  // namespace
+
+void vdPrintComponents() {
+  uint32_t w = 0;
+  const std::string header = strMakeHeader(&w);
+  clDBHandles handles;
+  if (intOpenDatabase(sqltResultsDB, &handles.sqltResults) != SQLITE_OK && runFlags.blDebug) {
+    vdWrite(std::string("clThrData() constructor: Could not open results  database: ") +
+            sqlite3_errmsg(handles.sqltResults));
+    vdLineEnd();
+  }
+  bool prepared = false;
+  uint32_t count = intCountComponents(handles.sqltResults, &prepared);
+  if (!prepared) return;
+  if (runFlags.blNumbers) {
+    vdPrintHeader(header);
+    vdWrite("Component matches: " + std::to_string(count));
+    vdLineEnd();
+    return;
+  }
+  vdLineEnd();
+  vdWrite("Component matches:\n");
+  vdPrintHeader(header);
+  sqlite3_exec(handles.sqltResults, "select cidr1, cidr2 from tbl_results", intPrintComponent, &w,
+               nullptr);
+  if (count > kLongListing) {
+    vdPrintTrailer(" ^    ^    ^    ^", size_t{w} + 10, "component  matches", header, w);
+  }
+  if (count == 0) {
+    vdWrite("None found.");
+    vdLineEnd();
+  }
 }

@@ -10,4 +10,13 @@ void vdPrintDiffering();
 // Prints ExactMatches in their order, or their count, or "None found.".
 void vdPrintMatching();
 
+// Prints the pairs of tbl_results in the order they were stored (first-file
+// route left, second-file route right), or their count, through a results
+// connection of its own; a trailer past 50 pairs, "None found." for none.
+void vdPrintComponents();
+
+// Row callback of the component listing: prints cidr1 and cidr2 as one row,
+// in cells of `*width` + 1 (width points to the column width). Returns 0.
+int intPrintComponent(void* width, int columns, char** values, char** names);
+
 #endif  // TAVIK_REPORT_COMPARISON_H_

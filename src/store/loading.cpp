@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "common/masks.h"
 #include "common/output.h"
+#include "common/regex.h"
 #include "common/run_state.h"
 #include "store/databases.h"
 
@@ -26,7 +28,31 @@ class ConnectionLock {
   sqlite3_mutex* mutex_;
 };
 
+// Starts a load on `conn`: the bulk-load settings, then the transaction.
+void vdBeginLoad(sqlite3* conn, const char* journalMode) {
+  vdExec(conn, "PRAGMA synchronous=OFF");
+  vdExec(conn, "PRAGMA count_changes=OFF");
+  vdExec(conn, journalMode);
+  vdExec(conn, "PRAGMA temp_store=MEMORY");
+  vdExec(conn, "BEGIN TRANSACTION");
+}
+
+// Reads a run of one to three digits as a number.
+int intOctet(std::string_view digits) {
+  int value = 0;
+  for (char digit : digits) value = value * 10 + (digit - '0');
+  return value;
+}
+
 }  // namespace
+
+std::string strPrefix2Mask(std::string_view length) {
+  const auto& masks = maskTexts();
+  for (size_t n = 0; n < masks.size(); ++n) {
+    if (length == std::to_string(n)) return masks[n];
+  }
+  return {};
+}
 
 bool blInsertRoutes(bool firstFile) {
   const RouteList& routes = firstFile ? ::firstFile.routes : secondFile.routes;
@@ -39,11 +65,7 @@ bool blInsertRoutes(bool firstFile) {
     return false;
   }
   ConnectionLock lock(conn);
-  vdExec(conn, "PRAGMA synchronous=OFF");
-  vdExec(conn, "PRAGMA count_changes=OFF");
-  vdExec(conn, "PRAGMA journal_mode=MEMORY");
-  vdExec(conn, "PRAGMA temp_store=MEMORY");
-  vdExec(conn, "BEGIN TRANSACTION");
+  vdBeginLoad(conn, "PRAGMA journal_mode=MEMORY");
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(conn, insert, -1, &stmt, nullptr) != SQLITE_OK) {
     vdWriteError(std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n");
@@ -54,6 +76,58 @@ bool blInsertRoutes(bool firstFile) {
     sqlite3_bind_text(stmt, 1, route.data(), static_cast<int>(route.size()), SQLITE_STATIC);
     int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE) vdWrite("Commit Failed! " + std::to_string(rc) + "\n");
+    sqlite3_reset(stmt);
+  }
+  vdExec(conn, "COMMIT TRANSACTION");
+  sqlite3_finalize(stmt);
+  return true;
+}
+
+bool blInsertIPRoutes(bool firstFile) {
+  const RouteList& routes = firstFile ? ::firstFile.routes : secondFile.routes;
+  const char* n = firstFile ? "1" : "2";
+  std::string insert = std::string("insert into tbl_routes_") + n + " (ip" + n + ", mask" + n +
+                       ", cidr" + n +
+                       ") values((?1 + (?2 << 8) + (?3 << 16) + (?4 << 24)), (?5 + (?6 << 8) + "
+                       "(?7 << 16) + (?8 << 24)), ?9);";
+  static const Regex rxRoute(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})\/(\d{1,2}))");
+  static const Regex rxMask(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3}))");
+  sqlite3* conn = sqltRoutesConn;
+  if (conn == nullptr) {
+    vdWrite(std::string("SQL error 1: ") + sqlite3_errmsg(conn));
+    vdLineEnd();
+    return false;
+  }
+  ConnectionLock lock(conn);
+  vdBeginLoad(conn, "PRAGMA journal_mode=WAL");
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(conn, insert.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+    vdWrite(std::string("SQL error 1: ") + sqlite3_errmsg(conn));
+    vdLineEnd();
+    vdExec(conn, "ROLLBACK TRANSACTION");
+    return false;
+  }
+  Match route;
+  Match mask;
+  for (std::string_view text : routes) {
+    // Texts without a length, or whose length has no mask, would pair as
+    // some other route: they are left out.
+    if (!blSearch(rxRoute, text, &route)) continue;
+    std::string maskText = strPrefix2Mask(route.group(5));
+    if (!blSearch(rxMask, maskText, &mask)) continue;
+    for (int i = 1; i <= 4; ++i) {
+      sqlite3_bind_int(stmt, i, intOctet(route.group(i)));
+      sqlite3_bind_int(stmt, i + 4, intOctet(mask.group(i)));
+    }
+    sqlite3_bind_text(stmt, 9, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) {
+      vdWrite("Commit Failed, error: " + std::to_string(rc));
+      vdLineEnd();
+      sqlite3_finalize(stmt);
+      vdExec(conn, "ROLLBACK TRANSACTION");
+      return false;
+    }
     sqlite3_reset(stmt);
   }
   vdExec(conn, "COMMIT TRANSACTION");

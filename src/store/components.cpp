@@ -1,0 +1,154 @@
+#include "store/components.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "common/output.h"
+#include "common/run_state.h"
+
+namespace {
+
+void vdDebugLine(const std::string& text) {
+  if (runFlags.blDebug) vdWrite(text + "\n");
+}
+
+// Reads the rows of `table` (ip, mask, text columns named by `n`) whose rowids
+// lie in [lower, upper], in rowid order; the whole table when `lower` > `upper`
+// is not asked for (bounds of -1 read every row).
+AddressRows readRows(sqlite3* conn, const char* n, int64_t lower, int64_t upper) {
+  std::string sql = std::string("select ip") + n + ", mask" + n + ", cidr" + n +
+                    " from tbl_routes_" + n + " where rowid between ?1 and ?2 order by rowid";
+  AddressRows rows;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(conn, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return rows;
+  }
+  sqlite3_bind_int64(stmt, 1, lower);
+  sqlite3_bind_int64(stmt, 2, upper);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+    int size = sqlite3_column_bytes(stmt, 2);
+    rows.vdAdd(sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1),
+               std::string_view(text ? text : "", static_cast<size_t>(size)));
+  }
+  sqlite3_finalize(stmt);
+  return rows;
+}
+
+// Opens `uri` into `*conn`; under --deb says so when that fails.
+void vdOpenForWorker(const char* uri, sqlite3** conn, const char* message) {
+  if (intOpenDatabase(uri, conn) != SQLITE_OK && runFlags.blDebug) {
+    vdWrite(std::string(message) + sqlite3_errmsg(*conn) + "\n");
+  }
+}
+
+// Stores the pairs of every worker, worker by worker, in one transaction.
+void vdStorePairs(const std::vector<std::unique_ptr<clThrData>>& workers,
+                  const ContainmentIndex& index) {
+  sqlite3* conn = sqltResultsConn;
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_exec(conn, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
+  if (sqlite3_prepare_v2(conn, "insert into tbl_results (cidr1, cidr2) values (?1, ?2);", -1,
+                         &insert, nullptr) == SQLITE_OK) {
+    for (const auto& worker : workers) {
+      for (const auto& [first, second] : worker->pairs()) {
+        intStoreComponent(insert, worker->rows().texts[first], index.rows().texts[second]);
+      }
+    }
+  }
+  sqlite3_finalize(insert);
+  sqlite3_exec(conn, "COMMIT TRANSACTION", nullptr, nullptr, nullptr);
+}
+
+std::string strThreadId(const std::thread::id& id) {
+  std::ostringstream text;
+  text << id;
+  return text.str();
+}
+
+}  // namespace
+
+clThrData::clThrData(int32_t lower, int32_t upper, const ContainmentIndex& index) {
+  // Opened in this order, so the results handles end first.
+  clDBHandles routesHandles;
+  clDBHandles resultsHandles;
+  vdOpenForWorker(strRoutesDB, &routesHandles.sqltRoutes,
+                  "clThrData() constructor: Could not open routes database: ");
+  vdOpenForWorker(sqltResultsDB, &resultsHandles.sqltResults,
+                  "clThrData() constructor: Could not open results  database: ");
+  rows_ = readRows(routesHandles.sqltRoutes, "1", lower, upper);
+  index.vdFindPairs(rows_, &pairs_);
+}
+
+int intStoreComponent(sqlite3_stmt* insert, std::string_view cidr1, std::string_view cidr2) {
+  sqlite3_bind_text(insert, 1, cidr1.data(), static_cast<int>(cidr1.size()), SQLITE_STATIC);
+  sqlite3_bind_text(insert, 2, cidr2.data(), static_cast<int>(cidr2.size()), SQLITE_STATIC);
+  sqlite3_step(insert);
+  sqlite3_reset(insert);
+  return 0;
+}
+
+bool vdExecThreads() {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(sqltRoutesConn, "SELECT MAX(rowid) FROM tbl_routes_1;", -1, &stmt,
+                         nullptr) != SQLITE_OK) {
+    vdWriteError(std::string("Failed to prepare statement: ") + sqlite3_errmsg(sqltRoutesConn) +
+                 "\n");
+    sqlite3_close(sqltRoutesConn);
+    sqltRoutesConn = nullptr;
+    return false;
+  }
+  int32_t maxRowid = -1;
+  if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL) {
+    maxRowid = sqlite3_column_int(stmt, 0);
+  }
+  sqlite3_finalize(stmt);
+  if (maxRowid == -1) {
+    vdWrite("Could not retrieve maximum rowid or table is empty.");
+    vdLineEnd();
+    sqlite3_close(sqltRoutesConn);
+    sqltRoutesConn = nullptr;
+    return false;
+  }
+  vdDebugLine("Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
+
+  // The second table, read once; the workers only search it.
+  const ContainmentIndex index(readRows(sqltRoutesConn, "2", INT64_MIN, INT64_MAX));
+  // One worker fewer than the hardware threads, and at least one.
+  unsigned hardware = std::thread::hardware_concurrency();
+  int32_t workerCount = hardware >= 2 ? static_cast<int32_t>(hardware) - 1 : 1;
+  int32_t share = maxRowid / workerCount;
+
+  std::vector<std::unique_ptr<clThrData>> workers(static_cast<size_t>(workerCount));
+  std::vector<std::thread> threads;
+  int32_t lower = 0;
+  for (int32_t k = 0; k < workerCount; ++k) {
+    int32_t upper = k == workerCount - 1 ? maxRowid : (k + 1) * share;
+    std::unique_ptr<clThrData>& slot = workers[static_cast<size_t>(k)];
+    auto work = [&slot, lower, upper, &index] {
+      slot = std::make_unique<clThrData>(lower, upper, index);
+    };
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      work();  // no thread could be started: the range runs here
+    }
+    lower = upper + 1;
+  }
+  vdDebugLine("vdExecThreads(): " + std::to_string(workerCount) +
+              " threads dispatched, each processing " + std::to_string(share) + " rows.");
+  size_t remaining = threads.size();
+  for (std::thread& thread : threads) {
+    vdDebugLine("Joining thread " + strThreadId(thread.get_id()));
+    thread.join();
+    --remaining;
+    vdDebugLine("Remaining threads counter: " + std::to_string(remaining));
+  }
+  vdDebugLine("All threads completed.");
+  vdStorePairs(workers, index);
+  return true;
+}

@@ -1,0 +1,42 @@
+// The component search: the first table's rows are split into contiguous
+// rowid ranges, one per worker thread; each worker finds the pairs of its
+// range and keeps them, and after all have been joined the pairs are stored
+// in tbl_results, worker by worker, in one transaction.
+#ifndef TAVIK_STORE_COMPONENTS_H_
+#define TAVIK_STORE_COMPONENTS_H_
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "store/containment.h"
+#include "store/databases.h"
+
+// One worker: constructing it searches the rows of tbl_routes_1 whose rowids
+// lie in [lower, upper] against `index` (the second table), with connections
+// of its own to both databases that it closes when done, and keeps the pairs.
+class clThrData {
+ public:
+  clThrData(int32_t lower, int32_t upper, const ContainmentIndex& index);
+
+  // The first-table routes of the range, in rowid order.
+  const AddressRows& rows() const { return rows_; }
+  // The pairs found, ordered by first route, then second route.
+  const std::vector<ComponentPair>& pairs() const { return pairs_; }
+
+ private:
+  AddressRows rows_;
+  std::vector<ComponentPair> pairs_;
+};
+
+// Runs the whole search and fills tbl_results. Returns false, after closing
+// sqltRoutesConn, when tbl_routes_1 is empty or its row count cannot be read.
+bool vdExecThreads();
+
+// Inserts one pair into tbl_results with `insert` (prepared with two text
+// parameters), then resets it. Returns 0.
+int intStoreComponent(sqlite3_stmt* insert, std::string_view cidr1, std::string_view cidr2);
+
+#endif  // TAVIK_STORE_COMPONENTS_H_

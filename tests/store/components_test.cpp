@@ -1,0 +1,113 @@
+#include "store/components.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/run_state.h"
+#include "store/databases.h"
+#include "store/loading.h"
+
+namespace {
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+// The pair query as first written, over every row, in the order that one
+// worker running it stores its pairs.
+const char kReferenceQuery[] =
+    "select cidr1, cidr2 from tbl_routes_1, tbl_routes_2 where (((ip1 & mask1) = (ip2 & mask1)) "
+    "OR ((ip2 & mask2) = (ip1 & mask2))) AND (cidr1 != cidr2) AND (mask1 != mask2) AND "
+    "(tbl_routes_1.rowid BETWEEN 0 AND 2147483647) order by tbl_routes_1.rowid, "
+    "tbl_routes_2.rowid;";
+
+Rows selectRows(sqlite3* conn, const char* sql) {
+  Rows rows;
+  sqlite3_exec(
+      conn, sql,
+      [](void* out, int, char** values, char**) {
+        static_cast<Rows*>(out)->emplace_back(values[0], values[1]);
+        return 0;
+      },
+      &rows, nullptr);
+  return rows;
+}
+
+std::string strRandomRoute(std::mt19937& gen) {
+  std::uniform_int_distribution<int> roll(0, 99);
+  int kind = roll(gen);
+  // Texts that the loader leaves out, now and then.
+  if (kind < 3) {
+    const char* odd[] = {"10.1.1.0", "10.1.1.0Error", "10.1.1.0/", "10.1.1.0/33", "10.1.1.0/08"};
+    return odd[roll(gen) % 5];
+  }
+  if (kind < 5) return "0.0.0.0/0";
+  // A small address space, so that networks often hold one another.
+  auto octet = [&] { return std::to_string(std::uniform_int_distribution<int>(0, 3)(gen)); };
+  std::string first = kind < 8 ? "300" : kind < 11 ? "010" : "10";
+  int length = kind < 15 ? 32 : std::uniform_int_distribution<int>(0, 32)(gen);
+  return first + "." + octet() + "." + octet() + "." + octet() + "/" + std::to_string(length);
+}
+
+class Components : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    vdCleanUp();
+    firstFile.routes.clear();
+    secondFile.routes.clear();
+  }
+
+  Rows run() {
+    EXPECT_TRUE(blPrepDB(false));
+    EXPECT_TRUE(blInsertIPRoutes(true));
+    EXPECT_TRUE(blInsertIPRoutes(false));
+    vdExecThreads();
+    return selectRows(sqltResultsConn, "select cidr1, cidr2 from tbl_results order by rowid");
+  }
+};
+
+}  // namespace
+
+TEST_F(Components, SearchFindsThePairsOfThePairQuery) {
+  std::mt19937 gen(2026);
+  for (size_t size : {0, 1, 7, 60, 400, 2000}) {
+    TearDown();
+    for (size_t i = 0; i < size + 1; ++i) firstFile.routes.push_back(strRandomRoute(gen));
+    for (size_t i = 0; i < size; ++i) secondFile.routes.push_back(strRandomRoute(gen));
+    Rows found = run();
+    Rows expected = selectRows(sqltRoutesConn, kReferenceQuery);
+    EXPECT_EQ(found, expected) << size << " routes";
+    if (size >= 400) {
+      EXPECT_GT(expected.size(), size);
+    }
+  }
+}
+
+TEST_F(Components, LoadsAddressAndMaskIntegers) {
+  for (const char* route : {"10.20.30.0/24", "010.1.1.0/24", "0.0.0.0/0", "300.1.1.1/32",
+                            "10.1.1.0Error", "10.1.1.0/33", "10.1.1.0/08", "10.1.1.0"}) {
+    firstFile.routes.push_back(route);
+  }
+  ASSERT_TRUE(blPrepDB(false));
+  ASSERT_TRUE(blInsertIPRoutes(true));
+  Rows rows = selectRows(sqltRoutesConn,
+                         "select ip1 || ' ' || mask1, cidr1 from tbl_routes_1 order by rowid");
+  EXPECT_EQ(rows, (Rows{{"1971210 16777215", "10.20.30.0/24"},
+                        {"65802 16777215", "010.1.1.0/24"},
+                        {"0 0", "0.0.0.0/0"},
+                        {"16843308 4294967295", "300.1.1.1/32"}}));
+}
+
+TEST_F(Components, EmptyFirstTableEndsTheSearch) {
+  secondFile.routes.push_back("10.0.0.0/8");
+  ASSERT_TRUE(blPrepDB(false));
+  ASSERT_TRUE(blInsertIPRoutes(true));
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(vdExecThreads());
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Could not retrieve maximum rowid or table is empty.\n");
+  EXPECT_EQ(sqltRoutesConn, nullptr);
+}
