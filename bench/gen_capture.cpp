@@ -4,8 +4,8 @@
 //   gen_capture FORMAT ROUTES SEED [ROUTES_FILE [OTHER_SEED]]
 //
 // FORMAT is a tag (RIB, BGP, EIGRP, OSPF, NXOS_RIB, NXOS_OSPF, JRIB, JBGP,
-// JOSPF). Prefix lengths spread as in an Internet table: mostly /24, then
-// /16 to /23, some longer and a few shorter. ROUTES_FILE receives the route
+// JOSPF). Prefix lengths spread as in an Internet table: 60% /24, 30% /16 to
+// /23, nearly 10% longer and 0.4% /8 to /15. ROUTES_FILE receives the route
 // texts that tavik extracts, one a line. With OTHER_SEED, one route in ten
 // comes from OTHER_SEED's table instead, so two captures made with the same
 // SEED share about 90% of their routes.
@@ -28,8 +28,17 @@ int randomLength(std::mt19937_64& gen) {
   int roll = static_cast<int>(gen() % 1000);
   if (roll < 600) return 24;
   if (roll < 900) return 16 + static_cast<int>(gen() % 8);
-  if (roll < 980) return 25 + static_cast<int>(gen() % 8);
-  return 8 + static_cast<int>(gen() % 8);
+  if (roll < 996) return 25 + static_cast<int>(gen() % 8);
+  // /8 to /15 in the proportions of a recent Internet table: mostly /13 to /15.
+  static const int kShortWeights[] = {16, 12, 37, 102, 295, 600, 1200, 2100};
+  int pick = static_cast<int>(gen() % 4362);
+  int length = 8;
+  for (int weight : kShortWeights) {
+    if (pick < weight) break;
+    pick -= weight;
+    ++length;
+  }
+  return length;
 }
 
 std::vector<Prefix> randomTable(uint64_t seed, size_t count) {

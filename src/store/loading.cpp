@@ -46,12 +46,15 @@ int intOctet(std::string_view digits) {
 
 }  // namespace
 
-std::string strPrefix2Mask(std::string_view length) {
-  const auto& masks = maskTexts();
-  for (size_t n = 0; n < masks.size(); ++n) {
-    if (length == std::to_string(n)) return masks[n];
+std::string_view strPrefix2Mask(std::string_view length) {
+  // The keys are "0" to "32": digits without a leading zero.
+  if (length.empty() || length.size() > 2 || (length.size() == 2 && length[0] == '0')) return {};
+  int n = 0;
+  for (char digit : length) {
+    if (digit < '0' || digit > '9') return {};
+    n = n * 10 + (digit - '0');
   }
-  return {};
+  return n <= 32 ? std::string_view(maskTexts()[static_cast<size_t>(n)]) : std::string_view();
 }
 
 bool blInsertRoutes(bool firstFile) {
@@ -113,7 +116,7 @@ bool blInsertIPRoutes(bool firstFile) {
     // Texts without a length, or whose length has no mask, would pair as
     // some other route: they are left out.
     if (!blSearch(rxRoute, text, &route)) continue;
-    std::string maskText = strPrefix2Mask(route.group(5));
+    std::string_view maskText = strPrefix2Mask(route.group(5));
     if (!blSearch(rxMask, maskText, &mask)) continue;
     for (int i = 1; i <= 4; ++i) {
       sqlite3_bind_int(stmt, i, intOctet(route.group(i)));

@@ -23,7 +23,7 @@ bool blInsertRoutes(bool firstFile);
 bool blInsertIPRoutes(bool firstFile);
 
 // The dotted mask of a prefix length written as "0" to "32"; empty text for
-// any other text.
-std::string strPrefix2Mask(std::string_view length);
+// any other text. The text lives as long as the process.
+std::string_view strPrefix2Mask(std::string_view length);
 
 #endif  // TAVIK_STORE_LOADING_H_
