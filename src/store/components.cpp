@@ -72,7 +72,8 @@ std::string strThreadId(const std::thread::id& id) {
 
 }  // namespace
 
-clThrData::clThrData(int32_t lower, int32_t upper, const ContainmentIndex& index) {
+clThrData::clThrData(int32_t lower, int32_t upper, const std::optional<ContainmentIndex>& index,
+                     const std::shared_future<void>& indexReady) {
   // Opened in this order, so the results handles end first.
   clDBHandles routesHandles;
   clDBHandles resultsHandles;
@@ -81,7 +82,9 @@ clThrData::clThrData(int32_t lower, int32_t upper, const ContainmentIndex& index
   vdOpenForWorker(sqltResultsDB, &resultsHandles.sqltResults,
                   "clThrData() constructor: Could not open results  database: ");
   rows_ = readRows(routesHandles.sqltRoutes, "1", lower, upper);
-  index.vdFindPairs(rows_, &pairs_);
+  std::vector<MaskGroup> groups = groupByMask(rows_);
+  indexReady.wait();
+  index->vdFindPairs(rows_, groups, &pairs_);
 }
 
 int intStoreComponent(sqlite3_stmt* insert, std::string_view cidr1, std::string_view cidr2) {
@@ -116,31 +119,41 @@ bool vdExecThreads() {
   }
   vdDebugLine("Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
 
-  // The second table, read once; the workers only search it.
-  const ContainmentIndex index(readRows(sqltRoutesConn, "2", INT64_MIN, INT64_MAX));
   // One worker fewer than the hardware threads, and at least one.
   unsigned hardware = std::thread::hardware_concurrency();
   int32_t workerCount = hardware >= 2 ? static_cast<int32_t>(hardware) - 1 : 1;
   int32_t share = maxRowid / workerCount;
 
+  // The second table is read and sorted here while the workers read theirs;
+  // they search it once it is ready.
+  std::optional<ContainmentIndex> index;
+  std::promise<void> indexBuilt;
+  std::shared_future<void> indexReady = indexBuilt.get_future().share();
   std::vector<std::unique_ptr<clThrData>> workers(static_cast<size_t>(workerCount));
   std::vector<std::thread> threads;
+  std::vector<std::pair<int32_t, int32_t>> unstarted;
   int32_t lower = 0;
   for (int32_t k = 0; k < workerCount; ++k) {
     int32_t upper = k == workerCount - 1 ? maxRowid : (k + 1) * share;
     std::unique_ptr<clThrData>& slot = workers[static_cast<size_t>(k)];
-    auto work = [&slot, lower, upper, &index] {
-      slot = std::make_unique<clThrData>(lower, upper, index);
-    };
     try {
-      threads.emplace_back(work);
+      threads.emplace_back([&slot, lower, upper, &index, indexReady] {
+        slot = std::make_unique<clThrData>(lower, upper, index, indexReady);
+      });
     } catch (const std::system_error&) {
-      work();  // no thread could be started: the range runs here
+      unstarted.emplace_back(k, lower);
     }
     lower = upper + 1;
   }
   vdDebugLine("vdExecThreads(): " + std::to_string(workerCount) +
               " threads dispatched, each processing " + std::to_string(share) + " rows.");
+  index.emplace(readRows(sqltRoutesConn, "2", INT64_MIN, INT64_MAX));
+  indexBuilt.set_value();
+  // A range whose thread could not be started is searched here.
+  for (const auto& [k, first] : unstarted) {
+    int32_t upper = k == workerCount - 1 ? maxRowid : (k + 1) * share;
+    workers[static_cast<size_t>(k)] = std::make_unique<clThrData>(first, upper, index, indexReady);
+  }
   size_t remaining = threads.size();
   for (std::thread& thread : threads) {
     vdDebugLine("Joining thread " + strThreadId(thread.get_id()));
@@ -149,6 +162,6 @@ bool vdExecThreads() {
     vdDebugLine("Remaining threads counter: " + std::to_string(remaining));
   }
   vdDebugLine("All threads completed.");
-  vdStorePairs(workers, index);
+  vdStorePairs(workers, *index);
   return true;
 }

@@ -8,18 +8,22 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <future>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "store/containment.h"
 #include "store/databases.h"
 
-// One worker: constructing it searches the rows of tbl_routes_1 whose rowids
-// lie in [lower, upper] against `index` (the second table), with connections
-// of its own to both databases that it closes when done, and keeps the pairs.
+// One worker: constructing it reads the rows of tbl_routes_1 whose rowids lie
+// in [lower, upper], with connections of its own to both databases that it
+// closes when done, waits until `index` (the second table) is ready, searches
+// it and keeps the pairs.
 class clThrData {
  public:
-  clThrData(int32_t lower, int32_t upper, const ContainmentIndex& index);
+  clThrData(int32_t lower, int32_t upper, const std::optional<ContainmentIndex>& index,
+            const std::shared_future<void>& indexReady);
 
   // The first-table routes of the range, in rowid order.
   const AddressRows& rows() const { return rows_; }

@@ -13,19 +13,6 @@ uint32_t swapped(int64_t value) {
 
 using Entry = MaskGroup::Entry;
 
-std::vector<MaskGroup> groupByMask(const AddressRows& rows) {
-  std::map<int64_t, std::vector<Entry>> byMask;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    byMask[rows.masks[i]].push_back({swapped(rows.ips[i]), static_cast<uint32_t>(i)});
-  }
-  std::vector<MaskGroup> groups;
-  for (auto& [mask, entries] : byMask) {
-    std::sort(entries.begin(), entries.end());
-    groups.push_back({mask, std::move(entries)});
-  }
-  return groups;
-}
-
 // Merges two groups on the address bits that both masks cover and appends the
 // pairs of equal keys whose texts differ.
 void vdMergeGroups(const MaskGroup& a, const AddressRows& first, const MaskGroup& b,
@@ -65,6 +52,19 @@ void vdMergeGroups(const MaskGroup& a, const AddressRows& first, const MaskGroup
 
 }  // namespace
 
+std::vector<MaskGroup> groupByMask(const AddressRows& rows) {
+  std::map<int64_t, std::vector<Entry>> byMask;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    byMask[rows.masks[i]].push_back({swapped(rows.ips[i]), static_cast<uint32_t>(i)});
+  }
+  std::vector<MaskGroup> groups;
+  for (auto& [mask, entries] : byMask) {
+    std::sort(entries.begin(), entries.end());
+    groups.push_back({mask, std::move(entries)});
+  }
+  return groups;
+}
+
 void AddressRows::vdAdd(int64_t ip, int64_t mask, std::string_view text) {
   ips.push_back(ip);
   masks.push_back(mask);
@@ -75,9 +75,10 @@ ContainmentIndex::ContainmentIndex(AddressRows rows)
     : rows_(std::move(rows)), groups_(groupByMask(rows_)) {}
 
 void ContainmentIndex::vdFindPairs(const AddressRows& first,
+                                   const std::vector<MaskGroup>& firstGroups,
                                    std::vector<ComponentPair>* pairs) const {
   size_t before = pairs->size();
-  for (const MaskGroup& a : groupByMask(first)) {
+  for (const MaskGroup& a : firstGroups) {
     for (const MaskGroup& b : groups_) {
       if (a.mask != b.mask) vdMergeGroups(a, first, b, rows_, pairs);
     }

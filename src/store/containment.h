@@ -45,6 +45,9 @@ struct MaskGroup {
   std::vector<Entry> entries;
 };
 
+// The routes of `rows` grouped by mask, in ascending mask order.
+std::vector<MaskGroup> groupByMask(const AddressRows& rows);
+
 // The second table's routes, ready for the pair search; read-only once built,
 // so any number of threads may search it at once.
 class ContainmentIndex {
@@ -56,8 +59,9 @@ class ContainmentIndex {
 
   // Appends to `pairs` every component match of a route of `first` with a
   // route of the second table, ordered by the first route's position, then
-  // by the second's.
-  void vdFindPairs(const AddressRows& first, std::vector<ComponentPair>* pairs) const;
+  // by the second's. `firstGroups` is groupByMask(first).
+  void vdFindPairs(const AddressRows& first, const std::vector<MaskGroup>& firstGroups,
+                   std::vector<ComponentPair>* pairs) const;
 
  private:
   AddressRows rows_;
