@@ -25,6 +25,7 @@ build: setup
 demo: build
 	cd examples && $(TAVIK) ios_show_ip_route.txt junos_show_route.txt --rc
 	cd examples && $(TAVIK) ios_show_ip_route.txt junos_show_route.txt --d --m
+	cd examples && $(TAVIK) ios_show_ip_bgp.txt junos_show_route_protocol_bgp.txt --c
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $$(nproc)
@@ -32,3 +33,4 @@ test: build
 bench: build
 	bench/run.sh $(BUILD_DIR)
 	bench/compare.sh $(BUILD_DIR)
+	bench/components.sh $(BUILD_DIR)
