@@ -1,0 +1,101 @@
+// libFuzzer target: two arbitrary captures (the input split at its first NUL
+// byte) through the whole comparison path: loading, differences, exact
+// matches, the component search and every report. On small inputs the
+// component pairs must equal those of the plain pair query.
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/run_state.h"
+#include "input/extract.h"
+#include "input/identify.h"
+#include "report/comparison.h"
+#include "report/route_count.h"
+#include "store/components.h"
+#include "store/databases.h"
+#include "store/loading.h"
+#include "store/queries.h"
+
+namespace {
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+Rows selectRows(sqlite3* conn, const char* sql) {
+  Rows rows;
+  sqlite3_exec(
+      conn, sql,
+      [](void* out, int, char** values, char**) {
+        static_cast<Rows*>(out)->emplace_back(values[0] ? values[0] : "",
+                                              values[1] ? values[1] : "");
+        return 0;
+      },
+      &rows, nullptr);
+  return rows;
+}
+
+bool blPrepare(std::string_view capture, CaptureFile* file) {
+  file->lines.vdAssign(capture);
+  file->format.clear();
+  file->routes.clear();
+  return vdIDsource(file->lines, &file->format) &&
+         vdExtractRoutes(file->lines, file->format, &file->routes);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (std::freopen("/dev/null", "w", stdout) == nullptr) return 1;
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  size_t split = bytes.find('\0');
+  if (split == std::string_view::npos) return 0;
+  runFlags = RunFlags();
+  runFlags.blComponents = true;
+  if (!blPrepare(bytes.substr(0, split), &firstFile) ||
+      !blPrepare(bytes.substr(split + 1), &secondFile)) {
+    return 0;
+  }
+  OnlyInFirst.clear();
+  OnlyInSecond.clear();
+  ExactMatches.clear();
+  runFlags.blMatch = true;
+  vdPrintRouteCount();
+  blPrepDB(true);
+  blInsertRoutes(true);
+  blInsertRoutes(false);
+  vdGetDiffering(true);
+  vdGetDiffering(false);
+  vdPrintDiffering();
+  blGetMatching();
+  vdPrintMatching();
+  blPrepDB(false);
+  blInsertIPRoutes(true);
+  blInsertIPRoutes(false);
+  if (vdExecThreads()) {
+    if (firstFile.routes.size() <= 300 && secondFile.routes.size() <= 300) {
+      Rows found = selectRows(sqltResultsConn, "select cidr1, cidr2 from tbl_results order by rowid");
+      Rows expected = selectRows(
+          sqltRoutesConn,
+          "select cidr1, cidr2 from tbl_routes_1, tbl_routes_2 where (((ip1 & mask1) = (ip2 & "
+          "mask1)) OR ((ip2 & mask2) = (ip1 & mask2))) AND (cidr1 != cidr2) AND (mask1 != mask2) "
+          "order by tbl_routes_1.rowid, tbl_routes_2.rowid;");
+      if (found != expected) {
+        std::fprintf(stderr, "component pairs differ from the pair query\n");
+        std::abort();
+      }
+    }
+    vdPrintComponents();
+  }
+  vdCleanUp();
+  return 0;
+}
