@@ -6,6 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#endif
+
 namespace {
 
 // Per-thread match data and JIT stack, made on a thread's first search.
@@ -55,8 +61,10 @@ Regex::Regex(std::string_view pattern, bool ignoreCase) {
                  reinterpret_cast<char*>(message));
     std::abort();
   }
-  // Without JIT support pcre2_match falls back to the interpreter.
-  pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);
+  // Without JIT support pcre2_match falls back to the interpreter, which
+  // matches alike. Under valgrind it is used on purpose: JIT code reads a few
+  // bytes past the subject, which memcheck would report.
+  if (!RUNNING_ON_VALGRIND) pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);
 }
 
 Regex::~Regex() {

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "e2e/run_tavik.h"
 
@@ -92,4 +94,132 @@ TEST_F(BadInput, LineEndsOfEveryKind) {
   RunResult r = run({"cr", "--rc"});
   EXPECT_EQ(r.out, "\nCould not recognize format of cr\n");
   EXPECT_EQ(r.status, 1);
+}
+
+namespace {
+
+std::string strUtf16(const std::string& text) {
+  std::string wide = "\xff\xfe";
+  for (char c : text) {
+    wide += c;
+    wide += '\0';
+  }
+  return wide;
+}
+
+std::string strRandomBytes(size_t size) {
+  std::mt19937 gen(99);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(gen());
+  return bytes;
+}
+
+const char kRib[] =
+    "R1#show ip route\n"
+    "S*    0.0.0.0/0 [1/0] via 10.1.1.254\n"
+    "C        10.1.1.0/24 is directly connected, Gi0/1\n"
+    "O        10.1.2.0/24 [110/2] via 10.1.1.2\n";
+
+// Every length of 0.0.0.0, and octets and lengths out of range.
+std::string strOddRoutes() {
+  std::string capture = "\nadmin@edge-02> show route\n10.1.1.0/24        *[Direct/0] 1w\n";
+  for (int length = 0; length <= 32; ++length) {
+    capture += "0.0.0.0/" + std::to_string(length) + "        *[Static/5] 1w\n";
+  }
+  capture += "300.1.1.0/24       *[Static/5] 1w\n10.1.1.0/40        *[Static/5] 1w\n";
+  return capture;
+}
+
+struct BadCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string out;
+  int status;
+};
+
+}  // namespace
+
+TEST_F(BadInput, EveryKindOfFileAndWordIsJudged) {
+  std::filesystem::create_directory(dir_ / "a dir");
+  vdWriteFile("rib.txt", kRib);
+  vdWriteFile("nul.txt", std::string(4096, '\0'));
+  vdWriteFile("random.bin", strRandomBytes(1 << 16));
+  vdWriteFile("utf16.txt", strUtf16(kRib));
+  vdWriteFile("bom.txt", "\xEF\xBB\xBF" + std::string(kRib));
+  vdWriteFile("truncated.txt", std::string(kRib) + "O        10.1.3.0/24 [110/2] via 10.1");
+  vdWriteFile("cut.txt", std::string(kRib) + "O        10.1.4");
+  vdWriteFile("odd.txt", strOddRoutes());
+  vdWriteFile("edge 02 --m.txt",
+              "\nadmin@edge-02> show route\n10.1.1.0/24        *[Direct/0] 1w\n");
+  const std::string ribAlone =
+      strCount("   R1(RIB)   | not found ()", "3 ........... | ............. 0");
+  const std::string unrecognised = "\nCould not recognize format of ";
+  const BadCase cases[] = {
+      {"directory as second file",
+       {"rib.txt", "a dir", "--rc"},
+       "\nSecond argument is not a file path nor a recognized parameter. Run tavik -help for more "
+       "information.\n",
+       1},
+      {"NUL bytes", {"nul.txt", "--rc"}, unrecognised + "nul.txt\n", 1},
+      {"random bytes", {"random.bin", "--rc"}, unrecognised + "random.bin\n", 1},
+      {"UTF-16", {"utf16.txt", "--rc"}, unrecognised + "utf16.txt\n", 1},
+      {"UTF-8 byte-order mark", {"bom.txt", "--rc"}, ribAlone, 0},
+      {"truncated after the address",
+       {"truncated.txt", "--rc"},
+       strCount("   R1(RIB)   | not found ()", "4 ........... | ............. 0"),
+       0},
+      // --c in the word also leaves the default route out of the count.
+      {"truncated in the address",
+       {"cut.txt", "--rc--c"},
+       strCount("   R1(RIB)   | not found ()", "2 ........... | ............. 0"),
+       0},
+      {"odd routes counted",
+       {"odd.txt", "--rc"},
+       strCount(" edge-02(JRIB) | not found ()", "36 ........... | .............. 0"),
+       0},
+      {"same file twice",
+       {"rib.txt", "rib.txt", "--d", "--m", "--n"},
+       "\nDiffering routes:\n\n R1(RIB) | R1(RIB)\n0....... | . missing\nmissing  | ........0\n\n\n"
+       " R1(RIB) | R1(RIB)\nExact matches: 3\n\n",
+       0},
+      {"empty words",
+       {"rib.txt", "", "--d"},
+       "\nSecond argument is not a file path nor a recognized parameter. Run tavik -help for more "
+       "information.\n",
+       1},
+      {"only an empty word", {"rib.txt", ""}, "\nNeed at least one action parameter.\n", 1},
+      {"spaces and option text in a name",
+       {"rib.txt", "edge 02 --m.txt"},
+       "\nExact matches:\n\n    R1(RIB)    | edge-02(JRIB)\n10.1.1.0/24\n\n",
+       0},
+      {"letter case and glued words",
+       {"rib.txt", "rib.txt", "--N--M", "-RoutesCount"},
+       "\nTotal route count:\n\n R1(RIB) | R1(RIB)\n3 ...... | ........ 3\n\n R1(RIB) | "
+       "R1(RIB)\nExact matches: 3\n\n",
+       0},
+  };
+  const std::vector<std::string> before = listDirectory(dir_.string());
+  for (const BadCase& c : cases) {
+    RunResult r = run(c.args);
+    EXPECT_EQ(r.out, c.out) << c.name;
+    EXPECT_EQ(r.err, "") << c.name;
+    EXPECT_EQ(r.status, c.status) << c.name;
+  }
+  EXPECT_EQ(listDirectory(dir_.string()), before);
+}
+
+TEST_F(BadInput, OddRoutesInComparisons) {
+  vdWriteFile("rib.txt", kRib);
+  vdWriteFile("odd.txt", strOddRoutes());
+  // Lengths above 32 and octets above 255 are compared as text.
+  RunResult r = run({"odd.txt", "rib.txt", "--d", "--n"});
+  EXPECT_EQ(r.out,
+            "\nDiffering routes:\n\n edge-02(JRIB) |    R1(RIB)\n34............ | ....... "
+            "missing\nmissing ...... | ..............1\n\n");
+  // The component search leaves out the default route and 10.1.1.0/40;
+  // 0.0.0.0/1 to /4 hold both routes of R1 (10 begins with four zero bits),
+  // and 300.1.1.0/24 stands where its integer puts it, far from them.
+  r = run({"odd.txt", "rib.txt", "--c", "--n"});
+  EXPECT_EQ(r.out, "\n edge-02(JRIB) |    R1(RIB)\nComponent matches: 8\n\n");
+  EXPECT_EQ(r.status, 0);
 }

@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   blInsertIPRoutes(false);
   if (vdExecThreads()) {
     if (firstFile.routes.size() <= 300 && secondFile.routes.size() <= 300) {
-      Rows found = selectRows(sqltResultsConn, "select cidr1, cidr2 from tbl_results order by rowid");
+      Rows found =
+          selectRows(sqltResultsConn, "select cidr1, cidr2 from tbl_results order by rowid");
       Rows expected = selectRows(
           sqltRoutesConn,
           "select cidr1, cidr2 from tbl_routes_1, tbl_routes_2 where (((ip1 & mask1) = (ip2 & "
