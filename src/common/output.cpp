@@ -30,10 +30,6 @@ void vdWriteError(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
-void vdFlush() {
-  std::fflush(stdout);
-}
-
 void vdFailOutOfMemory() {
   vdWriteError("tavik: out of memory\n");
   std::exit(1);

@@ -21,9 +21,6 @@ void vdLineEnd();
 // Flushes standard output, then writes `text` to standard error.
 void vdWriteError(std::string_view text);
 
-// Flushes standard output.
-void vdFlush();
-
 // Ends the process with status 1 after "tavik: out of memory" on standard error.
 [[noreturn]] void vdFailOutOfMemory();
 

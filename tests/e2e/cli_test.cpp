@@ -113,3 +113,15 @@ TEST(CommandLine, PrintsTextsRefusesAndCounts) {
   }
   EXPECT_EQ(listDirectory(strFixturesDir()), before);
 }
+
+TEST(CommandLine, ElapsedTimeComesAfterTheReports) {
+  RunResult r = runTavik({"r1_rib.txt", "edge02_jrib.txt", "--rc--t"}, strFixturesDir());
+  const std::string head = kCountR1Edge + "\nElapsed calculation time: 0:0:";
+  ASSERT_EQ(r.out.compare(0, head.size(), head), 0) << r.out;
+  std::string rest = r.out.substr(head.size());
+  // Seconds, a dot, milliseconds, the line end and the closing line end.
+  EXPECT_NE(rest.find('.'), std::string::npos) << rest;
+  EXPECT_EQ(rest.substr(rest.size() - 2), "\n\n") << rest;
+  EXPECT_EQ(rest.find_first_not_of("0123456789."), rest.size() - 2) << rest;
+  EXPECT_EQ(r.status, 0);
+}
