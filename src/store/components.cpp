@@ -15,9 +15,8 @@ void vdDebugLine(const std::string& text) {
   if (runFlags.blDebug) vdWrite(text + "\n");
 }
 
-// Reads the rows of `table` (ip, mask, text columns named by `n`) whose rowids
-// lie in [lower, upper], in rowid order; the whole table when `lower` > `upper`
-// is not asked for (bounds of -1 read every row).
+// Reads the address, mask and text of the rows of tbl_routes_<n> ("1" or "2")
+// whose rowids lie in [lower, upper], in rowid order.
 AddressRows readRows(sqlite3* conn, const char* n, int64_t lower, int64_t upper) {
   std::string sql = std::string("select ip") + n + ", mask" + n + ", cidr" + n +
                     " from tbl_routes_" + n + " where rowid between ?1 and ?2 order by rowid";
