@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -22,6 +23,13 @@ void vdWrite(std::string_view text) {
 
 void vdLineEnd() {
   std::fputc('\n', stdout);
+  if (blFlushEachLine) std::fflush(stdout);
+}
+
+void vdWriteLine(std::string_view text) {
+  std::string line(text);
+  line += '\n';
+  vdWrite(line);
   if (blFlushEachLine) std::fflush(stdout);
 }
 

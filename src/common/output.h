@@ -18,6 +18,10 @@ void vdWrite(std::string_view text);
 // Writes a line feed to standard output, flushed when it is a terminal.
 void vdLineEnd();
 
+// Writes `text` and a line end as one write, so that lines written by other
+// threads do not cut into it; flushed when standard output is a terminal.
+void vdWriteLine(std::string_view text);
+
 // Flushes standard output, then writes `text` to standard error.
 void vdWriteError(std::string_view text);
 

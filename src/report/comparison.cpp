@@ -125,11 +125,9 @@ void vdPrintComponents() {
   uint32_t w = 0;
   const std::string header = strMakeHeader(&w);
   clDBHandles handles;
-  if (intOpenDatabase(sqltResultsDB, &handles.sqltResults) != SQLITE_OK && runFlags.blDebug) {
-    vdWrite(std::string("clThrData() constructor: Could not open results  database: ") +
-            sqlite3_errmsg(handles.sqltResults));
-    vdLineEnd();
-  }
+  // A failed open shows below: the count cannot be prepared.
+  blOpenDatabase(sqltResultsDB, &handles.sqltResults,
+                 "clThrData() constructor: Could not open results  database: ");
   bool prepared = false;
   uint32_t count = intCountComponents(handles.sqltResults, &prepared);
   if (!prepared) return;

@@ -12,7 +12,7 @@
 namespace {
 
 void vdDebugLine(const std::string& text) {
-  if (runFlags.blDebug) vdWrite(text + "\n");
+  if (runFlags.blDebug) vdWriteLine(text);
 }
 
 // Reads the address, mask and text of the rows of tbl_routes_<n> ("1" or "2")
@@ -36,13 +36,6 @@ AddressRows readRows(sqlite3* conn, const char* n, int64_t lower, int64_t upper)
   }
   sqlite3_finalize(stmt);
   return rows;
-}
-
-// Opens `uri` into `*conn`; under --deb says so when that fails.
-void vdOpenForWorker(const char* uri, sqlite3** conn, const char* message) {
-  if (intOpenDatabase(uri, conn) != SQLITE_OK && runFlags.blDebug) {
-    vdWrite(std::string(message) + sqlite3_errmsg(*conn) + "\n");
-  }
 }
 
 // Stores the pairs of every worker, worker by worker, in one transaction.
@@ -76,10 +69,11 @@ clThrData::clThrData(int32_t lower, int32_t upper, const std::optional<Containme
   // Opened in this order, so the results handles end first.
   clDBHandles routesHandles;
   clDBHandles resultsHandles;
-  vdOpenForWorker(strRoutesDB, &routesHandles.sqltRoutes,
-                  "clThrData() constructor: Could not open routes database: ");
-  vdOpenForWorker(sqltResultsDB, &resultsHandles.sqltResults,
-                  "clThrData() constructor: Could not open results  database: ");
+  // A connection that fails to open makes the reads below find nothing.
+  blOpenDatabase(strRoutesDB, &routesHandles.sqltRoutes,
+                 "clThrData() constructor: Could not open routes database: ");
+  blOpenDatabase(sqltResultsDB, &resultsHandles.sqltResults,
+                 "clThrData() constructor: Could not open results  database: ");
   rows_ = readRows(routesHandles.sqltRoutes, "1", lower, upper);
   std::vector<MaskGroup> groups = groupByMask(rows_);
   indexReady.wait();
@@ -130,29 +124,29 @@ bool vdExecThreads() {
   std::shared_future<void> indexReady = indexBuilt.get_future().share();
   std::vector<std::unique_ptr<clThrData>> workers(static_cast<size_t>(workerCount));
   std::vector<std::thread> threads;
-  std::vector<std::pair<int32_t, int32_t>> unstarted;
-  int32_t lower = 0;
-  for (int32_t k = 0; k < workerCount; ++k) {
-    int32_t upper = k == workerCount - 1 ? maxRowid : (k + 1) * share;
-    std::unique_ptr<clThrData>& slot = workers[static_cast<size_t>(k)];
+  std::vector<size_t> unstarted;
+  // Worker k searches rowids [lower, upper]: the first starts at 0, each
+  // next one after its predecessor, and the last takes the remainder.
+  auto work = [&workers, &index, indexReady, share, workerCount, maxRowid](size_t k) {
+    int32_t lower = k == 0 ? 0 : static_cast<int32_t>(k) * share + 1;
+    int32_t upper = static_cast<int32_t>(k) == workerCount - 1
+                        ? maxRowid
+                        : (static_cast<int32_t>(k) + 1) * share;
+    workers[k] = std::make_unique<clThrData>(lower, upper, index, indexReady);
+  };
+  for (size_t k = 0; k < workers.size(); ++k) {
     try {
-      threads.emplace_back([&slot, lower, upper, &index, indexReady] {
-        slot = std::make_unique<clThrData>(lower, upper, index, indexReady);
-      });
+      threads.emplace_back(work, k);
     } catch (const std::system_error&) {
-      unstarted.emplace_back(k, lower);
+      unstarted.push_back(k);
     }
-    lower = upper + 1;
   }
   vdDebugLine("vdExecThreads(): " + std::to_string(workerCount) +
               " threads dispatched, each processing " + std::to_string(share) + " rows.");
   index.emplace(readRows(sqltRoutesConn, "2", INT64_MIN, INT64_MAX));
   indexBuilt.set_value();
   // A range whose thread could not be started is searched here.
-  for (const auto& [k, first] : unstarted) {
-    int32_t upper = k == workerCount - 1 ? maxRowid : (k + 1) * share;
-    workers[static_cast<size_t>(k)] = std::make_unique<clThrData>(first, upper, index, indexReady);
-  }
+  for (size_t k : unstarted) work(k);
   size_t remaining = threads.size();
   for (std::thread& thread : threads) {
     vdDebugLine("Joining thread " + strThreadId(thread.get_id()));

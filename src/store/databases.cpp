@@ -24,9 +24,7 @@ void vdDebug(const std::string& text) {
 
 // Prints `message`, the connection's error text and a line end, under --deb.
 void vdDebugFailure(const std::string& message, sqlite3* conn) {
-  if (!runFlags.blDebug) return;
-  vdWrite(message + sqlite3_errmsg(conn));
-  vdLineEnd();
+  if (runFlags.blDebug) vdWriteLine(message + sqlite3_errmsg(conn));
 }
 
 void vdClose(sqlite3** conn) {
@@ -36,12 +34,17 @@ void vdClose(sqlite3** conn) {
 
 }  // namespace
 
+bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure) {
+  if (intOpenDatabase(uri, conn) == SQLITE_OK) return true;
+  vdDebugFailure(failure, *conn);
+  return false;
+}
+
 bool blPrepDB(bool textMode) {
   // Closing the last connections drops the shared databases, so a second
   // preparation in one run starts from empty ones.
   vdCleanUp();
-  if (intOpenDatabase(strRoutesDB, &sqltRoutesConn) != SQLITE_OK) {
-    vdDebugFailure("blPrepDB(): Could not open database: ", sqltRoutesConn);
+  if (!blOpenDatabase(strRoutesDB, &sqltRoutesConn, "blPrepDB(): Could not open database: ")) {
     return false;
   }
   std::string table1 = std::string("create table tbl_routes_1(") +
@@ -58,8 +61,7 @@ bool blPrepDB(bool textMode) {
     return false;
   }
   vdDebug("blPrepDB(): Table tbl_routes_2 created\n");
-  if (intOpenDatabase(sqltResultsDB, &sqltResultsConn) != SQLITE_OK) {
-    vdDebugFailure("blPrepDB(): Could not open database: ", sqltResultsConn);
+  if (!blOpenDatabase(sqltResultsDB, &sqltResultsConn, "blPrepDB(): Could not open database: ")) {
     return false;
   }
   if (sqlite3_exec(sqltResultsConn, "create table tbl_results(cidr1 text, cidr2 text)", nullptr,

@@ -19,6 +19,10 @@ extern sqlite3* sqltResultsConn;
 // the library's result code; `*conn` may be set even on failure.
 int intOpenDatabase(const char* uri, sqlite3** conn);
 
+// Opens `uri` like intOpenDatabase and returns true on success; on failure,
+// under --deb, prints `failure`, the connection's error text and a line end.
+bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure);
+
 // Starts from empty databases (closing the connections of an earlier call),
 // opens both process-wide connections and creates tbl_routes_1, tbl_routes_2
 // and tbl_results: text tables (`route text`) when `textMode`, else address

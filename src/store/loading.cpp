@@ -14,10 +14,13 @@ void vdExec(sqlite3* conn, const char* sql) {
   sqlite3_exec(conn, sql, nullptr, nullptr, nullptr);
 }
 
-// Holds a connection's own mutex for as long as it lives.
+// Holds a connection's own mutex for as long as it lives. A connection that
+// could not be had at all (null) has no mutex; every call on it then fails
+// with SQLITE_MISUSE, and its error text is "out of memory".
 class ConnectionLock {
  public:
-  explicit ConnectionLock(sqlite3* conn) : mutex_(sqlite3_db_mutex(conn)) {
+  explicit ConnectionLock(sqlite3* conn)
+      : mutex_(conn != nullptr ? sqlite3_db_mutex(conn) : nullptr) {
     sqlite3_mutex_enter(mutex_);
   }
   ~ConnectionLock() { sqlite3_mutex_leave(mutex_); }
@@ -62,11 +65,6 @@ bool blInsertRoutes(bool firstFile) {
   const char* insert = firstFile ? "insert into tbl_routes_1 (route) values (?);"
                                  : "insert into tbl_routes_2 (route) values (?);";
   sqlite3* conn = sqltRoutesConn;
-  if (conn == nullptr) {
-    // No connection could be had at all; sqlite3_errmsg says "out of memory".
-    vdWriteError(std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n");
-    return false;
-  }
   ConnectionLock lock(conn);
   vdBeginLoad(conn, "PRAGMA journal_mode=MEMORY");
   sqlite3_stmt* stmt = nullptr;
@@ -96,11 +94,6 @@ bool blInsertIPRoutes(bool firstFile) {
   static const Regex rxRoute(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})\/(\d{1,2}))");
   static const Regex rxMask(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3}))");
   sqlite3* conn = sqltRoutesConn;
-  if (conn == nullptr) {
-    vdWrite(std::string("SQL error 1: ") + sqlite3_errmsg(conn));
-    vdLineEnd();
-    return false;
-  }
   ConnectionLock lock(conn);
   vdBeginLoad(conn, "PRAGMA journal_mode=WAL");
   sqlite3_stmt* stmt = nullptr;

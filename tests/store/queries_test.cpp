@@ -68,6 +68,15 @@ void vdClearResults() {
 
 class Queries : public ::testing::Test {
  protected:
+  // Loads both files' routes into new text tables and fills both difference lists.
+  static void vdLoadAndDiffer() {
+    ASSERT_TRUE(blPrepDB(true));
+    ASSERT_TRUE(blInsertRoutes(true));
+    ASSERT_TRUE(blInsertRoutes(false));
+    vdGetDiffering(true);
+    vdGetDiffering(false);
+  }
+
   void TearDown() override {
     vdCleanUp();
     vdClearResults();
@@ -84,11 +93,7 @@ TEST_F(Queries, EqualThePlainQueriesOnRandomTables) {
     TearDown();
     vdFillRandom(gen, &firstFile.routes);
     vdFillRandom(gen, &secondFile.routes);
-    ASSERT_TRUE(blPrepDB(true));
-    ASSERT_TRUE(blInsertRoutes(true));
-    ASSERT_TRUE(blInsertRoutes(false));
-    vdGetDiffering(true);
-    vdGetDiffering(false);
+    ASSERT_NO_FATAL_FAILURE(vdLoadAndDiffer());
     ASSERT_TRUE(blGetMatching());
     std::vector<ResultList> expected = referenceResults(firstFile.routes, secondFile.routes);
     EXPECT_EQ(OnlyInFirst, expected[0]);
@@ -98,11 +103,7 @@ TEST_F(Queries, EqualThePlainQueriesOnRandomTables) {
 }
 
 TEST_F(Queries, LookRoutesUpThroughAnIndex) {
-  ASSERT_TRUE(blPrepDB(true));
-  ASSERT_TRUE(blInsertRoutes(true));
-  ASSERT_TRUE(blInsertRoutes(false));
-  vdGetDiffering(true);
-  vdGetDiffering(false);
+  ASSERT_NO_FATAL_FAILURE(vdLoadAndDiffer());
   for (const char* query : {strOnlyInFirstQuery, strOnlyInSecondQuery, strMatchingQuery}) {
     std::string plan;
     sqlite3_exec(
@@ -122,11 +123,7 @@ TEST_F(Queries, LookRoutesUpThroughAnIndex) {
 }
 
 TEST_F(Queries, EmptyTablesGiveEmptyLists) {
-  ASSERT_TRUE(blPrepDB(true));
-  ASSERT_TRUE(blInsertRoutes(true));
-  ASSERT_TRUE(blInsertRoutes(false));
-  vdGetDiffering(true);
-  vdGetDiffering(false);
+  ASSERT_NO_FATAL_FAILURE(vdLoadAndDiffer());
   EXPECT_TRUE(blGetMatching());
   EXPECT_TRUE(OnlyInFirst.empty() && OnlyInSecond.empty() && ExactMatches.empty());
 }
