@@ -44,6 +44,17 @@ int intCountSingleFile(const std::string& arg) {
   return 0;
 }
 
+int intListSingleFile(const std::string& arg) {
+  if (!blRead(arg, &firstFile)) return intFail(kNotOpened, arg);
+  if (!blIdentify(&firstFile)) return intFail(kNotRecognized, arg);
+  if (!blExtract(&firstFile)) return intFail(kNoRoutes, arg);
+  for (std::string_view route : firstFile.routes) {
+    vdWrite(route);
+    vdWrite("\n");
+  }
+  return 0;
+}
+
 int intRunTwoFiles(double startMillis, const std::string& arg1, const std::string& arg2) {
   if (!blRead(arg1, &firstFile)) return intFail(kNotOpened, arg1);
   if (!blRead(arg2, &secondFile)) return intFail(kNotOpened, arg2);
@@ -77,6 +88,8 @@ int intRunTavik(int argc, char** argv) {
       return 1;
     case Decision::kSingleFileCount:
       return intCountSingleFile(args[0]);
+    case Decision::kList:
+      return intListSingleFile(args[0]);
     case Decision::kTwoFileRun:
       return intRunTwoFiles(startMillis, args[0], args[1]);
   }

@@ -47,7 +47,11 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
 
   vdSetFlags(strJoinParams(args), rx);
   const RunFlags& f = runFlags;
-  if (!f.blDifference && !f.blMatch && !f.blComponents && !f.blRoutesCount) {
+  bool noAction = !f.blDifference && !f.blMatch && !f.blComponents && !f.blRoutesCount;
+  // A file and a word that holds --list and no action: the route list of that
+  // file, a line the other tests would refuse.
+  if (noAction && args.size() == 2 && blSearch(rx.rxList, args[1])) return Decision::kList;
+  if (noAction) {
     vdLineEnd();
     vdWrite("Need at least one action parameter.");
     vdLineEnd();

@@ -10,7 +10,7 @@
 #include "common/file.h"
 #include "common/regex.h"
 
-// The eleven option patterns, each the alternation of an option's forms,
+// The option patterns, each the alternation of an option's forms,
 // searched anywhere in a text in any letter case.
 struct OptionPatterns {
   Regex rxHelp{"-help|--h", true};
@@ -23,13 +23,15 @@ struct OptionPatterns {
   Regex rxTime{"-time|--t", true};
   Regex rxRoutesCount{"-routescount|--rc", true};
   Regex rxDebug{"-debug|--deb", true};
+  // Beyond the eleven: lists one capture's routes.
+  Regex rxList{"-list|--list", true};
   Regex rxAnyParam{
       "-help|--h|-version|--ver|--v|-changelog|--cl|-numbers|--nums|--n|-diference|--dif|--d|"
       "-match|--m|-components|--coms|--c|-time|--t|-routescount|--rc|-stats|--s|-debug|--deb",
       true};
 };
 
-enum class Decision { kHelp, kVersion, kChangeLog, kRefused, kSingleFileCount, kTwoFileRun };
+enum class Decision { kHelp, kVersion, kChangeLog, kRefused, kSingleFileCount, kTwoFileRun, kList };
 
 // The two input files opened as a test; they stay open as long as this lives.
 struct TestStreams {

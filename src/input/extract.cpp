@@ -1,7 +1,9 @@
 #include "input/extract.h"
 
 #include "common/masks.h"
+#include "input/layouts.h"
 #include "input/patterns.h"
+#include "input/render.h"
 
 namespace {
 
@@ -16,95 +18,216 @@ void vdAppendRoute(std::string_view route, RouteList* routes) {
   routes->push_back(route);
 }
 
-void vdExtractGeneric(const InputLines& lines, const Regex& pattern, RouteList* routes) {
-  Match m;
-  LineCursor cursor(lines);
-  std::string_view line;
-  while (cursor.blNext(&line)) {
-    if (blSearch(pattern, line, &m)) vdAppendRoute(m.group(1), routes);
-  }
+bool blIsDigit(char c) {
+  return c >= '0' && c <= '9';
 }
 
-void vdExtractRIB(const InputLines& lines, RouteList* routes) {
-  // Set by each subnetted header and never cleared: it also applies to later
-  // route lines without a length outside that header's block.
-  std::string subnetLength;
-  Match m;
-  LineCursor cursor(lines);
-  std::string_view line;
-  while (cursor.blNext(&line)) {
-    if (blSearch(routePatterns.rxSubnetted, line, &m)) subnetLength = m.group(2);
-    if (!blSearch(routePatterns.rxRIB, line, &m)) continue;
-    std::string route(m.group(3));
-    std::string_view ownLength = m.group(5);
-    if (ownLength.empty()) {
-      route += subnetLength;
-    } else {
-      route += ownLength;
+// True when `rest`, the text after an address printed without a length, is a
+// number alone (a metric) rather than a next hop or nothing: the address is
+// then the next hop of a further path whose network column is blank.
+bool blIsFurtherPath(std::string_view rest) {
+  size_t i = 0;
+  while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+  if (i == 0 || i == rest.size() || !blIsDigit(rest[i])) return false;
+  while (i < rest.size() && blIsDigit(rest[i])) ++i;
+  return i == rest.size() || rest[i] == ' ' || rest[i] == '\t';
+}
+
+// The route of a BGP network printed without its length.
+std::string strBgpLength(std::string_view network) {
+  return network == "0.0.0.0" ? "/0" : strClassfulPrefix(network);
+}
+
+// True when `line` holds a dotted-quad address somewhere.
+bool blHasAddress(std::string_view line) {
+  for (size_t dot = line.find('.'); dot != std::string_view::npos; dot = line.find('.', dot + 1)) {
+    if (dot == 0 || !blIsDigit(line[dot - 1])) continue;
+    size_t i = dot;
+    int dots = 0;
+    while (i < line.size() && line[i] == '.' && i + 1 < line.size() && blIsDigit(line[i + 1])) {
+      ++dots;
+      ++i;
+      while (i < line.size() && blIsDigit(line[i])) ++i;
     }
-    vdAppendRoute(route, routes);
+    if (dots >= 3) return true;
   }
+  return false;
 }
 
-void vdExtractBGP(const InputLines& lines, RouteList* routes) {
-  Match m;
-  LineCursor cursor(lines);
-  std::string_view line;
-  while (cursor.blNext(&line)) {
-    if (!blSearch(routePatterns.rxBGP, line, &m)) continue;
+// The rule of one of the nine tags, fed one line at a time.
+class NineRule {
+ public:
+  explicit NineRule(const SourceFormat& format) : format_(format) {
+    const RoutePatterns& rx = routePatterns;
+    if (format == "EIGRP") generic_ = &rx.rxEIGRP;
+    if (format == "OSPF") generic_ = &rx.rxOSPF;
+    if (format == "NXOS_RIB") generic_ = &rx.rxNXOS_RIB;
+    if (format == "JRIB") generic_ = &rx.rxJRIBRoute;
+    if (format == "JBGP") generic_ = &rx.rxJBGP;
+    if (format == "JOSPF") generic_ = &rx.rxJOSPF;
+  }
+
+  // True when `line` yields a route, stored in `route`; `best` tells whether
+  // the line marks its path as the best one.
+  bool blRead(std::string_view line, std::string* route, bool* best) {
+    *best = false;
+    if (generic_ != nullptr) {
+      if (!blSearch(*generic_, line, &m_)) return false;
+      route->assign(m_.group(1));
+      return true;
+    }
+    if (format_ == "RIB") return blReadRIB(line, route);
+    if (format_ == "BGP") return blReadBGP(line, route, best);
+    if (format_ == "NXOS_OSPF") return blReadNXOSOSPF(line, route);
+    return false;
+  }
+
+ private:
+  bool blReadRIB(std::string_view line, std::string* route) {
+    // Set by each subnetted header and never cleared: it also applies to later
+    // route lines without a length outside that header's block.
+    if (blSearch(routePatterns.rxSubnetted, line, &m_)) subnetLength_ = m_.group(2);
+    if (!blSearch(routePatterns.rxRIB, line, &m_)) return false;
+    route->assign(m_.group(3));
+    std::string_view ownLength = m_.group(5);
+    route->append(ownLength.empty() ? std::string_view(subnetLength_) : ownLength);
+    return true;
+  }
+
+  bool blReadBGP(std::string_view line, std::string* route, bool* best) {
+    if (!blSearch(routePatterns.rxBGP, line, &m_)) return false;
     // Group 2 ends right before the path-type letter; the blanks follow it.
-    if (m.start(3) - m.end(2) - 1 >= kFurtherPathBlanks) continue;
-    std::string network(m.group(3));
-    std::string length(m.group(5));
+    if (m_.start(3) - m_.end(2) - 1 >= kFurtherPathBlanks) return false;
+    std::string_view network = m_.group(3);
+    std::string_view length = m_.group(5);
+    if (length.empty() && blIsFurtherPath(line.substr(m_.end(0)))) return false;
+    route->assign(network);
     if (network == "0.0.0.0") {
-      length = "/0";
-    } else if (length.empty()) {
-      length = strClassfulPrefix(network);
+      route->append("/0");
+    } else {
+      route->append(length.empty() ? strClassfulPrefix(network) : std::string(length));
     }
-    vdAppendRoute(network + length, routes);
+    *best = m_.group(2) == ">";
+    return true;
   }
-}
 
-void vdExtractNXOSOSPF(const InputLines& lines, RouteList* routes) {
-  std::string pending;
-  Match m;
-  LineCursor cursor(lines);
-  std::string_view line;
-  while (cursor.blNext(&line)) {
-    if (pending.empty()) {
-      if (blSearch(routePatterns.rxNXOS_OSPF, line, &m)) pending = m.group(1);
-      continue;
+  bool blReadNXOSOSPF(std::string_view line, std::string* route) {
+    if (pending_.empty()) {
+      if (blSearch(routePatterns.rxNXOS_OSPF, line, &m_)) pending_ = m_.group(1);
+      return false;
     }
     // The line after a network is its mask line, whatever it holds.
     std::string_view mask;
-    if (blSearch(routePatterns.rxNXOS_Mask, line, &m)) mask = m.group(1);
-    vdAppendRoute(pending + "/" + strMask2Prefix(mask), routes);
-    pending.clear();
+    if (blSearch(routePatterns.rxNXOS_Mask, line, &m_)) mask = m_.group(1);
+    *route = pending_ + "/" + strMask2Prefix(mask);
+    pending_.clear();
+    return true;
   }
-}
 
-const Regex* genericPattern(const SourceFormat& format) {
-  const RoutePatterns& rx = routePatterns;
-  if (format == "EIGRP") return &rx.rxEIGRP;
-  if (format == "OSPF") return &rx.rxOSPF;
-  if (format == "NXOS_RIB") return &rx.rxNXOS_RIB;
-  if (format == "JRIB") return &rx.rxJRIBRoute;
-  if (format == "JBGP") return &rx.rxJBGP;
-  if (format == "JOSPF") return &rx.rxJOSPF;
-  return nullptr;
-}
+  const SourceFormat& format_;
+  const Regex* generic_ = nullptr;
+  std::string subnetLength_;
+  std::string pending_;
+  Match m_;
+};
+
+// The layouts of one family, tried on the lines that the tag's rule reads no
+// route from.
+class LayoutReader {
+ public:
+  explicit LayoutReader(Family family) : family_(family) {}
+
+  // Notes a route that the tag's own rule read, so that further path lines of
+  // the same entry are known as such.
+  void vdNoteRoute(std::string_view route, bool best) { vdStartEntry(route, best); }
+
+  // True when `line` yields a route by one of the family's rows, stored in
+  // `route`.
+  bool blRead(std::string_view line, std::string* route) {
+    if (family_ == Family::kNone) return false;
+    if (!blHasAddress(line)) {
+      // A line without an address ends the table section of the entry.
+      entry_.clear();
+      return false;
+    }
+    if (family_ == Family::kRouteTable && blSearch(subnettedHeader(), line, &m_)) {
+      subnetLength_ = m_.group(1);
+      return false;
+    }
+    for (const Layout& row : layouts()) {
+      if (row.family != family_ || !blMatchLayout(row, line, &m_)) continue;
+      if (!blMakeRoute(row, line, route)) return false;
+      if (!row.repeatsPrefix) return true;
+      bool best = m_.group(1).find('>') != std::string_view::npos;
+      if (*route == entry_ && !(best && entryHasBest_)) {
+        entryHasBest_ = entryHasBest_ || best;
+        return false;
+      }
+      vdStartEntry(*route, best);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void vdStartEntry(std::string_view route, bool best) {
+    entry_.assign(route);
+    entryHasBest_ = best;
+  }
+
+  // Builds the route of the row's match; false for a line that is provably
+  // no route (a further path).
+  bool blMakeRoute(const Layout& row, std::string_view line, std::string* route) {
+    std::string_view network = m_.group(2);
+    std::string_view length = m_.group(3);
+    route->assign(network);
+    if (!length.empty()) {
+      route->append(length);
+      return true;
+    }
+    switch (row.completion) {
+      case Completion::kPrinted:
+        return true;
+      case Completion::kSubnetted:
+        if (network == "0.0.0.0") {
+          route->append("/0");
+        } else {
+          route->append(subnetLength_.empty() ? strClassfulPrefix(network) : subnetLength_);
+        }
+        return true;
+      case Completion::kClassful:
+        if (blIsFurtherPath(line.substr(m_.end(0)))) return false;
+        route->append(strBgpLength(network));
+        return true;
+    }
+    return true;
+  }
+
+  Family family_;
+  std::string subnetLength_;
+  std::string entry_;
+  bool entryHasBest_ = false;
+  Match m_;
+};
 
 }  // namespace
 
 bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteList* routes) {
-  if (const Regex* pattern = genericPattern(format)) {
-    vdExtractGeneric(lines, *pattern, routes);
-  } else if (format == "RIB") {
-    vdExtractRIB(lines, routes);
-  } else if (format == "BGP") {
-    vdExtractBGP(lines, routes);
-  } else if (format == "NXOS_OSPF") {
-    vdExtractNXOSOSPF(lines, routes);
+  NineRule nine(format);
+  LayoutReader layouts(familyOf(format));
+  std::string route;
+  std::string rendered;
+  bool best = false;
+  LineCursor cursor(lines);
+  std::string_view line;
+  while (cursor.blNext(&line)) {
+    if (nine.blRead(line, &route, &best)) {
+      layouts.vdNoteRoute(route, best);
+    } else if (!layouts.blRead(line, &route) &&
+               !(blRenderLine(line, &rendered) && layouts.blRead(rendered, &route))) {
+      continue;
+    }
+    vdAppendRoute(route, routes);
   }
   return !routes->empty();
 }

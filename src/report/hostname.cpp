@@ -1,6 +1,7 @@
 #include "report/hostname.h"
 
 #include "common/regex.h"
+#include "input/render.h"
 
 const std::string strHostNotFound = "not found ";
 
@@ -16,14 +17,21 @@ const Regex rxHostPrompt(R"(^(?|\W*+([\w\-()]++)#|\W*([-()])#))");
 // ^\W*\w+@((\w|-|\(|\))+)(>|#), the host run written as one class.
 const Regex rxUserHostPrompt(R"(^\W*\w+@([\w\-()]+)(>|#))");
 
+bool blFindPrompt(std::string_view line, Match* m) {
+  return blSearch(rxHostPrompt, line, m) || blSearch(rxUserHostPrompt, line, m);
+}
+
 }  // namespace
 
 bool blGetHostname(const InputLines& lines, std::string* hostname) {
   Match m;
+  std::string rendered;
   LineCursor cursor(lines);
   std::string_view line;
   for (size_t i = 0; i < kPromptLines && cursor.blNext(&line); ++i) {
-    if (blSearch(rxHostPrompt, line, &m) || blSearch(rxUserHostPrompt, line, &m)) {
+    // A coloured prompt gives its host once rendered as a terminal shows it.
+    if (blFindPrompt(line, &m) ||
+        (blRenderLine(line, &rendered) && blFindPrompt(rendered, &m))) {
       *hostname = m.group(1);
       return true;
     }

@@ -10,7 +10,8 @@
 extern const std::string strHostNotFound;
 
 // Stores in `hostname` the host of the first prompt ("host#" or
-// "user@host>" / "user@host#") among the first five lines and returns true;
+// "user@host>" / "user@host#") among the first five lines, as they stand or
+// else as a terminal shows them, and returns true;
 // stores strHostNotFound and returns false when none of them holds one.
 bool blGetHostname(const InputLines& lines, std::string* hostname);
 

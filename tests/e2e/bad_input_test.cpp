@@ -90,10 +90,11 @@ TEST_F(BadInput, LineEndsOfEveryKind) {
   vdWriteFile("cr", crOnly);
   EXPECT_EQ(run({"lf", "--rc"}).out, count);
   EXPECT_EQ(run({"mixed", "--rc"}).out, count);
-  // One long line: no route line starts it, so nothing is recognised.
-  RunResult r = run({"cr", "--rc"});
-  EXPECT_EQ(r.out, "\nCould not recognize format of cr\n");
-  EXPECT_EQ(r.status, 1);
+  // One long line: no route line starts it, so the nine patterns recognise
+  // nothing; a terminal shows only its last overwrite, and that one is read.
+  RunResult r = run({"cr", "--list"});
+  EXPECT_EQ(r.out, "10.1.2.0/8\n");
+  EXPECT_EQ(r.status, 0);
 }
 
 namespace {

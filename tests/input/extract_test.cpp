@@ -131,16 +131,18 @@ const ExtractCase kCases[] = {
      "NXOS_RIB",
      false,
      {"10.1.4.0/24"}},
+    // The active BGP route and the inactive OSPF one are read by the Junos
+    // layouts, after the tag's own pattern.
     {"jbgp",
      "10.1.8.0/24        [BGP/170] 1d\n10.1.9.0/24        *[BGP/170] 1d\n",
      "JBGP",
      false,
-     {"10.1.8.0/24"}},
+     {"10.1.8.0/24", "10.1.9.0/24"}},
     {"jospf",
      "10.1.9.0/24        *[OSPF/10] 00:10:11\n10.1.8.0/24        [OSPF/10]\n",
      "JOSPF",
      false,
-     {"10.1.9.0/24"}},
+     {"10.1.9.0/24", "10.1.8.0/24"}},
     {"unknown tag", kJrib, "NONE", false, {}},
 };
 
@@ -202,10 +204,10 @@ TEST(IdentifySource, FirstMatchingLineAndPatternDecide) {
       {"     (Link ID) Network/Subnet Number: 10.1.5.0", "NXOS_OSPF"},
       {"     (Link ID) Network/Subnet Number: 10.1.5.0 ", ""},
       {" *>i  10.1.6.0/24      10.1.1.2                 0    100      0 i", "BGP"},
-      {" *>   10.1.6.0/24      0.0.0.0                  0         32768 i", ""},
+      {" *>   10.1.6.0/24      0.0.0.0                  0         32768 i", "BGP"},
       {"0.0.0.0/0          *[Static/5] 2w1d 03:04:05\n10.1.7.0/24        *[Direct/0] 2w1d", "JRIB"},
       {"10.1.8.0/24        [BGP/170] 1d 02:03:04, localpref 100", "JBGP"},
-      {"10.1.8.0/24        *[BGP/170] 1d 02:03:04, localpref 100", ""},
+      {"10.1.8.0/24        *[BGP/170] 1d 02:03:04, localpref 100", "JBGP"},
       {"10.1.9.0/24        *[OSPF/10] 00:10:11, metric 2\n10.1.7.0/24        *[Direct/0]", "JOSPF"},
       {"*>  10.1.1.0/24, Intra, cost 1, area 0", "OSPF"},
       {"P 10.1.1.0/24, 1 successors, fd is 28160", ""},

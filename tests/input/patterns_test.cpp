@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "input/render.h"
 #include "report/hostname.h"
 
 namespace {
@@ -202,9 +203,13 @@ TEST(HostPrompt, MatchesAsItsPlainEcmaScriptForms) {
     lines.push_back(strMutatedLine(gen, kKnownLines));
   }
   for (const std::string& line : lines) {
+    // As the line stands, or else as a terminal shows it.
+    std::string rendered;
     std::smatch m;
     std::string expected = strHostNotFound;
-    if (std::regex_search(line, m, hostPrompt) || std::regex_search(line, m, userHostPrompt)) {
+    if (std::regex_search(line, m, hostPrompt) || std::regex_search(line, m, userHostPrompt) ||
+        (blRenderLine(line, &rendered) && (std::regex_search(rendered, m, hostPrompt) ||
+                                           std::regex_search(rendered, m, userHostPrompt)))) {
       expected = m[1].str();
     }
     InputLines input;

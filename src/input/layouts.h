@@ -1,0 +1,67 @@
+// The route-line layouts that real devices print beyond the nine patterns:
+// one row a layout, each saying which tag it gives a capture it identifies,
+// which family of layouts it belongs to, and how its route is read.
+//
+// A capture's tag selects a family; every line that the tag's own rule reads
+// no route from is tried against the rows of that family, in table order.
+#ifndef TAVIK_INPUT_LAYOUTS_H_
+#define TAVIK_INPUT_LAYOUTS_H_
+
+#include <span>
+#include <string_view>
+
+#include "common/regex.h"
+
+// Layouts that print the same kind of table, whatever the device.
+enum class Family {
+  kNone,
+  kRouteTable,    // IOS, IOS-XE, IOS-XR, Arista and FRRouting "show ip route"
+  kNxosTable,     // NX-OS "show ip route" / "show routing"
+  kBgpTable,      // IOS, NX-OS, Arista and FRRouting "show ip bgp" / "show bgp"
+  kEigrpTopology, // IOS "show ip eigrp topology"
+  kOspfRib,       // IOS "show ip ospf rib"
+  kJunosRoute,    // Junos "show route" of any protocol and its terse tables
+};
+
+// How a route is made of a row's network (group 2) and length (group 3,
+// with its slash) when the length is not printed.
+enum class Completion {
+  kPrinted,   // the pattern requires the length
+  kSubnetted, // the last "is subnetted" header's length; else 0.0.0.0 is /0,
+              // any other network takes its classful length
+  kClassful,  // 0.0.0.0 is /0, any other network its classful length; a line
+              // whose address is followed by a number is a further path
+};
+
+struct Layout {
+  // Tag given to a capture whose first identified line matches; nullptr for
+  // a row that only extracts.
+  const char* tag;
+  Family family;
+  // Anchored at the start of the line. Group 1: the status or code field
+  // (possibly empty), group 2: the network, group 3: the length.
+  Regex pattern;
+  Completion completion;
+  // Consecutive lines of one prefix are paths of one entry ("*" lines beside
+  // the ">" best one): only a second best line starts a new entry.
+  bool repeatsPrefix;
+  // The status field must hold a status mark, or end in a letter glued to the
+  // network ("  l10.1.0.0/16"), and must hold no word.
+  bool checkStatusField;
+};
+
+// Every layout, in the order in which they are tried.
+std::span<const Layout> layouts();
+
+// True when `line` is a line of `layout`: its pattern matches (groups stored
+// in `match`) and, where the row asks, its status field is one.
+bool blMatchLayout(const Layout& layout, std::string_view line, Match* match);
+
+// The family of the layouts that carry `tag`; kNone for a tag without rows.
+Family familyOf(std::string_view tag);
+
+// Matches an IOS subnetted header at any indentation; group 1 is the length
+// with its slash.
+const Regex& subnettedHeader();
+
+#endif  // TAVIK_INPUT_LAYOUTS_H_

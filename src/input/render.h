@@ -1,0 +1,21 @@
+// What a terminal would show of one captured line.
+//
+// Session logs keep the bytes a device sent to the terminal: a pager prompt
+// erased with backspaces and blanks or with a carriage return, colour and
+// erase sequences. Rendering replays them the way a terminal does.
+#ifndef TAVIK_INPUT_RENDER_H_
+#define TAVIK_INPUT_RENDER_H_
+
+#include <string>
+#include <string_view>
+
+// Stores in `out` what a terminal shows of `line`: a backspace moves one
+// column left, a carriage return moves to column 0 and later text overwrites,
+// ANSI escape sequences (CSI and OSC) are dropped, except that "erase in line"
+// clears from the cursor to the end; then a pager prompt left at the start of
+// the line is dropped with the blanks after it, and when anything changed,
+// trailing blanks are dropped too. Returns true when `out` differs from `line`.
+// Time and memory are linear in the length of `line`.
+bool blRenderLine(std::string_view line, std::string* out);
+
+#endif  // TAVIK_INPUT_RENDER_H_
