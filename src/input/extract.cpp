@@ -54,6 +54,13 @@ bool blHasAddress(std::string_view line) {
   return false;
 }
 
+// What the rule of one of the nine tags says of a line.
+enum class Verdict {
+  kRoute,    // the line yields a route
+  kNothing,  // the line yields nothing; other layouts may read it
+  kNoRoute,  // the pattern matches, but the line is provably no route
+};
+
 // The rule of one of the nine tags, fed one line at a time.
 class NineRule {
  public:
@@ -67,19 +74,21 @@ class NineRule {
     if (format == "JOSPF") generic_ = &rx.rxJOSPF;
   }
 
-  // True when `line` yields a route, stored in `route`; `best` tells whether
-  // the line marks its path as the best one.
-  bool blRead(std::string_view line, std::string* route, bool* best) {
+  // Judges `line`; a route is stored in `route`, and `best` tells whether the
+  // line marks its path as the best one.
+  Verdict read(std::string_view line, std::string* route, bool* best) {
     *best = false;
     if (generic_ != nullptr) {
-      if (!blSearch(*generic_, line, &m_)) return false;
+      if (!blSearch(*generic_, line, &m_)) return Verdict::kNothing;
       route->assign(m_.group(1));
-      return true;
+      return Verdict::kRoute;
     }
-    if (format_ == "RIB") return blReadRIB(line, route);
-    if (format_ == "BGP") return blReadBGP(line, route, best);
-    if (format_ == "NXOS_OSPF") return blReadNXOSOSPF(line, route);
-    return false;
+    if (format_ == "RIB") return blReadRIB(line, route) ? Verdict::kRoute : Verdict::kNothing;
+    if (format_ == "BGP") return readBGP(line, route, best);
+    if (format_ == "NXOS_OSPF") {
+      return blReadNXOSOSPF(line, route) ? Verdict::kRoute : Verdict::kNothing;
+    }
+    return Verdict::kNothing;
   }
 
  private:
@@ -94,13 +103,13 @@ class NineRule {
     return true;
   }
 
-  bool blReadBGP(std::string_view line, std::string* route, bool* best) {
-    if (!blSearch(routePatterns.rxBGP, line, &m_)) return false;
+  Verdict readBGP(std::string_view line, std::string* route, bool* best) {
+    if (!blSearch(routePatterns.rxBGP, line, &m_)) return Verdict::kNothing;
     // Group 2 ends right before the path-type letter; the blanks follow it.
-    if (m_.start(3) - m_.end(2) - 1 >= kFurtherPathBlanks) return false;
+    if (m_.start(3) - m_.end(2) - 1 >= kFurtherPathBlanks) return Verdict::kNoRoute;
     std::string_view network = m_.group(3);
     std::string_view length = m_.group(5);
-    if (length.empty() && blIsFurtherPath(line.substr(m_.end(0)))) return false;
+    if (length.empty() && blIsFurtherPath(line.substr(m_.end(0)))) return Verdict::kNoRoute;
     route->assign(network);
     if (network == "0.0.0.0") {
       route->append("/0");
@@ -108,7 +117,7 @@ class NineRule {
       route->append(length.empty() ? strClassfulPrefix(network) : std::string(length));
     }
     *best = m_.group(2) == ">";
-    return true;
+    return Verdict::kRoute;
   }
 
   bool blReadNXOSOSPF(std::string_view line, std::string* route) {
@@ -221,7 +230,9 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteL
   LineCursor cursor(lines);
   std::string_view line;
   while (cursor.blNext(&line)) {
-    if (nine.blRead(line, &route, &best)) {
+    Verdict verdict = nine.read(line, &route, &best);
+    if (verdict == Verdict::kNoRoute) continue;
+    if (verdict == Verdict::kRoute) {
       layouts.vdNoteRoute(route, best);
     } else if (!layouts.blRead(line, &route) &&
                !(blRenderLine(line, &rendered) && layouts.blRead(rendered, &route))) {

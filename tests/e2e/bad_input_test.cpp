@@ -37,6 +37,29 @@ std::string strCount(const std::string& header, const std::string& countLine) {
 
 }  // namespace
 
+TEST_F(BadInput, LongLinesOfTerminalControlsAreRenderedInLinearTime) {
+  const std::string cases[] = {
+      std::string(kLongLine, '\b'),
+      std::string(kLongLine, '\r'),
+      [] {
+        std::string csi;
+        while (csi.size() < kLongLine) csi += "\x1b[1;32m";
+        return csi;
+      }(),
+      "\x1b]0;" + std::string(kLongLine, 'x'),
+      "\x1b[" + std::string(kLongLine, '1'),
+      std::string(kLongLine / 2, ' ') + std::string(kLongLine / 2, '\b'),
+  };
+  for (const std::string& junk : cases) {
+    // The junk line is passed over; the route after it is found.
+    vdWriteFile("f", junk + "\nC        10.1.1.0/24 is directly connected, Gi0/1\n" + junk);
+    RunResult r = run({"f", "--list"});
+    EXPECT_EQ(r.out, "10.1.1.0/24\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
 TEST_F(BadInput, LongLinesAreSearchedWhole) {
   const std::string blanks(kLongLine, ' ');
   const std::string dashes(kLongLine, '-');
