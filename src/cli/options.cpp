@@ -49,9 +49,9 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
   const RunFlags& f = runFlags;
   bool noAction = !f.blDifference && !f.blMatch && !f.blComponents && !f.blRoutesCount;
   // A file and a word that holds --list and no action: the route list of that
-  // file, a line the other tests would refuse.
-  if (noAction && args.size() == 2 && blSearch(rx.rxList, args[1])) return Decision::kList;
-  if (noAction) {
+  // file, a line the tests below would refuse for want of an action.
+  bool list = noAction && args.size() == 2 && blSearch(rx.rxList, args[1]);
+  if (noAction && !list) {
     vdLineEnd();
     vdWrite("Need at least one action parameter.");
     vdLineEnd();
@@ -63,6 +63,7 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
     vdWrite("First parameter is not a file path or the file could not be opened.\n");
     return Decision::kRefused;
   }
+  if (list) return Decision::kList;
   streams->second = std::make_unique<ReadOnlyFile>(args[1]);
   bool secondOpened = streams->second->blIsOpen();
   if (!secondOpened && !blSearch(rx.rxAnyParam, args[1])) {

@@ -81,12 +81,12 @@ std::span<const Layout> layouts() {
        C::kPrinted, false, false},
       // 10.1.2.0/24 (1 entry, 1 announced)
       {"JRIB", F::kJunosRoute,
-       Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"([ \t]++\(\d+ entr)"),
-       C::kPrinted, false, false},
+       Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"([ \t]++\(\d+ entr)"), C::kPrinted,
+       false, false},
       // Any other line that begins with a prefix.
       {nullptr, F::kJunosRoute,
-       Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"((?=[ \t]|$))"), C::kPrinted,
-       false, false},
+       Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"((?=[ \t]|$))"), C::kPrinted, false,
+       false},
       // *>i 10.1.6.0/24      10.1.1.2                 0    100      0 i
       {"BGP", F::kBgpTable,
        Regex(kIndent + kStatusField + "[ \\t]*+" + kAddress + kLength + "?" + kRouteEnd),

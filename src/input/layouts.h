@@ -15,22 +15,22 @@
 // Layouts that print the same kind of table, whatever the device.
 enum class Family {
   kNone,
-  kRouteTable,    // IOS, IOS-XE, IOS-XR, Arista and FRRouting "show ip route"
-  kNxosTable,     // NX-OS "show ip route" / "show routing"
-  kBgpTable,      // IOS, NX-OS, Arista and FRRouting "show ip bgp" / "show bgp"
-  kEigrpTopology, // IOS "show ip eigrp topology"
-  kOspfRib,       // IOS "show ip ospf rib"
-  kJunosRoute,    // Junos "show route" of any protocol and its terse tables
+  kRouteTable,     // IOS, IOS-XE, IOS-XR, Arista and FRRouting "show ip route"
+  kNxosTable,      // NX-OS "show ip route" / "show routing"
+  kBgpTable,       // IOS, NX-OS, Arista and FRRouting "show ip bgp" / "show bgp"
+  kEigrpTopology,  // IOS "show ip eigrp topology"
+  kOspfRib,        // IOS "show ip ospf rib"
+  kJunosRoute,     // Junos "show route" of any protocol and its terse tables
 };
 
 // How a route is made of a row's network (group 2) and length (group 3,
 // with its slash) when the length is not printed.
 enum class Completion {
-  kPrinted,   // the pattern requires the length
-  kSubnetted, // the last "is subnetted" header's length; else 0.0.0.0 is /0,
-              // any other network takes its classful length
-  kClassful,  // 0.0.0.0 is /0, any other network its classful length; a line
-              // whose address is followed by a number is a further path
+  kPrinted,    // the pattern requires the length
+  kSubnetted,  // the last "is subnetted" header's length; else 0.0.0.0 is /0,
+               // any other network takes its classful length
+  kClassful,   // 0.0.0.0 is /0, any other network its classful length; a line
+               // whose address is followed by a number is a further path
 };
 
 struct Layout {

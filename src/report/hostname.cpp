@@ -30,8 +30,7 @@ bool blGetHostname(const InputLines& lines, std::string* hostname) {
   std::string_view line;
   for (size_t i = 0; i < kPromptLines && cursor.blNext(&line); ++i) {
     // A coloured prompt gives its host once rendered as a terminal shows it.
-    if (blFindPrompt(line, &m) ||
-        (blRenderLine(line, &rendered) && blFindPrompt(rendered, &m))) {
+    if (blFindPrompt(line, &m) || (blRenderLine(line, &rendered) && blFindPrompt(rendered, &m))) {
       *hostname = m.group(1);
       return true;
     }

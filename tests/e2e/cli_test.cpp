@@ -41,6 +41,9 @@ const std::string kCountR1Alone =
     "\nTotal route count:\n\n"
     "   R1(RIB)   | not found ()\n"
     "7 ........... | ............. 0\n";
+const std::string kListR1 =
+    "192.168.9.0\n0.0.0.0/0\n10.1.1.0/24\n10.1.1.1/32\n172.16.1.0/24\n172.16.2.0/24\n"
+    "192.168.5.0/24\n";
 const std::string kCountR1Edge =
     "\nTotal route count:\n\n"
     "    R1(RIB)    | edge-02(JRIB)\n"
@@ -98,6 +101,20 @@ TEST(CommandLine, PrintsTextsRefusesAndCounts) {
       {{"bgp_further_path_only.txt", "--rc"},
        "No routes were found in bgp_further_path_only.txt\n",
        1},
+      {{"r1_rib.txt", "--list"}, kListR1, 0},
+      {{"r1_rib.txt", "-LIST"}, kListR1, 0},
+      {{"missing.txt", "--list"}, kT2, 1},
+      {{"a_dir", "--list"}, kT2, 1},
+      {{"not_a_capture.txt", "--list"}, "\nCould not recognize format of not_a_capture.txt\n", 1},
+      {{"bgp_further_path_only.txt", "--list"},
+       "No routes were found in bgp_further_path_only.txt\n",
+       1},
+      // Only a file and the one word: with two files, or another word, the
+      // line has no action; with an action, the action runs as before.
+      {{"r1_rib.txt", "edge02_jrib.txt", "--list"}, kT1, 1},
+      {{"r1_rib.txt", "--list", "--t"}, kT1, 1},
+      {{"r1_rib.txt", "--list--rc"}, kCountR1Alone, 0},
+      {{"r1_rib.txt", "--list--d"}, "Could not open input file --list--d\n", 1},
       {{"r1_rib.txt", "nxos_ospf_pending.txt", "--rc"},
        "No routes were found in nxos_ospf_pending.txt\n",
        1},

@@ -45,8 +45,7 @@ const LayoutCase kCases[] = {
      "    O        172.16.9.0/24 \n"
      "               [110/2] via 10.0.0.2, 00:00:05, Gi0/1\n",
      "RIB",
-     {"0.0.0.0/0", "10.0.0.0/24", "10.5.0.0/16", "10.6.0.0/16", "172.16.1.1/32",
-      "172.16.9.0/24"}},
+     {"0.0.0.0/0", "10.0.0.0/24", "10.5.0.0/16", "10.6.0.0/16", "172.16.1.1/32", "172.16.9.0/24"}},
     {"ios-xr route and detail",
      "RP/0/RP0/CPU0:xr1#show route ipv4\n"
      "L    10.1.1.1/32 is directly connected, 3d00h, Loopback0\n"
@@ -88,8 +87,8 @@ const LayoutCase kCases[] = {
      " *>  11.2.3.0/29      111.2.12.202      1762560    350      0 65000 ?\n"
      " *>  11.2.3.0/29      111.2.12.202   4000000000    350      0 65000 ?\n",
      "BGP",
-     {"10.1.0.0/16", "10.2.2.2/32", "10.9.9.9/32", "10.1.2.0/24", "10.1.3.0/24",
-      "123.233.111.0/24", "192.168.1.0/24", "11.2.3.0/29", "11.2.3.0/29"}},
+     {"10.1.0.0/16", "10.2.2.2/32", "10.9.9.9/32", "10.1.2.0/24", "10.1.3.0/24", "123.233.111.0/24",
+      "192.168.1.0/24", "11.2.3.0/29", "11.2.3.0/29"}},
     {"arista bgp: the prefix on every path line, one VRF after another",
      "BGP routing table information for VRF default\n"
      "       Network             Next Hop         Metric  LocPref Weight Path\n"
@@ -227,8 +226,7 @@ TEST(Layouts, TheNinePatternsDecideFirst) {
       "R     192.168.5.0 [120/1] via 10.1.1.3\n");
   RouteList routes;
   ASSERT_TRUE(vdExtractRoutes(rib, "RIB", &routes));
-  EXPECT_EQ(routes,
-            (RouteList{"192.168.9.0", "172.16.1.0/24", "10.1.31.0/24", "192.168.5.0/24"}));
+  EXPECT_EQ(routes, (RouteList{"192.168.9.0", "172.16.1.0/24", "10.1.31.0/24", "192.168.5.0/24"}));
 }
 
 TEST(Layouts, FurtherPathsOfTheNinePatternsYieldNothing) {

@@ -27,7 +27,10 @@ TEST(RenderLine, ReplaysTerminalControls) {
       {"colour", "\x1b[1;32mR1\x1b[0m#", "R1#"},
       {"window title", "\x1b]0;R1: ~\x07R1#", "R1#"},
       {"title ended by ST", "\x1b]2;t\x1b\\R1#", "R1#"},
-      {"two-byte escape", "\x1b" "7R1#", "R1#"},
+      {"two-byte escape",
+       "\x1b"
+       "7R1#",
+       "R1#"},
       {"unterminated CSI", "R1#\x1b[12", "R1#"},
       {"erase to the end of the line", "abcdef\r\x1b[Kxy", "xy"},
       {"erase to the start is dropped", "abcdef\r\x1b[1Kxy", "xycdef"},

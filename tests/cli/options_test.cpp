@@ -1,0 +1,27 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+// A new option word must neither be found inside an existing one nor hold
+// one, under the case-insensitive search of the command line; otherwise a
+// command line that worked before would change its meaning.
+TEST(OptionWords, NewWordsAndOldOnesDoNotHoldEachOther) {
+  const OptionPatterns rx;
+  const Regex* old[] = {&rx.rxHelp,        &rx.rxVersion, &rx.rxChangeLog,  &rx.rxNumbers,
+                        &rx.rxDifference,  &rx.rxMatch,   &rx.rxComponents, &rx.rxTime,
+                        &rx.rxRoutesCount, &rx.rxDebug,   &rx.rxAnyParam};
+  const char* oldWords[] = {
+      "-help",        "--h",    "-version",    "--ver",       "--v",        "-changelog", "--cl",
+      "-numbers",     "--nums", "--n",         "-difference", "-diference", "--dif",      "--d",
+      "-match",       "--m",    "-components", "--coms",      "--c",        "-time",      "--t",
+      "-routescount", "--rc",   "-stats",      "--s",         "-debug",     "--deb"};
+  const std::pair<const Regex*, std::vector<std::string>> added[] = {
+      {&rx.rxList, {"-list", "--list", "-LIST", "--List"}},
+  };
+  for (const auto& [pattern, words] : added) {
+    for (const std::string& word : words) {
+      for (const Regex* o : old) EXPECT_FALSE(blSearch(*o, word)) << word;
+    }
+    for (const char* word : oldWords) EXPECT_FALSE(blSearch(*pattern, word)) << word;
+  }
+}
