@@ -4,7 +4,10 @@
 //   gen_capture FORMAT ROUTES SEED [ROUTES_FILE [OTHER_SEED]]
 //
 // FORMAT is a tag (RIB, BGP, EIGRP, OSPF, NXOS_RIB, NXOS_OSPF, JRIB, JBGP,
-// JOSPF). Prefix lengths spread as in an Internet table: 60% /24, 30% /16 to
+// JOSPF), or EBGP: "show ip bgp" on a border router fed by eBGP, every best
+// path "*>" with no path-type letter, a third of the prefixes with a second
+// path, and prefixes too long for the network column wrapped onto their own
+// line. Prefix lengths spread as in an Internet table: 60% /24, 30% /16 to
 // /23, nearly 10% longer and 0.4% /8 to /15. ROUTES_FILE receives the route
 // texts that tavik extracts, one a line. With OTHER_SEED, one route in ten
 // comes from OTHER_SEED's table instead, so two captures made with the same
@@ -97,7 +100,7 @@ void writeHeader(FILE* out, const std::string& format) {
                  "M - mobile, B - BGP\n       D - EIGRP, EX - EIGRP external, O - OSPF, IA - OSPF "
                  "inter area\n       E1 - OSPF external type 1, E2 - OSPF external type 2\n\n"
                  "Gateway of last resort is 10.0.0.2 to network 0.0.0.0\n\n");
-  } else if (format == "BGP") {
+  } else if (format == "BGP" || format == "EBGP") {
     std::fprintf(
         out,
         "edge-r1#show ip bgp\nBGP table version is 4410123, local router ID is "
@@ -139,6 +142,18 @@ std::string writeRoute(FILE* out, const std::string& format, const Prefix& p, si
     if (i % 4 == 0) {
       std::fprintf(out, " * i                  %s 0    100      0 65002 %zu i\n",
                    pad("10.0.9.2", 19).c_str(), 1000 + i % 60000);
+    }
+  } else if (format == "EBGP") {
+    std::string path = std::to_string(174 + i % 7 * 1000) + " " + std::to_string(1000 + i % 60000);
+    if (route.size() > 16) {
+      std::fprintf(out, " *>  %s\n                      ", route.c_str());
+    } else {
+      std::fprintf(out, " *>  %s ", pad(route, 16).c_str());
+    }
+    std::fprintf(out, "%s 0             0 %s i\n", pad("203.0.113.1", 19).c_str(), path.c_str());
+    if (i % 3 == 0) {
+      std::fprintf(out, " *                    %s             0 3356 %s i\n",
+                   pad("198.51.100.7", 19).c_str(), path.c_str());
     }
   } else if (format == "EIGRP") {
     std::fprintf(out, "P %s, 1 successors, FD is 28160\n        via %s (28160/2816), Gi0/1\n",

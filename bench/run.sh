@@ -2,6 +2,9 @@
 # Route-count benchmark: tavik FILE --rc on a 1,000,000-route capture of each
 # format against grep -cP with that format's route-line pattern on the same
 # file, in the same run. Prints the best of three wall times and the ratio.
+# EBGP is a border router's eBGP full table (no path-type letter, second
+# paths, wrapped prefixes), which only the later layouts read; its pattern is
+# the equivalent grep -E one: a status and an address in the network column.
 #
 #   bench/run.sh [BUILD_DIR] [ROUTES]
 set -euo pipefail
@@ -22,7 +25,9 @@ declare -A pattern=(
   [JRIB]='^(((\d{1,3}\.){3}\d{1,3})\/(\d{1,2}))'
   [JBGP]='^(((\d{1,3}\.){3}\d{1,3})\/(\d{1,2}))\s+\[BGP'
   [JOSPF]='^(((\d{1,3}\.){3}\d{1,3})\/(\d{1,2}))\s+\*\[OSPF'
+  [EBGP]='^ \*[> ]  [0-9]{1,3}(\.[0-9]{1,3}){3}'
 )
+declare -A grepMode=([EBGP]=-cE)
 
 # Best wall time of three runs of a command, in seconds.
 best_of_three() {
@@ -38,12 +43,12 @@ best_of_three() {
 }
 
 printf '%-10s %10s %10s %10s %8s\n' format MB "tavik s" "grep s" ratio
-for format in RIB BGP EIGRP OSPF NXOS_RIB NXOS_OSPF JRIB JBGP JOSPF; do
+for format in RIB BGP EIGRP OSPF NXOS_RIB NXOS_OSPF JRIB JBGP JOSPF EBGP; do
   file="$work/$format.txt"
   "$gen" "$format" "$routes" 1 > "$file"
   mb=$(( $(stat -c %s "$file") / 1000000 ))
   t_tavik=$(best_of_three "$tavik" "$file" --rc)
-  t_grep=$(best_of_three grep -cP "${pattern[$format]}" "$file")
+  t_grep=$(best_of_three grep "${grepMode[$format]:--cP}" "${pattern[$format]}" "$file")
   ratio=$(awk -v a="$t_tavik" -v b="$t_grep" 'BEGIN { printf "%.2f", a / b }')
   printf '%-10s %10s %10s %10s %8s\n' "$format" "$mb" "$t_tavik" "$t_grep" "$ratio"
   rm -f "$file"

@@ -12,6 +12,7 @@
 #include "input/identify.h"
 #include "input/reader.h"
 #include "report/route_count.h"
+#include "report/route_list.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ int intListSingleFile(const std::string& arg) {
   if (!blRead(arg, &firstFile)) return intFail(kNotOpened, arg);
   if (!blIdentify(&firstFile)) return intFail(kNotRecognized, arg);
   if (!blExtract(&firstFile)) return intFail(kNoRoutes, arg);
-  for (std::string_view route : firstFile.routes) {
-    vdWrite(route);
-    vdWrite("\n");
-  }
+  vdPrintRouteList(firstFile.routes);
   return 0;
 }
 

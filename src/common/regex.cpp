@@ -64,7 +64,7 @@ Regex::Regex(std::string_view pattern, bool ignoreCase) {
   // Without JIT support pcre2_match falls back to the interpreter, which
   // matches alike. Under valgrind it is used on purpose: JIT code reads a few
   // bytes past the subject, which memcheck would report.
-  if (!RUNNING_ON_VALGRIND) pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);
+  jit_ = !RUNNING_ON_VALGRIND && pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE) == 0;
 }
 
 Regex::~Regex() {
@@ -86,8 +86,10 @@ size_t Match::end(int n) const {
 
 bool blSearch(const Regex& rx, std::string_view subject, Match* match) {
   ThreadMatchState& state = threadState();
-  int rc = pcre2_match(rx.code(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0,
-                       0, state.data, state.context);
+  // The JIT entry point skips the checks that pcre2_match makes on every call.
+  auto run = rx.jit() ? pcre2_jit_match : pcre2_match;
+  int rc = run(rx.code(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0,
+               state.data, state.context);
   if (rc <= 0) return false;
   if (match != nullptr) {
     match->subject_ = subject;

@@ -24,9 +24,12 @@ class Regex {
   Regex& operator=(const Regex&) = delete;
 
   pcre2_code_8* code() const { return code_; }
+  // True when the pattern was compiled to machine code.
+  bool jit() const { return jit_; }
 
  private:
   pcre2_code_8* code_;
+  bool jit_ = false;
 };
 
 // The groups of one successful search; valid while the subject lives.

@@ -40,9 +40,21 @@ size_t nextAfterEscape(std::string_view line, size_t i, bool* eraseToEnd) {
   return i + 2;
 }
 
+// True when `line` may show otherwise than it stands: it holds a terminal
+// control, or its first character after blanks may open a pager prompt.
+bool blMayRender(std::string_view line) {
+  size_t first = line.find_first_not_of(" \t");
+  if (first != std::string_view::npos && (line[first] == '-' || line[first] == '<')) return true;
+  for (char c : line) {
+    if (c == '\b' || c == '\r' || c == kEscape) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool blRenderLine(std::string_view line, std::string* out) {
+  if (!blMayRender(line)) return false;
   out->clear();
   size_t cursor = 0;
   bool changed = false;

@@ -1,0 +1,11 @@
+// The routes of one capture, one a line, for scripts.
+#ifndef TAVIK_REPORT_ROUTE_LIST_H_
+#define TAVIK_REPORT_ROUTE_LIST_H_
+
+#include "common/run_state.h"
+
+// Writes every route of `routes` to standard output, one a line, in file
+// order, duplicates kept, and nothing else.
+void vdPrintRouteList(const RouteList& routes);
+
+#endif  // TAVIK_REPORT_ROUTE_LIST_H_
