@@ -60,13 +60,13 @@ std::span<const Layout> layouts() {
        Regex(kIndent + "()" + kAddress + kLength + R"(, (?:ubest/mbest:|\d+ ucast next-hop))"),
        C::kPrinted, false, false},
       // 10.1.8.0/24        *[BGP/170] 1d 02:03:04, localpref 100
-      {"JBGP", F::kJunosRoute, Regex(kJunosRoute + R"([ \t]++[*+-]?\[BGP/)"), C::kPrinted, false,
+      {"JBGP", F::kJunosRoute, Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[BGP/)"), C::kPrinted, false,
        false},
       // 10.1.9.0/24        *[OSPF/10] 00:10:11, metric 2
-      {"JOSPF", F::kJunosRoute, Regex(kJunosRoute + R"([ \t]++[*+-]?\[OSPF)"), C::kPrinted, false,
+      {"JOSPF", F::kJunosRoute, Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[OSPF)"), C::kPrinted, false,
        false},
       // 10.1.7.0/24        *[Static/5] 2w1d 03:04:05
-      {"JRIB", F::kJunosRoute, Regex(kJunosRoute + R"([ \t]++[*+-]?\[[A-Za-z][\w-]*/)"),
+      {"JRIB", F::kJunosRoute, Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[[A-Za-z][\w-]*/)"),
        C::kPrinted, false, false},
       // * 10.1.2.0/24            Self                 I     (advertising-protocol)
       //   10.1.2.0/24            10.0.0.2      100    I     (receive-protocol)
