@@ -1,7 +1,7 @@
 # make demo: install what is missing, build, run tavik on the bundled examples.
 # make test: the same set-up, then the whole test suite.
 BUILD_DIR ?= build
-PACKAGES := g++ cmake make pkg-config libsqlite3-dev libpcre2-dev libgtest-dev valgrind
+PACKAGES := g++ cmake make pkg-config libsqlite3-dev libpcre2-dev libgtest-dev nlohmann-json3-dev valgrind
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release $(if $(CI),-DTAVIK_WERROR=ON,)
 TAVIK := $(CURDIR)/$(BUILD_DIR)/tavik

@@ -78,7 +78,8 @@ double seconds(std::chrono::steady_clock::time_point since) {
 }
 
 bool load(const char* path, CaptureFile* file) {
-  return blReadFile(path, &file->lines) && vdIDsource(file->lines, &file->format) &&
+  std::string error;
+  return blReadFile(path, &file->lines, &error) && vdIDsource(file->lines, &file->format) &&
          vdExtractRoutes(file->lines, file->format, &file->routes);
 }
 

@@ -1,19 +1,14 @@
 #include "cli/completion.h"
 
-#include <chrono>
-
+#include "common/clock.h"
 #include "common/output.h"
 #include "common/run_state.h"
 #include "report/comparison.h"
+#include "report/json.h"
 #include "store/components.h"
 #include "store/databases.h"
 #include "store/loading.h"
 #include "store/queries.h"
-
-double dblClockMillis() {
-  auto now = std::chrono::steady_clock::now().time_since_epoch();
-  return std::chrono::duration<double, std::milli>(now).count();
-}
 
 std::string strElapsed(uint64_t millis) {
   uint64_t seconds = millis / 1000;
@@ -24,44 +19,67 @@ std::string strElapsed(uint64_t millis) {
 namespace {
 
 void vdPrintElapsed(double startMillis) {
-  double endMillis = dblClockMillis();
-  double elapsed = (startMillis < 0 || endMillis < 0) ? 0 : endMillis - startMillis;
   vdLineEnd();
-  vdWrite("Elapsed calculation time: " + strElapsed(static_cast<uint64_t>(elapsed)));
+  vdWrite("Elapsed calculation time: " + strElapsed(ullElapsedMillis(startMillis)));
   vdLineEnd();
 }
 
-// Loads both files with `insert`; a file that fails to load is named and the
-// run goes on with what was loaded.
-void vdLoadBoth(bool (*insert)(bool), const std::string& firstArg, const std::string& secondArg) {
-  if (!insert(true)) vdWrite(firstArg + " failed at insertion.\n");
-  if (!insert(false)) vdWrite(secondArg + " failed at insertion.\n");
+// Prepares the databases (text tables when `textMode`) and loads both files
+// with `insert`. A file that fails to load is named. False after a failure:
+// reports on what was loaded would be built on partial data.
+bool blPrepareAndLoad(bool textMode, bool (*insert)(bool), const std::string& firstArg,
+                      const std::string& secondArg) {
+  if (!blPrepDB(textMode)) {
+    vdReportTrouble("the route databases could not be prepared");
+    return false;
+  }
+  bool loaded = true;
+  if (!insert(true)) {
+    vdWrite(firstArg + " failed at insertion.\n");
+    loaded = false;
+  }
+  if (!insert(false)) {
+    vdWrite(secondArg + " failed at insertion.\n");
+    loaded = false;
+  }
+  return loaded;
+}
+
+// The difference and exact-match comparisons that runFlags ask for, with
+// their reports; false after a failure.
+bool blCompareTexts(const std::string& firstArg, const std::string& secondArg) {
+  if (!blPrepareAndLoad(true, blInsertRoutes, firstArg, secondArg)) return false;
+  if (runFlags.blDifference) {
+    if (!vdGetDiffering(true) || !vdGetDiffering(false)) return false;
+    runFlags.blJson ? vdJsonDiffering() : vdPrintDiffering();
+  }
+  if (runFlags.blMatch) {
+    if (!blGetMatching()) return false;
+    runFlags.blJson ? vdJsonMatching() : vdPrintMatching();
+  }
+  return true;
+}
+
+// The component search and its report; false after a failure.
+bool blCompareAddresses(const std::string& firstArg, const std::string& secondArg) {
+  return blPrepareAndLoad(false, blInsertIPRoutes, firstArg, secondArg) && vdExecThreads() &&
+         (runFlags.blJson ? blJsonComponents() : vdPrintComponents());
 }
 
 }  // namespace
 
 int intCompleteRun(double startMillis, const std::string& firstArg, const std::string& secondArg) {
-  if (runFlags.blDifference || runFlags.blMatch) {
-    blPrepDB(true);
-    vdLoadBoth(blInsertRoutes, firstArg, secondArg);
-    if (runFlags.blDifference) {
-      vdGetDiffering(true);
-      vdGetDiffering(false);
-      vdPrintDiffering();
-    }
-    if (runFlags.blMatch) {
-      blGetMatching();
-      vdPrintMatching();
-    }
+  bool completed = (!runFlags.blDifference && !runFlags.blMatch) ||
+                   blCompareTexts(firstArg, secondArg);
+  completed = completed && (!runFlags.blComponents || blCompareAddresses(firstArg, secondArg));
+  if (completed && runFlags.blJson) {
+    if (runFlags.blTime) vdJsonElapsed(startMillis);
+    vdJsonEnd();
+  } else if (completed) {
+    if (runFlags.blTime) vdPrintElapsed(startMillis);
+    vdLineEnd();
   }
-  if (runFlags.blComponents) {
-    blPrepDB(false);
-    vdLoadBoth(blInsertIPRoutes, firstArg, secondArg);
-    vdExecThreads();
-    vdPrintComponents();
-  }
-  if (runFlags.blTime) vdPrintElapsed(startMillis);
-  vdLineEnd();
-  vdCleanUp();
-  return 0;
+  if (!vdCleanUp() || !completed) return 1;
+  bool differs = !OnlyInFirst.empty() || !OnlyInSecond.empty();
+  return runFlags.blExitCode && runFlags.blDifference && differs ? 2 : 0;
 }

@@ -10,6 +10,18 @@ std::string strJoinParams(const std::vector<std::string>& args) {
   return params;
 }
 
+std::vector<std::string> vdTakeNewOptionWords(const std::vector<std::string>& words,
+                                              const OptionPatterns& rx) {
+  std::string params = strJoinParams(words);
+  if (blSearch(rx.rxJson, params)) runFlags.blJson = true;
+  if (blSearch(rx.rxExitCode, params)) runFlags.blExitCode = true;
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i == 0 || !blSearch(rx.rxOnlyNewWords, words[i])) kept.push_back(words[i]);
+  }
+  return kept;
+}
+
 namespace {
 
 Decision decideOneArgument(const std::string& arg, const OptionPatterns& rx) {

@@ -23,8 +23,13 @@ struct OptionPatterns {
   Regex rxTime{"-time|--t", true};
   Regex rxRoutesCount{"-routescount|--rc", true};
   Regex rxDebug{"-debug|--deb", true};
-  // Beyond the eleven: lists one capture's routes.
+  // Beyond the eleven: lists one capture's routes; the reports as JSON; the
+  // exit status 2 for differences found.
   Regex rxList{"-list|--list", true};
+  Regex rxJson{"-json|--json", true};
+  Regex rxExitCode{"-exit-code|--exit-code", true};
+  // A word made of the two above and nothing else.
+  Regex rxOnlyNewWords{"^(?:-{1,2}json|-{1,2}exit-code)+$", true};
   Regex rxAnyParam{
       "-help|--h|-version|--ver|--v|-changelog|--cl|-numbers|--nums|--n|-diference|--dif|--d|"
       "-match|--m|-components|--coms|--c|-time|--t|-routescount|--rc|-stats|--s|-debug|--deb",
@@ -42,6 +47,13 @@ struct TestStreams {
 // Joins the arguments from the last one down to the second, without separator.
 // `args` excludes the program name.
 std::string strJoinParams(const std::vector<std::string>& args);
+
+// Sets runFlags.blJson and blExitCode when their words are found in the
+// parameter string of `words` (the words after the program name), and returns
+// `words` without the words after the first that hold nothing but them, so
+// that the command line is interpreted as it would be without them.
+std::vector<std::string> vdTakeNewOptionWords(const std::vector<std::string>& words,
+                                              const OptionPatterns& rx);
 
 // Interprets `args` (the words after the program name): sets `runFlags`,
 // prints the refusal message of a refused line, and opens the input files

@@ -4,11 +4,15 @@
 
 #include <string>
 
+// The path that names standard input.
+inline constexpr char kStandardInput[] = "-";
+
 // Owns a file descriptor opened read-only; closes it when it ends.
 class ReadOnlyFile {
  public:
-  // Opens `path` for reading without exclusive access. A directory, or a
-  // path that cannot be opened, leaves the object closed.
+  // Opens `path` for reading without exclusive access; kStandardInput opens
+  // a copy of standard input. A directory, or a path that cannot be opened,
+  // leaves the object closed.
   explicit ReadOnlyFile(const std::string& path);
   ~ReadOnlyFile();
   ReadOnlyFile(const ReadOnlyFile&) = delete;

@@ -2,13 +2,22 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
 
 bool blFlushEachLine = true;
+// Where reports and run messages go: standard output, or standard error while
+// standard output carries a JSON document.
+FILE* textStream = stdout;
+
+void vdPut(FILE* stream, std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) vdFailWrite(errno);
+}
 
 }  // namespace
 
@@ -17,25 +26,51 @@ void vdSetUpOutput() {
   if (!blFlushEachLine) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
 }
 
+void vdSendTextToStandardError() {
+  textStream = stderr;
+}
+
 void vdWrite(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  vdPut(textStream, text);
 }
 
 void vdLineEnd() {
-  std::fputc('\n', stdout);
-  if (blFlushEachLine) std::fflush(stdout);
+  if (std::fputc('\n', textStream) == EOF) vdFailWrite(errno);
+  if (blFlushEachLine) vdFlush();
 }
 
 void vdWriteLine(std::string_view text) {
   std::string line(text);
   line += '\n';
   vdWrite(line);
-  if (blFlushEachLine) std::fflush(stdout);
+  if (blFlushEachLine) vdFlush();
+}
+
+void vdWriteData(std::string_view text) {
+  vdPut(stdout, text);
+}
+
+void vdFlush() {
+  if (std::fflush(stdout) != 0) vdFailWrite(errno);
+}
+
+void vdFailWrite(int error) {
+  // Standard output is unusable: nothing more is written to it, not even by
+  // the exit handlers.
+  std::string text = std::string("tavik: ") + std::strerror(error) + "\n";
+  if (::write(STDERR_FILENO, text.data(), text.size()) < 0) {
+    // Nowhere left to tell.
+  }
+  _exit(1);
 }
 
 void vdWriteError(std::string_view text) {
-  std::fflush(stdout);
+  vdFlush();
   std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+void vdReportTrouble(std::string_view reason) {
+  vdWriteError("tavik: " + std::string(reason) + "\n");
 }
 
 void vdFailOutOfMemory() {

@@ -12,7 +12,15 @@
 // Chooses the buffering of standard output; call once before any output.
 void vdSetUpOutput();
 
-// Writes `text` to standard output as it stands (a "\n" inside it is not flushed).
+// From now on, reports and run messages (vdWrite, vdLineEnd, vdWriteLine) go
+// to standard error, so that standard output carries only vdWriteData's text.
+void vdSendTextToStandardError();
+
+// Writes `text` to standard output as it stands, wherever the reports go.
+void vdWriteData(std::string_view text);
+
+// Writes `text` to standard output (or standard error, see above) as it
+// stands (a "\n" inside it is not flushed).
 void vdWrite(std::string_view text);
 
 // Writes a line feed to standard output, flushed when it is a terminal.
@@ -24,6 +32,18 @@ void vdWriteLine(std::string_view text);
 
 // Flushes standard output, then writes `text` to standard error.
 void vdWriteError(std::string_view text);
+
+// Writes "tavik: ", `reason` and a line end to standard error, after
+// flushing standard output: the line of every failure the run ends on.
+void vdReportTrouble(std::string_view reason);
+
+// Flushes standard output.
+void vdFlush();
+
+// A write to standard output failed with `error` (an errno value): ends the
+// process with status 1 after "tavik: " and the system's reason on standard
+// error. Every function here that writes to standard output ends so on failure.
+[[noreturn]] void vdFailWrite(int error);
 
 // Ends the process with status 1 after "tavik: out of memory" on standard error.
 [[noreturn]] void vdFailOutOfMemory();

@@ -3,8 +3,12 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "common/output.h"
 
 #if __has_include(<valgrind/valgrind.h>)
 #include <valgrind/valgrind.h>
@@ -29,6 +33,10 @@ struct ThreadMatchState {
       std::abort();
     }
     pcre2_jit_stack_assign(context, nullptr, stack);
+    // As in ECMAScript, a search runs to its answer: the patterns here are
+    // linear in the line, but a line of tens of megabytes takes more steps
+    // than the default limit allows.
+    pcre2_set_match_limit(context, UINT32_MAX);
   }
   ~ThreadMatchState() {
     pcre2_jit_stack_free(stack);
@@ -40,6 +48,13 @@ struct ThreadMatchState {
 ThreadMatchState& threadState() {
   thread_local ThreadMatchState state;
   return state;
+}
+
+[[noreturn]] void vdFailMatch(int error) {
+  PCRE2_UCHAR message[256];
+  pcre2_get_error_message(error, message, sizeof message);
+  vdReportTrouble(std::string("pattern matching failed: ") + reinterpret_cast<char*>(message));
+  std::exit(1);
 }
 
 }  // namespace
@@ -90,7 +105,11 @@ bool blSearch(const Regex& rx, std::string_view subject, Match* match) {
   auto run = rx.jit() ? pcre2_jit_match : pcre2_match;
   int rc = run(rx.code(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0,
                state.data, state.context);
-  if (rc <= 0) return false;
+  if (rc == PCRE2_ERROR_NOMATCH) return false;
+  // A match that cannot be completed (match limit, JIT stack, memory) is no
+  // answer at all: taking it for "no match" would lose routes silently.
+  if (rc < 0) vdFailMatch(rc);
+  if (rc == 0) rc = Match::kMaxGroups;
   if (match != nullptr) {
     match->subject_ = subject;
     match->count_ = std::min(rc, Match::kMaxGroups);

@@ -113,7 +113,7 @@ class RouteList {
   std::vector<uint64_t> ends_;
 };
 
-// Seven truth values, false at start, set once by the command line.
+// Truth values, false at start, set once by the command line.
 struct RunFlags {
   bool blDifference = false;
   bool blMatch = false;
@@ -122,6 +122,10 @@ struct RunFlags {
   bool blNumbers = false;
   bool blTime = false;
   bool blDebug = false;
+  // The reports as one JSON document instead of the tables.
+  bool blJson = false;
+  // Exit status 2 when the difference report found a route in one file only.
+  bool blExitCode = false;
 };
 
 // Everything the run keeps of one input file.

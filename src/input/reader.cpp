@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "common/file.h"
 #include "common/output.h"
@@ -14,7 +15,8 @@ constexpr size_t kMinimumRead = size_t{1} << 16;
 
 }  // namespace
 
-bool blReadFile(const std::string& path, InputLines* dest) {
+bool blReadFile(const std::string& path, InputLines* dest, std::string* error) {
+  error->clear();
   ReadOnlyFile file(path);
   if (!file.blIsOpen()) return false;
   TextBuffer& buffer = dest->buffer();
@@ -30,7 +32,11 @@ bool blReadFile(const std::string& path, InputLines* dest) {
     }
     ssize_t got = read(file.fd(), buffer.data() + buffer.size(), buffer.capacity() - buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
+    if (got < 0) {
+      *error = std::strerror(errno);
+      return false;
+    }
+    if (got == 0) break;
     buffer.vdSetSize(buffer.size() + static_cast<size_t>(got));
   }
   return true;

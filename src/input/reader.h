@@ -6,10 +6,12 @@
 
 #include "common/run_state.h"
 
-// Reads the whole file at `path` into `dest` (passed empty). Returns false,
-// leaving `dest` untouched, when the file cannot be opened (a directory
-// included); a read error part-way keeps what was read and still returns true.
-// Prints nothing; memory running out ends the process (vdFailOutOfMemory).
-bool blReadFile(const std::string& path, InputLines* dest);
+// Reads the whole file at `path` ("-" is standard input) into `dest` (passed
+// empty) and returns true. Returns false, leaving `error` empty and `dest`
+// untouched, when the file cannot be opened (a directory included); returns
+// false with the system's reason in `error` when a read fails part-way, so
+// that a partial file is never taken for the whole. Prints nothing; memory
+// running out ends the process (vdFailOutOfMemory).
+bool blReadFile(const std::string& path, InputLines* dest, std::string* error);
 
 #endif  // TAVIK_INPUT_READER_H_

@@ -96,52 +96,25 @@ int intPrintComponent(void* width, int, char** values, char**) {
   return 0;
 }
 
-namespace {
-
-// The number of pairs in tbl_results, or 0 when it cannot be read.
-uint32_t intCountComponents(sqlite3* conn, bool* prepared) {
-  sqlite3_stmt* stmt = nullptr;
-  *prepared = sqlite3_prepare_v2(conn, "select max(rowid) from tbl_results", -1, &stmt, nullptr) ==
-              SQLITE_OK;
-  if (!*prepared) {
-    vdWriteError(std::string("Failed to prepare statement: ") + sqlite3_errmsg(conn) + "\n");
-    sqlite3_finalize(stmt);
-    return 0;
-  }
-  uint32_t count = 0;
-  int rc = sqlite3_step(stmt);
-  if (rc == SQLITE_ROW) {
-    count = static_cast<uint32_t>(sqlite3_column_int64(stmt, 0));
-  } else if (rc != SQLITE_DONE) {
-    vdWriteError(std::string("Error stepping statement: ") + sqlite3_errmsg(conn) + "\n");
-  }
-  sqlite3_finalize(stmt);
-  return count;
-}
-
-}  // namespace
-
-void vdPrintComponents() {
+bool vdPrintComponents() {
   uint32_t w = 0;
   const std::string header = strMakeHeader(&w);
   clDBHandles handles;
   // A failed open shows below: the count cannot be prepared.
   blOpenDatabase(sqltResultsDB, &handles.sqltResults,
                  "clThrData() constructor: Could not open results  database: ");
-  bool prepared = false;
-  uint32_t count = intCountComponents(handles.sqltResults, &prepared);
-  if (!prepared) return;
+  uint32_t count = 0;
+  if (!blCountComponents(handles.sqltResults, &count)) return false;
   if (runFlags.blNumbers) {
     vdPrintHeader(header);
     vdWrite("Component matches: " + std::to_string(count));
     vdLineEnd();
-    return;
+    return true;
   }
   vdLineEnd();
   vdWrite("Component matches:\n");
   vdPrintHeader(header);
-  sqlite3_exec(handles.sqltResults, "select cidr1, cidr2 from tbl_results", intPrintComponent, &w,
-               nullptr);
+  if (!blEachComponent(handles.sqltResults, intPrintComponent, &w)) return false;
   if (count > kLongListing) {
     vdPrintTrailer(" ^    ^    ^    ^", size_t{w} + 10, "component  matches", header, w);
   }
@@ -149,4 +122,5 @@ void vdPrintComponents() {
     vdWrite("None found.");
     vdLineEnd();
   }
+  return true;
 }

@@ -13,7 +13,8 @@ void vdPrintMatching();
 // Prints the pairs of tbl_results in the order they were stored (first-file
 // route left, second-file route right), or their count, through a results
 // connection of its own; a trailer past 50 pairs, "None found." for none.
-void vdPrintComponents();
+// Returns false, after reporting it, when tbl_results cannot be read.
+bool vdPrintComponents();
 
 // Row callback of the component listing: prints cidr1 and cidr2 as one row,
 // in cells of `*width` + 1 (width points to the column width). Returns 0.

@@ -16,44 +16,67 @@ void vdDebugLine(const std::string& text) {
 }
 
 // Reads the address, mask and text of the rows of tbl_routes_<n> ("1" or "2")
-// whose rowids lie in [lower, upper], in rowid order.
-AddressRows readRows(sqlite3* conn, const char* n, int64_t lower, int64_t upper) {
+// whose rowids lie in [lower, upper], in rowid order. Sets `*ok` false, after
+// reporting it, when the table cannot be read whole.
+AddressRows readRows(sqlite3* conn, const char* n, int64_t lower, int64_t upper, bool* ok) {
   std::string sql = std::string("select ip") + n + ", mask" + n + ", cidr" + n +
                     " from tbl_routes_" + n + " where rowid between ?1 and ?2 order by rowid";
   AddressRows rows;
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(conn, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+  if (!blCheckResult(sqlite3_prepare_v2(conn, sql.c_str(), -1, &stmt, nullptr), conn,
+                     "reading the routes")) {
     sqlite3_finalize(stmt);
+    *ok = false;
     return rows;
   }
   sqlite3_bind_int64(stmt, 1, lower);
   sqlite3_bind_int64(stmt, 2, upper);
-  while (sqlite3_step(stmt) == SQLITE_ROW) {
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
     int size = sqlite3_column_bytes(stmt, 2);
     rows.vdAdd(sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1),
                std::string_view(text ? text : "", static_cast<size_t>(size)));
+  }
+  if (rc != SQLITE_DONE) {
+    blCheckResult(rc, conn, "reading the routes");
+    *ok = false;
   }
   sqlite3_finalize(stmt);
   return rows;
 }
 
 // Stores the pairs of every worker, worker by worker, in one transaction.
-void vdStorePairs(const std::vector<std::unique_ptr<clThrData>>& workers,
+// False, the transaction rolled back, after reporting a database error.
+bool blStorePairs(const std::vector<std::unique_ptr<clThrData>>& workers,
                   const ContainmentIndex& index) {
   sqlite3* conn = sqltResultsConn;
+  const char* what = "storing the component matches";
+  if (!blCheckExec(sqlite3_exec(conn, "BEGIN TRANSACTION", nullptr, nullptr, nullptr), nullptr,
+                   conn, what)) {
+    return false;
+  }
   sqlite3_stmt* insert = nullptr;
-  sqlite3_exec(conn, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
-  if (sqlite3_prepare_v2(conn, "insert into tbl_results (cidr1, cidr2) values (?1, ?2);", -1,
-                         &insert, nullptr) == SQLITE_OK) {
-    for (const auto& worker : workers) {
-      for (const auto& [first, second] : worker->pairs()) {
-        intStoreComponent(insert, worker->rows().texts[first], index.rows().texts[second]);
+  bool stored = blCheckResult(
+      sqlite3_prepare_v2(conn, "insert into tbl_results (cidr1, cidr2) values (?1, ?2);", -1,
+                         &insert, nullptr),
+      conn, what);
+  for (size_t w = 0; stored && w < workers.size(); ++w) {
+    for (const auto& [first, second] : workers[w]->pairs()) {
+      int rc = intStoreComponent(insert, workers[w]->rows().texts[first], index.rows().texts[second]);
+      if (rc != SQLITE_DONE) {
+        stored = blCheckResult(rc, conn, what);
+        break;
       }
     }
   }
-  sqlite3_finalize(insert);
-  sqlite3_exec(conn, "COMMIT TRANSACTION", nullptr, nullptr, nullptr);
+  stored = blCheckResult(sqlite3_finalize(insert), conn, what) && stored;
+  if (stored && blCheckExec(sqlite3_exec(conn, "COMMIT TRANSACTION", nullptr, nullptr, nullptr),
+                            nullptr, conn, what)) {
+    return true;
+  }
+  sqlite3_exec(conn, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
+  return false;
 }
 
 std::string strThreadId(const std::thread::id& id) {
@@ -69,12 +92,12 @@ clThrData::clThrData(int32_t lower, int32_t upper, const std::optional<Containme
   // Opened in this order, so the results handles end first.
   clDBHandles routesHandles;
   clDBHandles resultsHandles;
-  // A connection that fails to open makes the reads below find nothing.
-  blOpenDatabase(strRoutesDB, &routesHandles.sqltRoutes,
-                 "clThrData() constructor: Could not open routes database: ");
-  blOpenDatabase(sqltResultsDB, &resultsHandles.sqltResults,
-                 "clThrData() constructor: Could not open results  database: ");
-  rows_ = readRows(routesHandles.sqltRoutes, "1", lower, upper);
+  // A connection that fails to open makes the read below fail.
+  ok_ = blOpenDatabase(strRoutesDB, &routesHandles.sqltRoutes,
+                       "clThrData() constructor: Could not open routes database: ") &&
+        blOpenDatabase(sqltResultsDB, &resultsHandles.sqltResults,
+                       "clThrData() constructor: Could not open results  database: ");
+  rows_ = readRows(routesHandles.sqltRoutes, "1", lower, upper, &ok_);
   std::vector<MaskGroup> groups = groupByMask(rows_);
   indexReady.wait();
   index->vdFindPairs(rows_, groups, &pairs_);
@@ -83,9 +106,9 @@ clThrData::clThrData(int32_t lower, int32_t upper, const std::optional<Containme
 int intStoreComponent(sqlite3_stmt* insert, std::string_view cidr1, std::string_view cidr2) {
   sqlite3_bind_text(insert, 1, cidr1.data(), static_cast<int>(cidr1.size()), SQLITE_STATIC);
   sqlite3_bind_text(insert, 2, cidr2.data(), static_cast<int>(cidr2.size()), SQLITE_STATIC);
-  sqlite3_step(insert);
+  int rc = sqlite3_step(insert);
   sqlite3_reset(insert);
-  return 0;
+  return rc;
 }
 
 bool vdExecThreads() {
@@ -99,16 +122,23 @@ bool vdExecThreads() {
     return false;
   }
   int32_t maxRowid = -1;
-  if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL) {
+  int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL) {
     maxRowid = sqlite3_column_int(stmt, 0);
+  }
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    blCheckResult(rc, sqltRoutesConn, "counting the routes");
+    sqlite3_finalize(stmt);
+    return false;
   }
   sqlite3_finalize(stmt);
   if (maxRowid == -1) {
+    // Nothing to search: no trouble, and no pairs.
     vdWrite("Could not retrieve maximum rowid or table is empty.");
     vdLineEnd();
     sqlite3_close(sqltRoutesConn);
     sqltRoutesConn = nullptr;
-    return false;
+    return true;
   }
   vdDebugLine("Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
 
@@ -143,7 +173,8 @@ bool vdExecThreads() {
   }
   vdDebugLine("vdExecThreads(): " + std::to_string(workerCount) +
               " threads dispatched, each processing " + std::to_string(share) + " rows.");
-  index.emplace(readRows(sqltRoutesConn, "2", INT64_MIN, INT64_MAX));
+  bool ok = true;
+  index.emplace(readRows(sqltRoutesConn, "2", INT64_MIN, INT64_MAX, &ok));
   indexBuilt.set_value();
   // A range whose thread could not be started is searched here.
   for (size_t k : unstarted) work(k);
@@ -155,6 +186,7 @@ bool vdExecThreads() {
     vdDebugLine("Remaining threads counter: " + std::to_string(remaining));
   }
   vdDebugLine("All threads completed.");
-  vdStorePairs(workers, *index);
-  return true;
+  for (const auto& worker : workers) ok = ok && worker->ok();
+  // Pairs of a search that could not read every route would be partial.
+  return ok && blStorePairs(workers, *index);
 }

@@ -29,18 +29,25 @@ class clThrData {
   const AddressRows& rows() const { return rows_; }
   // The pairs found, ordered by first route, then second route.
   const std::vector<ComponentPair>& pairs() const { return pairs_; }
+  // False when the worker could not open its connections or read its rows
+  // whole (reported on standard error).
+  bool ok() const { return ok_; }
 
  private:
+  bool ok_ = true;
   AddressRows rows_;
   std::vector<ComponentPair> pairs_;
 };
 
-// Runs the whole search and fills tbl_results. Returns false, after closing
-// sqltRoutesConn, when tbl_routes_1 is empty or its row count cannot be read.
+// Runs the whole search, fills tbl_results and returns true; an empty
+// tbl_routes_1 is said so and searched no further. Returns false, after
+// reporting it, when the row count cannot be read (sqltRoutesConn is then
+// closed), a table cannot be read whole or the pairs cannot be stored.
 bool vdExecThreads();
 
 // Inserts one pair into tbl_results with `insert` (prepared with two text
-// parameters), then resets it. Returns 0.
+// parameters), then resets it. Returns the result code of the step
+// (SQLITE_DONE when stored).
 int intStoreComponent(sqlite3_stmt* insert, std::string_view cidr1, std::string_view cidr2);
 
 #endif  // TAVIK_STORE_COMPONENTS_H_

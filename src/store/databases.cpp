@@ -27,9 +27,11 @@ void vdDebugFailure(const std::string& message, sqlite3* conn) {
   if (runFlags.blDebug) vdWriteLine(message + sqlite3_errmsg(conn));
 }
 
-void vdClose(sqlite3** conn) {
-  sqlite3_close(*conn);
-  *conn = nullptr;
+bool blClose(sqlite3** conn) {
+  int rc = sqlite3_close(*conn);
+  bool closed = blCheckResult(rc, *conn, "closing a route database");
+  if (closed) *conn = nullptr;
+  return closed;
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure) {
 bool blPrepDB(bool textMode) {
   // Closing the last connections drops the shared databases, so a second
   // preparation in one run starts from empty ones.
-  vdCleanUp();
+  if (!vdCleanUp()) return false;
   if (!blOpenDatabase(strRoutesDB, &sqltRoutesConn, "blPrepDB(): Could not open database: ")) {
     return false;
   }
@@ -73,18 +75,34 @@ bool blPrepDB(bool textMode) {
   return true;
 }
 
-void vdCleanUp() {
-  vdClose(&sqltRoutesConn);
-  vdClose(&sqltResultsConn);
+bool vdCleanUp() {
+  bool routesClosed = blClose(&sqltRoutesConn);
+  return blClose(&sqltResultsConn) && routesClosed;
+}
+
+bool blCheckExec(int rc, char* error, sqlite3* conn, const char* what) {
+  if (rc == SQLITE_OK) {
+    sqlite3_free(error);
+    return true;
+  }
+  std::string text = error != nullptr ? error : conn != nullptr ? sqlite3_errmsg(conn)
+                                                                : sqlite3_errstr(rc);
+  sqlite3_free(error);
+  vdReportTrouble(std::string(what) + ": " + text);
+  return false;
+}
+
+bool blCheckResult(int rc, sqlite3* conn, const char* what) {
+  return blCheckExec(rc, nullptr, conn, what);
 }
 
 clDBHandles::~clDBHandles() {
   if (sqltRoutes != nullptr) {
-    sqlite3_close(sqltRoutes);
+    blCheckResult(sqlite3_close(sqltRoutes), sqltRoutes, "closing a route database");
     vdDebug("Routes DB closed.\n");
   }
   if (sqltResults != nullptr) {
-    sqlite3_close(sqltResults);
+    blCheckResult(sqlite3_close(sqltResults), sqltResults, "closing a results database");
     vdDebug("Results DB closed.\n");
   }
 }

@@ -30,8 +30,18 @@ bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure);
 // Progress and failures are printed only under --deb.
 bool blPrepDB(bool textMode);
 
-// Closes both process-wide connections; safe when none was opened.
-void vdCleanUp();
+// Closes both process-wide connections; safe when none was opened. Returns
+// false, after reporting it on standard error, when a connection could not be
+// closed cleanly.
+bool vdCleanUp();
+
+// Checks the result `rc` of an sqlite3_exec on `conn` that set `error` (freed
+// here): true for SQLITE_OK; else reports "tavik: <what>: <error text>" on
+// standard error and returns false.
+bool blCheckExec(int rc, char* error, sqlite3* conn, const char* what);
+
+// As blCheckExec for any other call on `conn` whose result code is `rc`.
+bool blCheckResult(int rc, sqlite3* conn, const char* what);
 
 // Owns the connections of a worker thread or of a report; closes each one that
 // was opened when it ends, saying so under --deb.

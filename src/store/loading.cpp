@@ -10,8 +10,16 @@
 
 namespace {
 
-void vdExec(sqlite3* conn, const char* sql) {
-  sqlite3_exec(conn, sql, nullptr, nullptr, nullptr);
+// Runs `sql` on `conn`; false after reporting a database error.
+bool blExec(sqlite3* conn, const char* sql) {
+  char* error = nullptr;
+  int rc = sqlite3_exec(conn, sql, nullptr, nullptr, &error);
+  return blCheckExec(rc, error, conn, "loading the routes");
+}
+
+// Undoes the load of a failed transaction; the failure is reported already.
+void vdRollBack(sqlite3* conn) {
+  sqlite3_exec(conn, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
 }
 
 // Holds a connection's own mutex for as long as it lives. A connection that
@@ -32,12 +40,20 @@ class ConnectionLock {
 };
 
 // Starts a load on `conn`: the bulk-load settings, then the transaction.
-void vdBeginLoad(sqlite3* conn, const char* journalMode) {
-  vdExec(conn, "PRAGMA synchronous=OFF");
-  vdExec(conn, "PRAGMA count_changes=OFF");
-  vdExec(conn, journalMode);
-  vdExec(conn, "PRAGMA temp_store=MEMORY");
-  vdExec(conn, "BEGIN TRANSACTION");
+// False after reporting a database error.
+bool blBeginLoad(sqlite3* conn, const char* journalMode) {
+  return blExec(conn, "PRAGMA synchronous=OFF") && blExec(conn, "PRAGMA count_changes=OFF") &&
+         blExec(conn, journalMode) && blExec(conn, "PRAGMA temp_store=MEMORY") &&
+         blExec(conn, "BEGIN TRANSACTION");
+}
+
+// Ends a load whose rows all went in: commits and finalizes `stmt`. False,
+// with the transaction rolled back, after reporting a database error.
+bool blEndLoad(sqlite3* conn, sqlite3_stmt* stmt) {
+  bool finalized = blCheckResult(sqlite3_finalize(stmt), conn, "loading the routes");
+  if (finalized && blExec(conn, "COMMIT TRANSACTION")) return true;
+  vdRollBack(conn);
+  return false;
 }
 
 // Reads a run of one to three digits as a number.
@@ -66,22 +82,30 @@ bool blInsertRoutes(bool firstFile) {
                                  : "insert into tbl_routes_2 (route) values (?);";
   sqlite3* conn = sqltRoutesConn;
   ConnectionLock lock(conn);
-  vdBeginLoad(conn, "PRAGMA journal_mode=MEMORY");
+  if (!blBeginLoad(conn, "PRAGMA journal_mode=MEMORY")) {
+    vdRollBack(conn);
+    return false;
+  }
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(conn, insert, -1, &stmt, nullptr) != SQLITE_OK) {
     vdWriteError(std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n");
-    vdExec(conn, "ROLLBACK TRANSACTION");
+    vdRollBack(conn);
     return false;
   }
   for (std::string_view route : routes) {
     sqlite3_bind_text(stmt, 1, route.data(), static_cast<int>(route.size()), SQLITE_STATIC);
     int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) vdWrite("Commit Failed! " + std::to_string(rc) + "\n");
+    if (rc != SQLITE_DONE) {
+      // A table without all its routes is no table to compare.
+      vdWrite("Commit Failed! " + std::to_string(rc) + "\n");
+      vdReportTrouble(std::string("loading the routes: ") + sqlite3_errmsg(conn));
+      sqlite3_finalize(stmt);
+      vdRollBack(conn);
+      return false;
+    }
     sqlite3_reset(stmt);
   }
-  vdExec(conn, "COMMIT TRANSACTION");
-  sqlite3_finalize(stmt);
-  return true;
+  return blEndLoad(conn, stmt);
 }
 
 bool blInsertIPRoutes(bool firstFile) {
@@ -95,12 +119,15 @@ bool blInsertIPRoutes(bool firstFile) {
   static const Regex rxMask(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3}))");
   sqlite3* conn = sqltRoutesConn;
   ConnectionLock lock(conn);
-  vdBeginLoad(conn, "PRAGMA journal_mode=WAL");
+  if (!blBeginLoad(conn, "PRAGMA journal_mode=WAL")) {
+    vdRollBack(conn);
+    return false;
+  }
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(conn, insert.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
     vdWrite(std::string("SQL error 1: ") + sqlite3_errmsg(conn));
     vdLineEnd();
-    vdExec(conn, "ROLLBACK TRANSACTION");
+    vdRollBack(conn);
     return false;
   }
   Match route;
@@ -121,12 +148,10 @@ bool blInsertIPRoutes(bool firstFile) {
       vdWrite("Commit Failed, error: " + std::to_string(rc));
       vdLineEnd();
       sqlite3_finalize(stmt);
-      vdExec(conn, "ROLLBACK TRANSACTION");
+      vdRollBack(conn);
       return false;
     }
     sqlite3_reset(stmt);
   }
-  vdExec(conn, "COMMIT TRANSACTION");
-  sqlite3_finalize(stmt);
-  return true;
+  return blEndLoad(conn, stmt);
 }

@@ -8,9 +8,10 @@
 #include <string_view>
 
 // Loads the first file's routes into the text table tbl_routes_1 (`firstFile`
-// true) or the second file's into tbl_routes_2. An insert that fails is
-// reported and the load goes on. Returns false when the statement cannot be
-// prepared; the load is then rolled back.
+// true) or the second file's into tbl_routes_2, in one transaction. Returns
+// false, the load rolled back, when any step fails (the settings, the
+// transaction, the statement, an insert, the commit); each failure is
+// reported.
 bool blInsertRoutes(bool firstFile);
 
 // Loads the first file's routes into the address table tbl_routes_1
@@ -18,8 +19,7 @@ bool blInsertRoutes(bool firstFile);
 // the mask of its length as integers (first octet in the least significant
 // byte) and the text. A text that is no address with a length, or whose length
 // has no mask (above 32, or written with a leading zero), is not loaded.
-// Returns false, rolling the load back, when the statement cannot be prepared
-// or an insert fails.
+// Returns false, rolling the load back, when any step fails, as above.
 bool blInsertIPRoutes(bool firstFile);
 
 // The dotted mask of a prefix length written as "0" to "32"; empty text for

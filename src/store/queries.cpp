@@ -25,7 +25,9 @@ namespace {
 ResultList* currentDifferenceTarget = &OnlyInFirst;
 
 // Indexes the routes of the table that a query searches; made after loading,
-// and only for the tables that the run's queries search.
+// and only for the tables that the run's queries search. An index only speeds
+// the query up: without it the query gives the same rows, and reports its own
+// errors, so a failure here is not one of the run.
 void vdIndexRoutes(bool firstTable) {
   sqlite3_exec(sqltRoutesConn,
                firstTable ? "create index if not exists idx_routes_1 on tbl_routes_1(route)"
@@ -45,22 +47,47 @@ int intAddMatching(void*, int, char** values, char**) {
   return 0;
 }
 
-void vdGetDiffering(bool firstFile) {
+bool vdGetDiffering(bool firstFile) {
   currentDifferenceTarget = firstFile ? &OnlyInFirst : &OnlyInSecond;
   vdIndexRoutes(!firstFile);
   char* error = nullptr;
-  sqlite3_exec(sqltRoutesConn, firstFile ? strOnlyInFirstQuery : strOnlyInSecondQuery,
-               intAddDiffering, nullptr, &error);
-  sqlite3_free(error);
+  int rc = sqlite3_exec(sqltRoutesConn, firstFile ? strOnlyInFirstQuery : strOnlyInSecondQuery,
+                        intAddDiffering, nullptr, &error);
+  return blCheckExec(rc, error, sqltRoutesConn, "the difference query");
 }
 
 bool blGetMatching() {
   vdIndexRoutes(false);
   char* error = nullptr;
-  sqlite3_exec(sqltRoutesConn, strMatchingQuery, intAddMatching, nullptr, &error);
-  if (error == nullptr) return true;
-  vdWrite(std::string("blGetMatching(): sqlite3_exec() returned an error: ") + error);
+  int rc = sqlite3_exec(sqltRoutesConn, strMatchingQuery, intAddMatching, nullptr, &error);
+  if (rc == SQLITE_OK) return true;
+  std::string text = error != nullptr ? error : sqlite3_errstr(rc);
+  vdWrite("blGetMatching(): sqlite3_exec() returned an error: " + text);
   vdLineEnd();
   sqlite3_free(error);
   return false;
+}
+
+bool blCountComponents(sqlite3* conn, uint32_t* count) {
+  *count = 0;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(conn, "select max(rowid) from tbl_results", -1, &stmt, nullptr) !=
+      SQLITE_OK) {
+    vdWriteError(std::string("Failed to prepare statement: ") + sqlite3_errmsg(conn) + "\n");
+    sqlite3_finalize(stmt);
+    return false;
+  }
+  int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) {
+    *count = static_cast<uint32_t>(sqlite3_column_int64(stmt, 0));
+  } else if (rc != SQLITE_DONE) {
+    vdWriteError(std::string("Error stepping statement: ") + sqlite3_errmsg(conn) + "\n");
+  }
+  return sqlite3_finalize(stmt) == SQLITE_OK && (rc == SQLITE_ROW || rc == SQLITE_DONE);
+}
+
+bool blEachComponent(sqlite3* conn, int (*row)(void*, int, char**, char**), void* context) {
+  char* error = nullptr;
+  int rc = sqlite3_exec(conn, "select cidr1, cidr2 from tbl_results", row, context, &error);
+  return blCheckExec(rc, error, conn, "reading the component matches");
 }

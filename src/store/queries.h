@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/run_state.h"
+#include "store/databases.h"
 
 using ResultList = std::vector<std::string>;
 
@@ -19,13 +20,23 @@ extern ResultList OnlyInSecond;
 extern RouteList ExactMatches;
 
 // Appends to OnlyInFirst (`firstFile` true) or OnlyInSecond the routes of that
-// file that equal no route of the other file, byte for byte. Reports nothing.
-// Like blGetMatching, it first indexes the table it searches, once a run.
-void vdGetDiffering(bool firstFile);
+// file that equal no route of the other file, byte for byte, and returns true.
+// Like blGetMatching, it first indexes the table it searches, once a run. On a
+// database error reports it on standard error and returns false.
+bool vdGetDiffering(bool firstFile);
 
 // Appends to ExactMatches the first file's routes that equal a route of the
 // second. On a query error prints it and returns false.
 bool blGetMatching();
+
+// Stores in `count` the number of component pairs in tbl_results, read
+// through `conn`; on a database error reports it on standard error and
+// returns false.
+bool blCountComponents(sqlite3* conn, uint32_t* count);
+
+// Hands every pair of tbl_results, in the order stored (cidr1, cidr2), to the
+// row callback `row` with `context`; false after reporting a database error.
+bool blEachComponent(sqlite3* conn, int (*row)(void*, int, char**, char**), void* context);
 
 // The query texts of the two differences and of the exact matches.
 extern const char strOnlyInFirstQuery[];

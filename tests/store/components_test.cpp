@@ -105,7 +105,8 @@ TEST_F(Components, EmptyFirstTableEndsTheSearch) {
   ASSERT_TRUE(blPrepDB(false));
   ASSERT_TRUE(blInsertIPRoutes(true));
   testing::internal::CaptureStdout();
-  EXPECT_FALSE(vdExecThreads());
+  // Nothing to search is no failure of the run.
+  EXPECT_TRUE(vdExecThreads());
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Could not retrieve maximum rowid or table is empty.\n");

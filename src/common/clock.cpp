@@ -1,0 +1,14 @@
+#include "common/clock.h"
+
+#include <chrono>
+
+double dblClockMillis() {
+  auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double, std::milli>(now).count();
+}
+
+uint64_t ullElapsedMillis(double startMillis) {
+  double endMillis = dblClockMillis();
+  double elapsed = (startMillis < 0 || endMillis < 0) ? 0 : endMillis - startMillis;
+  return static_cast<uint64_t>(elapsed);
+}

@@ -1,0 +1,118 @@
+#include "report/json.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "common/clock.h"
+#include "common/output.h"
+#include "common/run_state.h"
+#include "report/hostname.h"
+#include "store/databases.h"
+#include "store/queries.h"
+
+namespace {
+
+void vdFileMember(const std::string& path, const CaptureFile& file) {
+  std::string host;
+  bool found = blGetHostname(file.lines, &host);
+  vdWriteData("{\"path\": " + strJsonString(path) +
+              ", \"host\": " + (found ? strJsonString(host) : "null") +
+              ", \"format\": " + strJsonString(file.format) +
+              ", \"routes\": " + std::to_string(file.routes.size()) + "}");
+}
+
+// Writes the texts of `list` as a JSON array.
+template <typename List>
+void vdArray(const List& list) {
+  vdWriteData("[");
+  bool first = true;
+  for (std::string_view text : list) {
+    vdWriteData(first ? "" : ", ");
+    vdWriteData(strJsonString(text));
+    first = false;
+  }
+  vdWriteData("]");
+}
+
+// Row callback of the component listing: one pair object; `first` points to
+// a flag that is true before the first pair.
+int intJsonComponent(void* first, int, char** values, char**) {
+  bool* isFirst = static_cast<bool*>(first);
+  vdWriteData(*isFirst ? "" : ", ");
+  *isFirst = false;
+  vdWriteData("{\"first\": " + strJsonString(values[0] ? values[0] : "") +
+              ", \"second\": " + strJsonString(values[1] ? values[1] : "") + "}");
+  return 0;
+}
+
+}  // namespace
+
+std::string strJsonString(std::string_view text) {
+  return nlohmann::json(std::string(text)).dump(-1, ' ', false,
+                                                nlohmann::json::error_handler_t::replace);
+}
+
+void vdJsonBegin(const std::string& firstPath, const std::string* secondPath) {
+  vdWriteData("{\"files\": [");
+  vdFileMember(firstPath, firstFile);
+  if (secondPath != nullptr) {
+    vdWriteData(", ");
+    vdFileMember(*secondPath, secondFile);
+  }
+  vdWriteData("]");
+}
+
+void vdJsonRouteList() {
+  vdWriteData(", \"routes\": ");
+  vdArray(firstFile.routes);
+}
+
+void vdJsonDiffering() {
+  std::sort(OnlyInFirst.begin(), OnlyInFirst.end());
+  std::sort(OnlyInSecond.begin(), OnlyInSecond.end());
+  vdWriteData(", \"differences\": {\"only_in_first_count\": " +
+              std::to_string(OnlyInFirst.size()) +
+              ", \"only_in_second_count\": " + std::to_string(OnlyInSecond.size()));
+  if (!runFlags.blNumbers) {
+    vdWriteData(", \"only_in_first\": ");
+    vdArray(OnlyInFirst);
+    vdWriteData(", \"only_in_second\": ");
+    vdArray(OnlyInSecond);
+  }
+  vdWriteData("}");
+}
+
+void vdJsonMatching() {
+  vdWriteData(", \"exact_matches\": {\"count\": " + std::to_string(ExactMatches.size()));
+  if (!runFlags.blNumbers) {
+    vdWriteData(", \"routes\": ");
+    vdArray(ExactMatches);
+  }
+  vdWriteData("}");
+}
+
+bool blJsonComponents() {
+  clDBHandles handles;
+  blOpenDatabase(sqltResultsDB, &handles.sqltResults,
+                 "clThrData() constructor: Could not open results  database: ");
+  uint32_t count = 0;
+  if (!blCountComponents(handles.sqltResults, &count)) return false;
+  vdWriteData(", \"components\": {\"count\": " + std::to_string(count));
+  if (!runFlags.blNumbers) {
+    vdWriteData(", \"pairs\": [");
+    bool first = true;
+    if (!blEachComponent(handles.sqltResults, intJsonComponent, &first)) return false;
+    vdWriteData("]");
+  }
+  vdWriteData("}");
+  return true;
+}
+
+void vdJsonElapsed(double startMillis) {
+  double seconds = static_cast<double>(ullElapsedMillis(startMillis)) / 1000;
+  vdWriteData(", \"elapsed_seconds\": " + nlohmann::json(seconds).dump());
+}
+
+void vdJsonEnd() {
+  vdWriteData("}\n");
+}

@@ -1,0 +1,51 @@
+// The reports of a run as one JSON document on standard output, written piece
+// by piece as the run goes, so that no listing is ever held whole as one
+// document in memory. Keys, in this order, each present when its report is:
+//
+//   {"files": [{"path": "r1.txt", "host": "R1", "format": "RIB", "routes": 7},
+//              {"path": "-", "host": null, "format": "JRIB", "routes": 4}],
+//    "routes": ["10.1.1.0/24", ...],                        (--list)
+//    "differences": {"only_in_first_count": 2, "only_in_second_count": 1,
+//                    "only_in_first": [...], "only_in_second": [...]},
+//    "exact_matches": {"count": 5, "routes": [...]},
+//    "components": {"count": 3, "pairs": [{"first": "10.0.0.0/8",
+//                                          "second": "10.1.0.0/16"}, ...]},
+//    "elapsed_seconds": 0.012}                              (--t)
+//
+// With --n the lists are left out and only the counts given. A host that no
+// prompt gives is null. Texts are escaped as JSON requires; bytes that are not
+// UTF-8 become U+FFFD.
+#ifndef TAVIK_REPORT_JSON_H_
+#define TAVIK_REPORT_JSON_H_
+
+#include <string>
+#include <string_view>
+
+// `text` as a JSON string, quotes included.
+std::string strJsonString(std::string_view text);
+
+// Opens the document with the "files" member: the first file, and the second
+// when `secondPath` is given (the paths as typed).
+void vdJsonBegin(const std::string& firstPath, const std::string* secondPath);
+
+// The first file's routes, in file order ("routes").
+void vdJsonRouteList();
+
+// OnlyInFirst and OnlyInSecond, sorted in byte order ("differences").
+void vdJsonDiffering();
+
+// ExactMatches in the first file's order ("exact_matches").
+void vdJsonMatching();
+
+// The pairs of tbl_results in stored order ("components"), read through a
+// connection of its own. Returns false, after reporting it, when they cannot
+// be read; the document is then left unfinished.
+bool blJsonComponents();
+
+// The elapsed time since `startMillis` in seconds ("elapsed_seconds").
+void vdJsonElapsed(double startMillis);
+
+// Closes the document and ends its line.
+void vdJsonEnd();
+
+#endif  // TAVIK_REPORT_JSON_H_
