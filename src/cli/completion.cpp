@@ -69,8 +69,8 @@ bool blCompareAddresses(const std::string& firstArg, const std::string& secondAr
 }  // namespace
 
 int intCompleteRun(double startMillis, const std::string& firstArg, const std::string& secondArg) {
-  bool completed = (!runFlags.blDifference && !runFlags.blMatch) ||
-                   blCompareTexts(firstArg, secondArg);
+  bool completed =
+      (!runFlags.blDifference && !runFlags.blMatch) || blCompareTexts(firstArg, secondArg);
   completed = completed && (!runFlags.blComponents || blCompareAddresses(firstArg, secondArg));
   if (completed && runFlags.blJson) {
     if (runFlags.blTime) vdJsonElapsed(startMillis);

@@ -66,9 +66,9 @@ int intReportSingleFile(const std::string& arg, bool list) {
 }
 
 int intRunTwoFiles(double startMillis, const std::string& arg1, const std::string& arg2) {
-  if (!blRead(arg1, &firstFile) || !blRead(arg2, &secondFile) ||
-      !blIdentify(arg1, &firstFile) || !blIdentify(arg2, &secondFile) ||
-      !blExtract(arg1, &firstFile) || !blExtract(arg2, &secondFile)) {
+  if (!blRead(arg1, &firstFile) || !blRead(arg2, &secondFile) || !blIdentify(arg1, &firstFile) ||
+      !blIdentify(arg2, &secondFile) || !blExtract(arg1, &firstFile) ||
+      !blExtract(arg2, &secondFile)) {
     return 1;
   }
   if (runFlags.blJson) {

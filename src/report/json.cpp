@@ -48,8 +48,8 @@ int intJsonComponent(void* first, int, char** values, char**) {
 }  // namespace
 
 std::string strJsonString(std::string_view text) {
-  return nlohmann::json(std::string(text)).dump(-1, ' ', false,
-                                                nlohmann::json::error_handler_t::replace);
+  return nlohmann::json(std::string(text))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void vdJsonBegin(const std::string& firstPath, const std::string* secondPath) {
@@ -70,8 +70,7 @@ void vdJsonRouteList() {
 void vdJsonDiffering() {
   std::sort(OnlyInFirst.begin(), OnlyInFirst.end());
   std::sort(OnlyInSecond.begin(), OnlyInSecond.end());
-  vdWriteData(", \"differences\": {\"only_in_first_count\": " +
-              std::to_string(OnlyInFirst.size()) +
+  vdWriteData(", \"differences\": {\"only_in_first_count\": " + std::to_string(OnlyInFirst.size()) +
               ", \"only_in_second_count\": " + std::to_string(OnlyInSecond.size()));
   if (!runFlags.blNumbers) {
     vdWriteData(", \"only_in_first\": ");

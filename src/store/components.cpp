@@ -63,7 +63,8 @@ bool blStorePairs(const std::vector<std::unique_ptr<clThrData>>& workers,
       conn, what);
   for (size_t w = 0; stored && w < workers.size(); ++w) {
     for (const auto& [first, second] : workers[w]->pairs()) {
-      int rc = intStoreComponent(insert, workers[w]->rows().texts[first], index.rows().texts[second]);
+      int rc =
+          intStoreComponent(insert, workers[w]->rows().texts[first], index.rows().texts[second]);
       if (rc != SQLITE_DONE) {
         stored = blCheckResult(rc, conn, what);
         break;

@@ -85,8 +85,9 @@ bool blCheckExec(int rc, char* error, sqlite3* conn, const char* what) {
     sqlite3_free(error);
     return true;
   }
-  std::string text = error != nullptr ? error : conn != nullptr ? sqlite3_errmsg(conn)
-                                                                : sqlite3_errstr(rc);
+  std::string text = error != nullptr  ? error
+                     : conn != nullptr ? sqlite3_errmsg(conn)
+                                       : sqlite3_errstr(rc);
   sqlite3_free(error);
   vdReportTrouble(std::string(what) + ": " + text);
   return false;

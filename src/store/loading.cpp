@@ -40,11 +40,14 @@ class ConnectionLock {
 };
 
 // Starts a load on `conn`: the bulk-load settings, then the transaction.
-// False after reporting a database error.
+// False after reporting a database error. The settings only make the load
+// faster, so a setting that does not take leaves the load as sound as before.
 bool blBeginLoad(sqlite3* conn, const char* journalMode) {
-  return blExec(conn, "PRAGMA synchronous=OFF") && blExec(conn, "PRAGMA count_changes=OFF") &&
-         blExec(conn, journalMode) && blExec(conn, "PRAGMA temp_store=MEMORY") &&
-         blExec(conn, "BEGIN TRANSACTION");
+  for (const char* setting : {"PRAGMA synchronous=OFF", "PRAGMA count_changes=OFF", journalMode,
+                              "PRAGMA temp_store=MEMORY"}) {
+    sqlite3_exec(conn, setting, nullptr, nullptr, nullptr);
+  }
+  return blExec(conn, "BEGIN TRANSACTION");
 }
 
 // Ends a load whose rows all went in: commits and finalizes `stmt`. False,
@@ -147,6 +150,7 @@ bool blInsertIPRoutes(bool firstFile) {
     if (rc != SQLITE_DONE) {
       vdWrite("Commit Failed, error: " + std::to_string(rc));
       vdLineEnd();
+      vdReportTrouble(std::string("loading the routes: ") + sqlite3_errmsg(conn));
       sqlite3_finalize(stmt);
       vdRollBack(conn);
       return false;

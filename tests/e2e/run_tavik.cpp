@@ -8,17 +8,25 @@
 #include <algorithm>
 #include <filesystem>
 
-RunResult runTavik(const std::vector<std::string>& args, const std::string& cwd) {
+RunResult runTavik(const std::vector<std::string>& args, const std::string& cwd,
+                   const std::string& input, StandardOutput output) {
   RunResult result;
   int out[2];
   int err[2];
   if (pipe(out) != 0 || pipe(err) != 0) return result;
   pid_t pid = fork();
   if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
+    if (output == StandardOutput::kCaptured) {
+      dup2(out[1], STDOUT_FILENO);
+    } else if (output == StandardOutput::kDevFull) {
+      dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+    } else {
+      close(STDOUT_FILENO);
+    }
+    close(out[1]);
     dup2(err[1], STDERR_FILENO);
-    int devnull = open("/dev/null", O_RDONLY);
-    dup2(devnull, STDIN_FILENO);
+    int in = open(input.empty() ? "/dev/null" : input.c_str(), O_RDONLY);
+    dup2(in, STDIN_FILENO);
     close(out[0]);
     close(err[0]);
     if (chdir(cwd.c_str()) != 0) _exit(127);

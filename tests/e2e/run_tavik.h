@@ -11,8 +11,14 @@ struct RunResult {
   int status = -1;  // exit status, or -1 when the process did not exit normally
 };
 
-// Runs tavik with `args` in the working directory `cwd`, standard input closed.
-RunResult runTavik(const std::vector<std::string>& args, const std::string& cwd);
+// Where the standard output of a run goes.
+enum class StandardOutput { kCaptured, kDevFull, kClosed };
+
+// Runs tavik with `args` in the working directory `cwd`, standard input read
+// from `input` (empty: /dev/null), standard output as `output` says.
+RunResult runTavik(const std::vector<std::string>& args, const std::string& cwd,
+                   const std::string& input = "",
+                   StandardOutput output = StandardOutput::kCaptured);
 
 // The fixture folder of the end-to-end tests.
 std::string strFixturesDir();
