@@ -17,10 +17,16 @@ TEST(OptionWords, NewWordsAndOldOnesDoNotHoldEachOther) {
       "-routescount", "--rc",   "-stats",      "--s",         "-debug",     "--deb"};
   const std::pair<const Regex*, std::vector<std::string>> added[] = {
       {&rx.rxList, {"-list", "--list", "-LIST", "--List"}},
+      {&rx.rxJson, {"-json", "--json", "-JSON", "--Json"}},
+      {&rx.rxExitCode, {"-exit-code", "--exit-code", "-EXIT-CODE", "--Exit-Code"}},
   };
   for (const auto& [pattern, words] : added) {
     for (const std::string& word : words) {
       for (const Regex* o : old) EXPECT_FALSE(blSearch(*o, word)) << word;
+      // Nor do the new words hold one another.
+      for (const auto& [other, otherWords] : added) {
+        EXPECT_EQ(blSearch(*other, word), other == pattern) << word;
+      }
     }
     for (const char* word : oldWords) EXPECT_FALSE(blSearch(*pattern, word)) << word;
   }
