@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   long long plainPairs = countResults();
   sqlite3_exec(sqltResultsConn, "delete from tbl_results", nullptr, nullptr, nullptr);
   start = std::chrono::steady_clock::now();
-  vdExecThreads();
+  vdExecThreads(intDefaultWorkerCount());
   double fast = seconds(start);
   std::printf("%zu %zu plain %.3f s fast %.4f s ratio %.0f pairs %lld %lld\n",
               firstFile.routes.size(), secondFile.routes.size(), plain, fast, plain / fast,

@@ -112,7 +112,13 @@ int intStoreComponent(sqlite3_stmt* insert, std::string_view cidr1, std::string_
   return rc;
 }
 
-bool vdExecThreads() {
+int32_t intDefaultWorkerCount() {
+  // One worker fewer than the hardware threads, and at least one.
+  unsigned hardware = std::thread::hardware_concurrency();
+  return hardware >= 2 ? static_cast<int32_t>(hardware) - 1 : 1;
+}
+
+bool vdExecThreads(int32_t workerCount) {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(sqltRoutesConn, "SELECT MAX(rowid) FROM tbl_routes_1;", -1, &stmt,
                          nullptr) != SQLITE_OK) {
@@ -143,9 +149,6 @@ bool vdExecThreads() {
   }
   vdDebugLine("Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
 
-  // One worker fewer than the hardware threads, and at least one.
-  unsigned hardware = std::thread::hardware_concurrency();
-  int32_t workerCount = hardware >= 2 ? static_cast<int32_t>(hardware) - 1 : 1;
   int32_t share = maxRowid / workerCount;
 
   // The second table is read and sorted here while the workers read theirs;

@@ -39,11 +39,16 @@ class clThrData {
   std::vector<ComponentPair> pairs_;
 };
 
-// Runs the whole search, fills tbl_results and returns true; an empty
+// Runs the whole search on `workerCount` (at least 1) worker threads, each
+// taking a contiguous rowid range of tbl_routes_1 (the last one the
+// remainder), fills tbl_results and returns true; an empty
 // tbl_routes_1 is said so and searched no further. Returns false, after
 // reporting it, when the row count cannot be read (sqltRoutesConn is then
 // closed), a table cannot be read whole or the pairs cannot be stored.
-bool vdExecThreads();
+bool vdExecThreads(int32_t workerCount);
+
+// The run's worker count: one fewer than the hardware threads, at least one.
+int32_t intDefaultWorkerCount();
 
 // Inserts one pair into tbl_results with `insert` (prepared with two text
 // parameters), then resets it. Returns the result code of the step

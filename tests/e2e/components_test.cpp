@@ -3,9 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "e2e/run_tavik.h"
@@ -46,24 +44,19 @@ TEST(ComponentReport, ListsPairsWithoutTheDefaultRoute) {
   EXPECT_EQ(none.out, "\n R1(RIB) | R1(RIB)\nComponent matches: 0\n\n");
 }
 
-TEST(ComponentReport, DebugMessagesOfTheSearch) {
-  // The messages below are those of one worker: two hardware threads.
-  if (std::thread::hardware_concurrency() > 2) GTEST_SKIP() << "more than one worker here";
+TEST(ComponentReport, DebugMessagesOfTheRun) {
+  // The search's own messages, which depend on the worker count, are tested
+  // with the search itself.
   RunResult r = runPair({"--c", "--n", "-debug"});
-  std::string out =
-      std::regex_replace(r.out, std::regex("Joining thread [0-9]+\n"), "Joining thread N\n");
-  // The worker closes its connections on its own thread, before it is joined.
-  for (const char* line : {"Results DB closed.\nRoutes DB closed.\n"}) {
-    size_t at = out.find(line);
-    ASSERT_NE(at, std::string::npos) << out;
-    EXPECT_LT(at, out.find("Remaining threads counter:")) << out;
-    out.erase(at, std::string(line).size());
-  }
+  std::string out = r.out;
+  size_t from = out.find("Max rowid in tbl_routes_1: 3\n");
+  size_t to = out.find("All threads completed.\n");
+  ASSERT_NE(from, std::string::npos) << out;
+  ASSERT_NE(to, std::string::npos) << out;
+  out.erase(from, to + std::string("All threads completed.\n").size() - from);
   EXPECT_EQ(out,
             "blPrepDB(): Table tbl_routes_1 created\nblPrepDB(): Table tbl_routes_2 created\n"
-            "blPrepDB(): Table tbl_results created\nMax rowid in tbl_routes_1: 3\n"
-            "vdExecThreads(): 1 threads dispatched, each processing 3 rows.\n"
-            "Joining thread N\nRemaining threads counter: 0\nAll threads completed.\n\n" +
+            "blPrepDB(): Table tbl_results created\n\n" +
                 kHeader + "Component matches: 2\nResults DB closed.\n\n");
 }
 

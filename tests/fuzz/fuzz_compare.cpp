@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   blPrepDB(false);
   blInsertIPRoutes(true);
   blInsertIPRoutes(false);
-  if (vdExecThreads()) {
+  if (vdExecThreads(intDefaultWorkerCount())) {
     if (firstFile.routes.size() <= 300 && secondFile.routes.size() <= 300) {
       Rows found =
           selectRows(sqltResultsConn, "select cidr1, cidr2 from tbl_results order by rowid");

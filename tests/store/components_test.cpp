@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,11 +60,11 @@ class Components : public ::testing::Test {
     secondFile.routes.clear();
   }
 
-  Rows run() {
+  Rows run(int32_t workers) {
     EXPECT_TRUE(blPrepDB(false));
     EXPECT_TRUE(blInsertIPRoutes(true));
     EXPECT_TRUE(blInsertIPRoutes(false));
-    vdExecThreads();
+    EXPECT_TRUE(vdExecThreads(workers));
     return selectRows(sqltResultsConn, "select cidr1, cidr2 from tbl_results order by rowid");
   }
 };
@@ -76,13 +77,50 @@ TEST_F(Components, SearchFindsThePairsOfThePairQuery) {
     TearDown();
     for (size_t i = 0; i < size + 1; ++i) firstFile.routes.push_back(strRandomRoute(gen));
     for (size_t i = 0; i < size; ++i) secondFile.routes.push_back(strRandomRoute(gen));
-    Rows found = run();
-    Rows expected = selectRows(sqltRoutesConn, kReferenceQuery);
-    EXPECT_EQ(found, expected) << size << " routes";
+    Rows expected;
+    // Worker counts that split the rows unevenly, also on a two-core machine.
+    for (int32_t workers : {1, 2, 3, 7}) {
+      Rows found = run(workers);
+      if (workers == 1) expected = selectRows(sqltRoutesConn, kReferenceQuery);
+      EXPECT_EQ(found, expected) << size << " routes, " << workers << " workers";
+    }
     if (size >= 400) {
       EXPECT_GT(expected.size(), size);
     }
   }
+}
+
+TEST_F(Components, DebugMessagesOfTheSearch) {
+  for (const char* route : {"10.0.0.0/8", "172.16.4.0/22", "10.1.1.0/24", "10.9.0.0/16"}) {
+    firstFile.routes.push_back(route);
+  }
+  secondFile.routes.push_back("10.1.0.0/16");
+  ASSERT_TRUE(blPrepDB(false));
+  ASSERT_TRUE(blInsertIPRoutes(true));
+  ASSERT_TRUE(blInsertIPRoutes(false));
+  runFlags.blDebug = true;
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(vdExecThreads(3));
+  std::fflush(stdout);
+  std::string out = testing::internal::GetCapturedStdout();
+  runFlags.blDebug = false;
+  out = std::regex_replace(out, std::regex("Joining thread [0-9]+\n"), "Joining thread N\n");
+  // Each worker closes its connections on its own thread: the lines of the
+  // three workers come in any order among the others.
+  for (const char* line : {"Results DB closed.\n", "Routes DB closed.\n"}) {
+    for (int worker = 0; worker < 3; ++worker) {
+      size_t at = out.find(line);
+      ASSERT_NE(at, std::string::npos) << out;
+      out.erase(at, std::string(line).size());
+    }
+  }
+  EXPECT_EQ(out,
+            "Max rowid in tbl_routes_1: 4\n"
+            "vdExecThreads(): 3 threads dispatched, each processing 1 rows.\n"
+            "Joining thread N\nRemaining threads counter: 2\n"
+            "Joining thread N\nRemaining threads counter: 1\n"
+            "Joining thread N\nRemaining threads counter: 0\n"
+            "All threads completed.\n");
 }
 
 TEST_F(Components, LoadsAddressAndMaskIntegers) {
@@ -106,7 +144,7 @@ TEST_F(Components, EmptyFirstTableEndsTheSearch) {
   ASSERT_TRUE(blInsertIPRoutes(true));
   testing::internal::CaptureStdout();
   // Nothing to search is no failure of the run.
-  EXPECT_TRUE(vdExecThreads());
+  EXPECT_TRUE(vdExecThreads(1));
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Could not retrieve maximum rowid or table is empty.\n");

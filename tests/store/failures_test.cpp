@@ -79,7 +79,7 @@ TEST_F(StoreFailures, ComponentSearchFails) {
   ASSERT_TRUE(blInsertIPRoutes(true));
   vdExec(sqltRoutesConn, "drop table tbl_routes_2");
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(vdExecThreads());
+  EXPECT_FALSE(vdExecThreads(2));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "tavik: reading the routes: no such table: tbl_routes_2\n");
   // The pairs cannot be stored.
@@ -88,7 +88,7 @@ TEST_F(StoreFailures, ComponentSearchFails) {
   ASSERT_TRUE(blInsertIPRoutes(false));
   vdExec(sqltResultsConn, "drop table tbl_results");
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(vdExecThreads());
+  EXPECT_FALSE(vdExecThreads(2));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "tavik: storing the component matches: no such table: tbl_results\n");
   // The pairs cannot be read back for the report.
