@@ -1,6 +1,8 @@
 #include "cli/driver.h"
 
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "cli/completion.h"
@@ -22,35 +24,91 @@ const char kNotOpened[] = "Could not open input file ";
 const char kNotRecognized[] = "\nCould not recognize format of ";
 const char kNoRoutes[] = "No routes were found in ";
 
-// Prints `message`, the argument and a line end; returns false.
-bool blFail(const std::string& message, const std::string& arg) {
+// How far reading, identifying and extracting one capture got, in the order
+// of the steps; the caller prints what went wrong, in the run's order.
+enum class Stage { kNotOpened, kReadFailed, kNotRecognized, kNoRoutes, kDone };
+
+struct Preparation {
+  Stage stage = Stage::kDone;
+  std::string readError;
+};
+
+// Reads, identifies and extracts the capture named `arg` into `file`; prints
+// nothing.
+Preparation prepare(const std::string& arg, CaptureFile* file) {
+  Preparation p;
+  if (!blReadFile(arg, &file->lines, &p.readError)) {
+    p.stage = p.readError.empty() ? Stage::kNotOpened : Stage::kReadFailed;
+  } else if (!vdIDsource(file->lines, &file->format)) {
+    p.stage = Stage::kNotRecognized;
+  } else if (!vdExtractRoutes(file->lines, file->format, &file->routes)) {
+    p.stage = Stage::kNoRoutes;
+  }
+  return p;
+}
+
+// The rank of the step at which `p` stopped: reading, identifying, extracting.
+int intStep(const Preparation& p) {
+  switch (p.stage) {
+    case Stage::kNotOpened:
+    case Stage::kReadFailed:
+      return 0;
+    case Stage::kNotRecognized:
+      return 1;
+    case Stage::kNoRoutes:
+      return 2;
+    case Stage::kDone:
+      break;
+  }
+  return 3;
+}
+
+// Prints the message of the step at which `p` stopped for the file `arg`.
+void vdPrintFailure(const Preparation& p, const std::string& arg) {
+  if (p.stage == Stage::kReadFailed) {
+    vdReportTrouble("error reading " + arg + ": " + p.readError);
+    return;
+  }
+  const char* message = p.stage == Stage::kNotOpened       ? kNotOpened
+                        : p.stage == Stage::kNotRecognized ? kNotRecognized
+                                                           : kNoRoutes;
   vdWrite(message + arg);
   vdLineEnd();
+}
+
+// Prepares both files, the second on a thread of its own while the first is
+// prepared here. True when both are ready; else prints the message of the
+// first step that failed, in the order: reading the first, reading the
+// second, identifying the first, the second, extracting the first, the second.
+bool blPrepareBoth(const std::string& arg1, const std::string& arg2) {
+  Preparation second;
+  std::thread worker;
+  try {
+    worker = std::thread([&] { second = prepare(arg2, &secondFile); });
+  } catch (const std::system_error&) {
+    // No thread to be had: one after the other.
+  }
+  Preparation first = prepare(arg1, &firstFile);
+  if (worker.joinable()) {
+    worker.join();
+  } else {
+    second = prepare(arg2, &secondFile);
+  }
+  if (intStep(first) == 3 && intStep(second) == 3) return true;
+  if (intStep(first) <= intStep(second)) {
+    vdPrintFailure(first, arg1);
+  } else {
+    vdPrintFailure(second, arg2);
+  }
   return false;
-}
-
-// Reads the file named `arg` into `file`. A read that fails part-way is
-// reported on standard error.
-bool blRead(const std::string& arg, CaptureFile* file) {
-  std::string error;
-  if (blReadFile(arg, &file->lines, &error)) return true;
-  if (error.empty()) return blFail(kNotOpened, arg);
-  vdReportTrouble("error reading " + arg + ": " + error);
-  return false;
-}
-
-bool blIdentify(const std::string& arg, CaptureFile* file) {
-  return vdIDsource(file->lines, &file->format) || blFail(kNotRecognized, arg);
-}
-
-bool blExtract(const std::string& arg, CaptureFile* file) {
-  return vdExtractRoutes(file->lines, file->format, &file->routes) || blFail(kNoRoutes, arg);
 }
 
 // Reads, identifies and extracts the first file alone, then prints its route
 // count or, when `list`, its routes.
 int intReportSingleFile(const std::string& arg, bool list) {
-  if (!blRead(arg, &firstFile) || !blIdentify(arg, &firstFile) || !blExtract(arg, &firstFile)) {
+  Preparation p = prepare(arg, &firstFile);
+  if (p.stage != Stage::kDone) {
+    vdPrintFailure(p, arg);
     return 1;
   }
   if (runFlags.blJson) {
@@ -66,11 +124,7 @@ int intReportSingleFile(const std::string& arg, bool list) {
 }
 
 int intRunTwoFiles(double startMillis, const std::string& arg1, const std::string& arg2) {
-  if (!blRead(arg1, &firstFile) || !blRead(arg2, &secondFile) || !blIdentify(arg1, &firstFile) ||
-      !blIdentify(arg2, &secondFile) || !blExtract(arg1, &firstFile) ||
-      !blExtract(arg2, &secondFile)) {
-    return 1;
-  }
+  if (!blPrepareBoth(arg1, arg2)) return 1;
   if (runFlags.blJson) {
     vdJsonBegin(arg1, &arg2);
   } else if (runFlags.blRoutesCount) {
