@@ -1,6 +1,8 @@
 #include "store/loading.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/masks.h"
 #include "common/output.h"
@@ -9,6 +11,9 @@
 #include "store/databases.h"
 
 namespace {
+
+// Rows inserted by one statement: one step inserts this many rows at once.
+constexpr size_t kBatchRows = 64;
 
 // Runs `sql` on `conn`; false after reporting a database error.
 bool blExec(sqlite3* conn, const char* sql) {
@@ -50,21 +55,99 @@ bool blBeginLoad(sqlite3* conn, const char* journalMode) {
   return blExec(conn, "BEGIN TRANSACTION");
 }
 
-// Ends a load whose rows all went in: commits and finalizes `stmt`. False,
-// with the transaction rolled back, after reporting a database error.
-bool blEndLoad(sqlite3* conn, sqlite3_stmt* stmt) {
-  bool finalized = blCheckResult(sqlite3_finalize(stmt), conn, "loading the routes");
-  if (finalized && blExec(conn, "COMMIT TRANSACTION")) return true;
+// One load: the table's insert head ("insert into t (a, b) values "), the
+// parameters of one row, the row count, a function that binds row `row` from
+// parameter `first` on, and how the load reports its own failures.
+struct Load {
+  const char* journalMode;
+  std::string head;
+  int columns;
+  size_t rows;
+  std::function<void(sqlite3_stmt* stmt, size_t row, int first)> bind;
+  void (*prepareFailed)(sqlite3* conn);
+  void (*insertFailed)(sqlite3* conn, int rc);
+};
+
+// The insert statement of `load` for `rows` rows.
+std::string strInsert(const Load& load, size_t rows) {
+  std::string values = "(?";
+  for (int c = 1; c < load.columns; ++c) values += ",?";
+  values += ")";
+  std::string sql = load.head + values;
+  for (size_t r = 1; r < rows; ++r) sql += "," + values;
+  return sql;
+}
+
+// Inserts every row of `load` into `conn` in one transaction, kBatchRows rows
+// a step while that many remain, then one a step. False, the transaction
+// rolled back, after any step failed and was reported.
+bool blRunLoad(sqlite3* conn, const Load& load) {
+  ConnectionLock lock(conn);
+  if (!blBeginLoad(conn, load.journalMode)) {
+    vdRollBack(conn);
+    return false;
+  }
+  sqlite3_stmt* batch = nullptr;
+  sqlite3_stmt* single = nullptr;
+  if (sqlite3_prepare_v2(conn, strInsert(load, kBatchRows).c_str(), -1, &batch, nullptr) !=
+          SQLITE_OK ||
+      sqlite3_prepare_v2(conn, strInsert(load, 1).c_str(), -1, &single, nullptr) != SQLITE_OK) {
+    load.prepareFailed(conn);
+    sqlite3_finalize(batch);
+    sqlite3_finalize(single);
+    vdRollBack(conn);
+    return false;
+  }
+  bool inserted = true;
+  for (size_t row = 0; inserted && row < load.rows;) {
+    bool whole = load.rows - row >= kBatchRows;
+    sqlite3_stmt* stmt = whole ? batch : single;
+    size_t count = whole ? kBatchRows : 1;
+    for (size_t k = 0; k < count; ++k) {
+      load.bind(stmt, row + k, 1 + static_cast<int>(k) * load.columns);
+    }
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) {
+      // A table without all its routes is no table to compare.
+      load.insertFailed(conn, rc);
+      vdReportTrouble(std::string("loading the routes: ") + sqlite3_errmsg(conn));
+      inserted = false;
+    }
+    row += count;
+  }
+  bool finalized = blCheckResult(sqlite3_finalize(batch), conn, "loading the routes");
+  finalized = blCheckResult(sqlite3_finalize(single), conn, "loading the routes") && finalized;
+  if (inserted && finalized && blExec(conn, "COMMIT TRANSACTION")) return true;
   vdRollBack(conn);
   return false;
 }
 
+void vdBindText(sqlite3_stmt* stmt, int parameter, std::string_view text) {
+  sqlite3_bind_text(stmt, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
 // Reads a run of one to three digits as a number.
-int intOctet(std::string_view digits) {
-  int value = 0;
+int64_t intOctet(std::string_view digits) {
+  int64_t value = 0;
   for (char digit : digits) value = value * 10 + (digit - '0');
   return value;
 }
+
+// The four octets of a dotted text as one integer, the first octet in the
+// least significant byte: o1 + (o2 << 8) + (o3 << 16) + (o4 << 24), as SQL's
+// 64-bit arithmetic computes it (octets may exceed 255).
+int64_t intDotted(const Match& m) {
+  return intOctet(m.group(1)) + (intOctet(m.group(2)) << 8) + (intOctet(m.group(3)) << 16) +
+         (intOctet(m.group(4)) << 24);
+}
+
+// A route of an address table, ready to insert.
+struct AddressRoute {
+  int64_t ip;
+  int64_t mask;
+  std::string_view text;
+};
 
 }  // namespace
 
@@ -79,83 +162,63 @@ std::string_view strPrefix2Mask(std::string_view length) {
   return n <= 32 ? std::string_view(maskTexts()[static_cast<size_t>(n)]) : std::string_view();
 }
 
+bool blRouteIntegers(std::string_view text, int64_t* ip, int64_t* mask) {
+  static const Regex rxRoute(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})\/(\d{1,2}))");
+  static const Regex rxMask(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3}))");
+  Match route;
+  Match maskOctets;
+  // Texts without a length, or whose length has no mask, would pair as some
+  // other route: they are left out.
+  if (!blSearch(rxRoute, text, &route)) return false;
+  if (!blSearch(rxMask, strPrefix2Mask(route.group(5)), &maskOctets)) return false;
+  *ip = intDotted(route);
+  *mask = intDotted(maskOctets);
+  return true;
+}
+
 bool blInsertRoutes(bool firstFile) {
   const RouteList& routes = firstFile ? ::firstFile.routes : secondFile.routes;
-  const char* insert = firstFile ? "insert into tbl_routes_1 (route) values (?);"
-                                 : "insert into tbl_routes_2 (route) values (?);";
-  sqlite3* conn = sqltRoutesConn;
-  ConnectionLock lock(conn);
-  if (!blBeginLoad(conn, "PRAGMA journal_mode=MEMORY")) {
-    vdRollBack(conn);
-    return false;
-  }
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(conn, insert, -1, &stmt, nullptr) != SQLITE_OK) {
-    vdWriteError(std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n");
-    vdRollBack(conn);
-    return false;
-  }
-  for (std::string_view route : routes) {
-    sqlite3_bind_text(stmt, 1, route.data(), static_cast<int>(route.size()), SQLITE_STATIC);
-    int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) {
-      // A table without all its routes is no table to compare.
-      vdWrite("Commit Failed! " + std::to_string(rc) + "\n");
-      vdReportTrouble(std::string("loading the routes: ") + sqlite3_errmsg(conn));
-      sqlite3_finalize(stmt);
-      vdRollBack(conn);
-      return false;
-    }
-    sqlite3_reset(stmt);
-  }
-  return blEndLoad(conn, stmt);
+  Load load{"PRAGMA journal_mode=MEMORY",
+            firstFile ? "insert into tbl_routes_1 (route) values "
+                      : "insert into tbl_routes_2 (route) values ",
+            1,
+            routes.size(),
+            [&routes](sqlite3_stmt* stmt, size_t row, int first) {
+              vdBindText(stmt, first, routes[row]);
+            },
+            [](sqlite3* conn) {
+              vdWriteError(std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n");
+            },
+            [](sqlite3*, int rc) { vdWrite("Commit Failed! " + std::to_string(rc) + "\n"); }};
+  return blRunLoad(sqltRoutesConn, load);
 }
 
 bool blInsertIPRoutes(bool firstFile) {
   const RouteList& routes = firstFile ? ::firstFile.routes : secondFile.routes;
-  const char* n = firstFile ? "1" : "2";
-  std::string insert = std::string("insert into tbl_routes_") + n + " (ip" + n + ", mask" + n +
-                       ", cidr" + n +
-                       ") values((?1 + (?2 << 8) + (?3 << 16) + (?4 << 24)), (?5 + (?6 << 8) + "
-                       "(?7 << 16) + (?8 << 24)), ?9);";
-  static const Regex rxRoute(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})\/(\d{1,2}))");
-  static const Regex rxMask(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3}))");
-  sqlite3* conn = sqltRoutesConn;
-  ConnectionLock lock(conn);
-  if (!blBeginLoad(conn, "PRAGMA journal_mode=WAL")) {
-    vdRollBack(conn);
-    return false;
-  }
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(conn, insert.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-    vdWrite(std::string("SQL error 1: ") + sqlite3_errmsg(conn));
-    vdLineEnd();
-    vdRollBack(conn);
-    return false;
-  }
-  Match route;
-  Match mask;
+  std::vector<AddressRoute> rows;
+  rows.reserve(routes.size());
   for (std::string_view text : routes) {
-    // Texts without a length, or whose length has no mask, would pair as
-    // some other route: they are left out.
-    if (!blSearch(rxRoute, text, &route)) continue;
-    std::string_view maskText = strPrefix2Mask(route.group(5));
-    if (!blSearch(rxMask, maskText, &mask)) continue;
-    for (int i = 1; i <= 4; ++i) {
-      sqlite3_bind_int(stmt, i, intOctet(route.group(i)));
-      sqlite3_bind_int(stmt, i + 4, intOctet(mask.group(i)));
-    }
-    sqlite3_bind_text(stmt, 9, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) {
-      vdWrite("Commit Failed, error: " + std::to_string(rc));
-      vdLineEnd();
-      vdReportTrouble(std::string("loading the routes: ") + sqlite3_errmsg(conn));
-      sqlite3_finalize(stmt);
-      vdRollBack(conn);
-      return false;
-    }
-    sqlite3_reset(stmt);
+    AddressRoute row{0, 0, text};
+    if (blRouteIntegers(text, &row.ip, &row.mask)) rows.push_back(row);
   }
-  return blEndLoad(conn, stmt);
+  const char* n = firstFile ? "1" : "2";
+  Load load{"PRAGMA journal_mode=WAL",
+            std::string("insert into tbl_routes_") + n + " (ip" + n + ", mask" + n + ", cidr" + n +
+                ") values ",
+            3,
+            rows.size(),
+            [&rows](sqlite3_stmt* stmt, size_t row, int first) {
+              sqlite3_bind_int64(stmt, first, rows[row].ip);
+              sqlite3_bind_int64(stmt, first + 1, rows[row].mask);
+              vdBindText(stmt, first + 2, rows[row].text);
+            },
+            [](sqlite3* conn) {
+              vdWrite(std::string("SQL error 1: ") + sqlite3_errmsg(conn));
+              vdLineEnd();
+            },
+            [](sqlite3*, int rc) {
+              vdWrite("Commit Failed, error: " + std::to_string(rc));
+              vdLineEnd();
+            }};
+  return blRunLoad(sqltRoutesConn, load);
 }

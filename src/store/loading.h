@@ -1,9 +1,10 @@
 // Loading a file's routes into its table of the routes database: one
-// transaction per load, one prepared statement reset for every route, the
+// transaction per load, statements that insert many rows a step, the
 // connection's lock held for the whole load.
 #ifndef TAVIK_STORE_LOADING_H_
 #define TAVIK_STORE_LOADING_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ bool blInsertRoutes(bool firstFile);
 // has no mask (above 32, or written with a leading zero), is not loaded.
 // Returns false, rolling the load back, when any step fails, as above.
 bool blInsertIPRoutes(bool firstFile);
+
+// The integers that an address table holds for the route `text`: its address
+// and the mask of its length, each o1 + (o2 << 8) + (o3 << 16) + (o4 << 24)
+// of its octets as written. False for a text that is not loaded (no address
+// with a length, or a length without a mask).
+bool blRouteIntegers(std::string_view text, int64_t* ip, int64_t* mask);
 
 // The dotted mask of a prefix length written as "0" to "32"; empty text for
 // any other text. The text lives as long as the process.

@@ -150,3 +150,70 @@ TEST_F(Components, EmptyFirstTableEndsTheSearch) {
             "Could not retrieve maximum rowid or table is empty.\n");
   EXPECT_EQ(sqltRoutesConn, nullptr);
 }
+
+// The loader computes the address and mask integers itself; they must equal
+// what the insert statement's arithmetic made of the octet texts, on every
+// text the loader accepts, and it must accept the same texts.
+TEST(RouteIntegers, EqualTheStatementsArithmetic) {
+  const std::regex route(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})\/(\d{1,2}))");
+  const std::regex mask(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3}))");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db,
+                               "select (?1 + (?2 << 8) + (?3 << 16) + (?4 << 24)), (?5 + (?6 << 8) "
+                               "+ (?7 << 16) + (?8 << 24))",
+                               -1, &stmt, nullptr),
+            SQLITE_OK);
+  std::mt19937 gen(1016);
+  auto number = [&](int most, bool zeros) {
+    std::string zero = zeros && gen() % 4 == 0 ? (gen() % 2 ? "0" : "00") : "";
+    std::string digits = zero + std::to_string(std::uniform_int_distribution<int>(0, most)(gen));
+    return digits.substr(0, most > 99 ? 3 : 2);
+  };
+  int accepted = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = gen() % 8 == 0 ? "0.0.0.0" : number(999, true);
+    if (text != "0.0.0.0") {
+      for (int k = 0; k < 3; ++k) {
+        text += '.';
+        text += number(gen() % 2 ? 255 : 999, true);
+      }
+    }
+    // No length, a slash alone, the classful rule's mark, or a length.
+    const char* const endings[] = {"", "/", "Error"};
+    int ending = static_cast<int>(gen() % 10);
+    if (ending < 3) {
+      text += endings[ending];
+    } else {
+      text += '/';
+      text += number(gen() % 3 ? 32 : 99, true);
+    }
+    std::smatch r;
+    std::smatch m;
+    std::string maskText;
+    bool expected = std::regex_search(text, r, route);
+    if (expected) {
+      maskText = std::string(strPrefix2Mask(r[5].str()));
+      expected = std::regex_search(maskText, m, mask);
+    }
+    int64_t ip = 0;
+    int64_t maskValue = 0;
+    ASSERT_EQ(blRouteIntegers(text, &ip, &maskValue), expected) << text;
+    if (!expected) continue;
+    ++accepted;
+    std::vector<std::string> octets;
+    for (int g = 1; g <= 4; ++g) octets.push_back(r[g].str());
+    for (int g = 1; g <= 4; ++g) octets.push_back(m[g].str());
+    for (int p = 0; p < 8; ++p) {
+      sqlite3_bind_text(stmt, p + 1, octets[p].c_str(), -1, SQLITE_TRANSIENT);
+    }
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(ip, sqlite3_column_int64(stmt, 0)) << text;
+    EXPECT_EQ(maskValue, sqlite3_column_int64(stmt, 1)) << text;
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  EXPECT_GT(accepted, 5000);
+}
