@@ -29,15 +29,14 @@ TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
 bool TextBuffer::blReserve(size_t capacity) {
   if (capacity <= capacity_) return true;
   capacity = (capacity + kHugePage - 1) / kHugePage * kHugePage;
-  void* region =
-      mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  // A buffer that grows keeps its pages: the kernel moves them, nothing is
+  // copied.
+  void* region = data_ != nullptr ? mremap(data_, capacity_, capacity, MREMAP_MAYMOVE)
+                                  : mmap(nullptr, capacity, PROT_READ | PROT_WRITE,
+                                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (region == MAP_FAILED) return false;
   // Fewer, larger page faults when the buffer is first written.
   madvise(region, capacity, MADV_HUGEPAGE);
-  if (data_ != nullptr) {
-    std::memcpy(region, data_, size_);
-    munmap(data_, capacity_);
-  }
   data_ = static_cast<char*>(region);
   capacity_ = capacity;
   return true;

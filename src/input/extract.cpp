@@ -150,32 +150,31 @@ class LayoutReader {
   // the same entry are known as such.
   void vdNoteRoute(std::string_view route, bool best) { vdStartEntry(route, best); }
 
-  // True when `line` yields a route by one of the family's rows, stored in
-  // `route`.
-  bool blRead(std::string_view line, std::string* route) {
-    if (family_ == Family::kNone) return false;
-    if (!blHasAddress(line)) {
-      // A line without an address ends the table section of the entry.
-      entry_.clear();
-      return false;
-    }
-    if (family_ == Family::kRouteTable && blSearch(subnettedHeader(), line, &m_)) {
-      subnetLength_ = m_.group(1);
-      return false;
-    }
+  // Judges `line` by the family's rows: a route (stored in `route`), a line
+  // that is provably none (a further path, or another path line of the entry
+  // just read), or nothing known.
+  Verdict read(std::string_view line, std::string* route) {
+    if (family_ == Family::kNone) return Verdict::kNothing;
+    char first = chFirstVisible(line);
     for (const Layout& row : layouts()) {
-      if (row.family != family_ || !blMatchLayout(row, line, &m_)) continue;
-      if (!blMakeRoute(row, line, route)) return false;
-      if (!row.repeatsPrefix) return true;
+      if (row.family != family_ || !blMatchLayout(row, line, first, &m_)) continue;
+      if (!blMakeRoute(row, line, route)) return Verdict::kNoRoute;
+      if (!row.repeatsPrefix) return Verdict::kRoute;
       bool best = m_.group(1).find('>') != std::string_view::npos;
       if (*route == entry_ && !(best && entryHasBest_)) {
         entryHasBest_ = entryHasBest_ || best;
-        return false;
+        return Verdict::kNoRoute;
       }
       vdStartEntry(*route, best);
-      return true;
+      return Verdict::kRoute;
     }
-    return false;
+    if (family_ == Family::kRouteTable && blSearch(subnettedHeader(), line, &m_)) {
+      subnetLength_ = m_.group(1);
+    } else if (!blHasAddress(line)) {
+      // A line without an address ends the table section of the entry.
+      entry_.clear();
+    }
+    return Verdict::kNothing;
   }
 
  private:
@@ -231,14 +230,17 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteL
   std::string_view line;
   while (cursor.blNext(&line)) {
     Verdict verdict = nine.read(line, &route, &best);
-    if (verdict == Verdict::kNoRoute) continue;
     if (verdict == Verdict::kRoute) {
       layouts.vdNoteRoute(route, best);
-    } else if (!layouts.blRead(line, &route) &&
-               !(blRenderLine(line, &rendered) && layouts.blRead(rendered, &route))) {
-      continue;
+    } else if (verdict == Verdict::kNothing) {
+      verdict = layouts.read(line, &route);
+      // Only a line that nothing has judged yet is read again as a terminal
+      // shows it.
+      if (verdict == Verdict::kNothing && blRenderLine(line, &rendered)) {
+        verdict = layouts.read(rendered, &route);
+      }
     }
-    vdAppendRoute(route, routes);
+    if (verdict == Verdict::kRoute) vdAppendRoute(route, routes);
   }
   return !routes->empty();
 }

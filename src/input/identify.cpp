@@ -9,8 +9,9 @@ namespace {
 // The tag of the first identifying layout row that `line` matches, or nullptr.
 const char* layoutTag(std::string_view line) {
   Match m;
+  char first = chFirstVisible(line);
   for (const Layout& row : layouts()) {
-    if (row.tag != nullptr && blMatchLayout(row, line, &m)) return row.tag;
+    if (row.tag != nullptr && blMatchLayout(row, line, first, &m)) return row.tag;
   }
   return nullptr;
 }
@@ -19,17 +20,39 @@ const char* layoutTag(std::string_view line) {
 
 bool vdIDsource(const InputLines& lines, SourceFormat* format) {
   const RoutePatterns& rx = routePatterns;
-  const std::pair<const Regex*, const char*> formats[] = {
-      {&rx.rxEIGRP, "EIGRP"},       {&rx.rxOSPF, "OSPF"},           {&rx.rxRIB, "RIB"},
-      {&rx.rxNXOS_RIB, "NXOS_RIB"}, {&rx.rxNXOS_OSPF, "NXOS_OSPF"}, {&rx.rxBGP, "BGP"},
-      {&rx.rxJRIB, "JRIB"},         {&rx.rxJBGP, "JBGP"},           {&rx.rxJOSPF, "JOSPF"},
+  // Seven of the patterns are anchored at the start of the line: a line that
+  // does not begin with one of their first characters cannot match them.
+  static const CharSet kDigits("0123456789");
+  static const CharSet kEigrp("PAUQRrs");
+  static const CharSet kOspf("*");
+  static const CharSet kRib("LCSRMBDOmniUHGgoPlap");
+  // rxNXOS_OSPF holds "(Link ID)": a line without a '(' cannot match it.
+  const struct {
+    const Regex* pattern;
+    const char* tag;
+    const CharSet* first;  // nullptr: searched anywhere in the line
+    bool needsParenthesis;
+  } formats[] = {
+      {&rx.rxEIGRP, "EIGRP", &kEigrp, false},
+      {&rx.rxOSPF, "OSPF", &kOspf, false},
+      {&rx.rxRIB, "RIB", &kRib, false},
+      {&rx.rxNXOS_RIB, "NXOS_RIB", &kDigits, false},
+      {&rx.rxNXOS_OSPF, "NXOS_OSPF", nullptr, true},
+      {&rx.rxBGP, "BGP", nullptr, false},
+      {&rx.rxJRIB, "JRIB", &kDigits, false},
+      {&rx.rxJBGP, "JBGP", &kDigits, false},
+      {&rx.rxJOSPF, "JOSPF", &kDigits, false},
   };
   LineCursor cursor(lines);
   std::string_view line;
   while (cursor.blNext(&line)) {
-    for (const auto& [pattern, tag] : formats) {
-      if (blSearch(*pattern, line)) {
-        *format = tag;
+    char first = line.empty() ? '\0' : line[0];
+    bool parenthesis = line.find('(') != std::string_view::npos;
+    for (const auto& f : formats) {
+      if (f.first != nullptr && !f.first->blHas(first)) continue;
+      if (f.needsParenthesis && !parenthesis) continue;
+      if (blSearch(*f.pattern, line)) {
+        *format = f.tag;
         return true;
       }
     }

@@ -29,6 +29,9 @@ const std::string kStatusField =
 
 const std::string kJunosRoute = kIndent + "()" + kAddress + kLength;
 
+const std::string kDigits = "0123456789";
+const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
 }  // namespace
 
 std::span<const Layout> layouts() {
@@ -36,63 +39,64 @@ std::span<const Layout> layouts() {
   using C = Completion;
   static const Layout rows[] = {
       // P 10.1.1.0/24, 1 successors, FD is 28160
-      {"EIGRP", F::kEigrpTopology,
+      {"EIGRP", F::kEigrpTopology, CharSet("PAUQRrs"),
        Regex(kIndent + "([PAUQRrs])[ \\t]++" + kAddress + kLength + ".+FD is"), C::kPrinted, false,
        false},
       // *>  10.1.1.0/24, Intra, cost 2, area 0
-      {"OSPF", F::kOspfRib, Regex(kIndent + R"((\*>?)[ \t]++)" + kAddress + kLength + ".+cost"),
-       C::kPrinted, false, false},
+      {"OSPF", F::kOspfRib, CharSet("*"),
+       Regex(kIndent + R"((\*>?)[ \t]++)" + kAddress + kLength + ".+cost"), C::kPrinted, false,
+       false},
       // C>* 10.1.1.0/24 is directly connected, eth0
-      {"FRR_RIB", F::kRouteTable,
+      {"FRR_RIB", F::kRouteTable, CharSet(kLetters),
        Regex(kIndent + R"(([A-Za-z]>[*qrot=]?)[ \t]*+)" + kAddress + kLength + kRouteEnd),
        C::kPrinted, true, false},
       // O E2     10.1.3.0/24 [110/20] via 10.1.1.2, 00:01:02, GigabitEthernet0/1
-      {"RIB", F::kRouteTable,
+      {"RIB", F::kRouteTable, CharSet(kLetters),
        Regex(kIndent + kCodeField + "[ \\t]++" + kAddress + kLength + "?" + kRouteEnd +
              kRouteTableTail),
        C::kSubnetted, true, false},
       // Routing entry for 10.1.1.0/24
-      {"RIB", F::kRouteTable,
+      {"RIB", F::kRouteTable, CharSet("R"),
        Regex(kIndent + "()Routing entry for " + kAddress + kLength + "?" + kRouteEnd),
        C::kSubnetted, false, false},
       // 10.1.4.0/24, ubest/mbest: 1/0
-      {"NXOS_RIB", F::kNxosTable,
+      {"NXOS_RIB", F::kNxosTable, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + R"(, (?:ubest/mbest:|\d+ ucast next-hop))"),
        C::kPrinted, false, false},
       // 10.1.8.0/24        *[BGP/170] 1d 02:03:04, localpref 100
-      {"JBGP", F::kJunosRoute, Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[BGP/)"), C::kPrinted, false,
-       false},
-      // 10.1.9.0/24        *[OSPF/10] 00:10:11, metric 2
-      {"JOSPF", F::kJunosRoute, Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[OSPF)"), C::kPrinted, false,
-       false},
-      // 10.1.7.0/24        *[Static/5] 2w1d 03:04:05
-      {"JRIB", F::kJunosRoute, Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[[A-Za-z][\w-]*/)"),
+      {"JBGP", F::kJunosRoute, CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[BGP/)"),
        C::kPrinted, false, false},
+      // 10.1.9.0/24        *[OSPF/10] 00:10:11, metric 2
+      {"JOSPF", F::kJunosRoute, CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[OSPF)"),
+       C::kPrinted, false, false},
+      // 10.1.7.0/24        *[Static/5] 2w1d 03:04:05
+      {"JRIB", F::kJunosRoute, CharSet(kDigits),
+       Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[[A-Za-z][\w-]*/)"), C::kPrinted, false, false},
       // * 10.1.2.0/24            Self                 I     (advertising-protocol)
       //   10.1.2.0/24            10.0.0.2      100    I     (receive-protocol)
-      {"JBGP", F::kJunosRoute,
+      {"JBGP", F::kJunosRoute, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength +
              R"([ \t]++(?:(?:\d{1,3}\.){3}\d{1,3}|Self)(?![\w.]))"),
        C::kPrinted, false, false},
       // * ? 10.1.2.0/24        D   0                       >ge-0/0/0.0   (terse)
-      {"JRIB", F::kJunosRoute,
+      {"JRIB", F::kJunosRoute, CharSet("*?VIUN"),
        Regex(kIndent + R"((\*?[ ]?[?VIUN]?)[ \t]++)" + kAddress + kLength +
              R"([ \t]++[A-Z][ \t]++\d)"),
        C::kPrinted, false, false},
       // 10.1.2.0/24 (1 entry, 1 announced)
-      {"JRIB", F::kJunosRoute,
+      {"JRIB", F::kJunosRoute, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"([ \t]++\(\d+ entr)"), C::kPrinted,
        false, false},
       // Any other line that begins with a prefix.
-      {nullptr, F::kJunosRoute,
+      {nullptr, F::kJunosRoute, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"((?=[ \t]|$))"), C::kPrinted, false,
        false},
       // *>i 10.1.6.0/24      10.1.1.2                 0    100      0 i
-      {"BGP", F::kBgpTable,
+      {"BGP", F::kBgpTable, CharSet("*>|=#" + kLetters),
        Regex(kIndent + kStatusField + "[ \\t]*+" + kAddress + kLength + "?" + kRouteEnd),
        C::kClassful, true, true},
       // BGP routing table entry for 10.1.6.0/24, version 5
-      {"BGP", F::kBgpTable,
+      {"BGP", F::kBgpTable, CharSet("B"),
        Regex(kIndent + R"(()BGP routing table entry for (?:[\d.]+:\d+:)?)" + kAddress + kLength +
              "?" + kRouteEnd),
        C::kClassful, false, false},
@@ -100,8 +104,15 @@ std::span<const Layout> layouts() {
   return rows;
 }
 
-bool blMatchLayout(const Layout& layout, std::string_view line, Match* match) {
-  if (!blSearch(layout.pattern, line, match)) return false;
+char chFirstVisible(std::string_view line) {
+  for (char c : line) {
+    if (c != ' ' && c != '\t') return c;
+  }
+  return '\0';
+}
+
+bool blMatchLayout(const Layout& layout, std::string_view line, char first, Match* match) {
+  if (!layout.firstChars.blHas(first) || !blSearch(layout.pattern, line, match)) return false;
   if (!layout.checkStatusField) return true;
   size_t letters = 0;
   bool mark = false;

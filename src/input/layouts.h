@@ -7,6 +7,7 @@
 #ifndef TAVIK_INPUT_LAYOUTS_H_
 #define TAVIK_INPUT_LAYOUTS_H_
 
+#include <bitset>
 #include <span>
 #include <string_view>
 
@@ -33,11 +34,29 @@ enum class Completion {
                // whose address is followed by a number is a further path
 };
 
+// A set of characters, for the quick test of a line's first character.
+class CharSet {
+ public:
+  explicit CharSet(std::string_view chars) {
+    for (char c : chars) bits_.set(static_cast<unsigned char>(c));
+  }
+  bool blHas(char c) const { return bits_.test(static_cast<unsigned char>(c)); }
+
+ private:
+  std::bitset<256> bits_;
+};
+
+// The first character of `line` after its blanks and tabs; '\0' for none.
+char chFirstVisible(std::string_view line);
+
 struct Layout {
   // Tag given to a capture whose first identified line matches; nullptr for
   // a row that only extracts.
   const char* tag;
   Family family;
+  // The characters that a line of this layout can begin with after its
+  // blanks: a line that begins otherwise is not tried against the pattern.
+  CharSet firstChars;
   // Anchored at the start of the line. Group 1: the status or code field
   // (possibly empty), group 2: the network, group 3: the length.
   Regex pattern;
@@ -53,9 +72,11 @@ struct Layout {
 // Every layout, in the order in which they are tried.
 std::span<const Layout> layouts();
 
-// True when `line` is a line of `layout`: its pattern matches (groups stored
-// in `match`) and, where the row asks, its status field is one.
-bool blMatchLayout(const Layout& layout, std::string_view line, Match* match);
+// True when `line`, whose first visible character is `first`
+// (chFirstVisible), is a line of `layout`: it may begin so, its pattern
+// matches (groups stored in `match`) and, where the row asks, its status field
+// is one.
+bool blMatchLayout(const Layout& layout, std::string_view line, char first, Match* match);
 
 // The family of the layouts that carry `tag`; kNone for a tag without rows.
 Family familyOf(std::string_view tag);

@@ -43,10 +43,13 @@ size_t nextAfterEscape(std::string_view line, size_t i, bool* eraseToEnd) {
 // True when `line` may show otherwise than it stands: it holds a terminal
 // control, or its first character after blanks may open a pager prompt.
 bool blMayRender(std::string_view line) {
-  size_t first = line.find_first_not_of(" \t");
-  if (first != std::string_view::npos && (line[first] == '-' || line[first] == '<')) return true;
+  bool leading = true;
   for (char c : line) {
     if (c == '\b' || c == '\r' || c == kEscape) return true;
+    if (leading && c != ' ' && c != '\t') {
+      if (c == '-' || c == '<') return true;
+      leading = false;
+    }
   }
   return false;
 }

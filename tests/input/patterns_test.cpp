@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "input/identify.h"
 #include "input/render.h"
 #include "report/hostname.h"
 
@@ -218,4 +219,40 @@ TEST(HostPrompt, MatchesAsItsPlainEcmaScriptForms) {
     blGetHostname(input, &host);
     ASSERT_EQ(host, expected) << "on \"" << line << "\"";
   }
+}
+
+// Identification skips patterns by a line's first character and by a
+// character every match holds; the tag must be the one that trying every
+// pattern in order gives.
+TEST(IdentifySource, QuickTestsChangeNoTag) {
+  const RoutePatterns& rx = routePatterns;
+  const std::pair<const Regex*, const char*> nine[] = {
+      {&rx.rxEIGRP, "EIGRP"},       {&rx.rxOSPF, "OSPF"},           {&rx.rxRIB, "RIB"},
+      {&rx.rxNXOS_RIB, "NXOS_RIB"}, {&rx.rxNXOS_OSPF, "NXOS_OSPF"}, {&rx.rxBGP, "BGP"},
+      {&rx.rxJRIB, "JRIB"},         {&rx.rxJBGP, "JBGP"},           {&rx.rxJOSPF, "JOSPF"},
+  };
+  std::mt19937 gen(17);
+  std::vector<std::string> lines = kKnownLines;
+  for (int i = 0; i < 20000; ++i) {
+    lines.push_back(strRandomLine(gen));
+    lines.push_back(strMutatedLine(gen, kKnownLines));
+  }
+  int tagged = 0;
+  for (const std::string& line : lines) {
+    const char* expected = nullptr;
+    for (const auto& [pattern, tag] : nine) {
+      if (blSearch(*pattern, line)) {
+        expected = tag;
+        break;
+      }
+    }
+    if (expected == nullptr) continue;
+    ++tagged;
+    InputLines input;
+    input.vdAssign(line);
+    SourceFormat format;
+    ASSERT_TRUE(vdIDsource(input, &format)) << line;
+    ASSERT_EQ(format, expected) << line;
+  }
+  EXPECT_GT(tagged, 1000);
 }
