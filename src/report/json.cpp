@@ -48,6 +48,16 @@ int intJsonComponent(void* first, int, char** values, char**) {
 }  // namespace
 
 std::string strJsonString(std::string_view text) {
+  // Routes and most names need no escape: printable ASCII without quote or
+  // backslash stands as it is.
+  bool plain = true;
+  for (char c : text) plain = plain && c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+  if (plain) {
+    std::string quoted(1, '"');
+    quoted.append(text);
+    quoted += '"';
+    return quoted;
+  }
   return nlohmann::json(std::string(text))
       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

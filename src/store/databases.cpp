@@ -43,6 +43,10 @@ bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure) {
 }
 
 bool blPrepDB(bool textMode) {
+  // Memory statistics cost a global lock on every allocation and are never
+  // read here. The setting takes only before the library's first use.
+  static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)configured;
   // Closing the last connections drops the shared databases, so a second
   // preparation in one run starts from empty ones.
   if (!vdCleanUp()) return false;
