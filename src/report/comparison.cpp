@@ -89,9 +89,16 @@ void vdPrintMatching() {
 
 int intPrintComponent(void* width, int, char** values, char**) {
   size_t cell = size_t{*static_cast<uint32_t*>(width)} + 1;
-  vdWrite(strLeftCell(values[0] ? values[0] : "", cell, '.'));
-  vdWrite(kSeparator);
-  vdWrite(strRightCell(values[1] ? values[1] : "", cell, '.'));
+  std::string_view left = values[0] ? values[0] : "";
+  std::string_view right = values[1] ? values[1] : "";
+  // One row is one write, built in a buffer that millions of rows reuse.
+  thread_local std::string row;
+  row.assign(left);
+  if (left.size() < cell) row.append(cell - left.size(), '.');
+  row += kSeparator;
+  if (right.size() < cell) row.append(cell - right.size(), '.');
+  row += right;
+  vdWrite(row);
   vdLineEnd();
   return 0;
 }

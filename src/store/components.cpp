@@ -8,6 +8,7 @@
 
 #include "common/output.h"
 #include "common/run_state.h"
+#include "store/bulk_insert.h"
 
 namespace {
 
@@ -56,22 +57,28 @@ bool blStorePairs(const std::vector<std::unique_ptr<clThrData>>& workers,
                    conn, what)) {
     return false;
   }
-  sqlite3_stmt* insert = nullptr;
-  bool stored = blCheckResult(
-      sqlite3_prepare_v2(conn, "insert into tbl_results (cidr1, cidr2) values (?1, ?2);", -1,
-                         &insert, nullptr),
-      conn, what);
-  for (size_t w = 0; stored && w < workers.size(); ++w) {
-    for (const auto& [first, second] : workers[w]->pairs()) {
-      int rc =
-          intStoreComponent(insert, workers[w]->rows().texts[first], index.rows().texts[second]);
-      if (rc != SQLITE_DONE) {
-        stored = blCheckResult(rc, conn, what);
-        break;
-      }
-    }
-  }
-  stored = blCheckResult(sqlite3_finalize(insert), conn, what) && stored;
+  // The pairs of all workers, worker by worker; rows are bound in order, so a
+  // cursor walks them.
+  size_t count = 0;
+  for (const auto& worker : workers) count += worker->pairs().size();
+  size_t w = 0;
+  size_t i = 0;
+  int rc = SQLITE_OK;
+  BulkResult result = bulkInsert(
+      conn, "insert into tbl_results (cidr1, cidr2) values ", 2, count,
+      [&](sqlite3_stmt* stmt, size_t, int first) {
+        while (i == workers[w]->pairs().size()) {
+          ++w;
+          i = 0;
+        }
+        const auto& [left, right] = workers[w]->pairs()[i++];
+        vdBindText(stmt, first, workers[w]->rows().texts[left]);
+        vdBindText(stmt, first + 1, index.rows().texts[right]);
+      },
+      &rc);
+  bool stored =
+      result == BulkResult::kInserted ||
+      blCheckResult(result == BulkResult::kNotPrepared ? sqlite3_errcode(conn) : rc, conn, what);
   if (stored && blCheckExec(sqlite3_exec(conn, "COMMIT TRANSACTION", nullptr, nullptr, nullptr),
                             nullptr, conn, what)) {
     return true;
@@ -102,14 +109,6 @@ clThrData::clThrData(int32_t lower, int32_t upper, const std::optional<Containme
   std::vector<MaskGroup> groups = groupByMask(rows_);
   indexReady.wait();
   index->vdFindPairs(rows_, groups, &pairs_);
-}
-
-int intStoreComponent(sqlite3_stmt* insert, std::string_view cidr1, std::string_view cidr2) {
-  sqlite3_bind_text(insert, 1, cidr1.data(), static_cast<int>(cidr1.size()), SQLITE_STATIC);
-  sqlite3_bind_text(insert, 2, cidr2.data(), static_cast<int>(cidr2.size()), SQLITE_STATIC);
-  int rc = sqlite3_step(insert);
-  sqlite3_reset(insert);
-  return rc;
 }
 
 int32_t intDefaultWorkerCount() {

@@ -50,9 +50,4 @@ bool vdExecThreads(int32_t workerCount);
 // The run's worker count: one fewer than the hardware threads, at least one.
 int32_t intDefaultWorkerCount();
 
-// Inserts one pair into tbl_results with `insert` (prepared with two text
-// parameters), then resets it. Returns the result code of the step
-// (SQLITE_DONE when stored).
-int intStoreComponent(sqlite3_stmt* insert, std::string_view cidr1, std::string_view cidr2);
-
 #endif  // TAVIK_STORE_COMPONENTS_H_

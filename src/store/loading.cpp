@@ -1,6 +1,6 @@
 #include "store/loading.h"
 
-#include <functional>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,12 +8,10 @@
 #include "common/output.h"
 #include "common/regex.h"
 #include "common/run_state.h"
+#include "store/bulk_insert.h"
 #include "store/databases.h"
 
 namespace {
-
-// Rows inserted by one statement: one step inserts this many rows at once.
-constexpr size_t kBatchRows = 64;
 
 // Runs `sql` on `conn`; false after reporting a database error.
 bool blExec(sqlite3* conn, const char* sql) {
@@ -56,75 +54,37 @@ bool blBeginLoad(sqlite3* conn, const char* journalMode) {
 }
 
 // One load: the table's insert head ("insert into t (a, b) values "), the
-// parameters of one row, the row count, a function that binds row `row` from
-// parameter `first` on, and how the load reports its own failures.
+// parameters of one row, the row count, how a row is bound, and how the load
+// reports its own failures.
 struct Load {
   const char* journalMode;
   std::string head;
   int columns;
   size_t rows;
-  std::function<void(sqlite3_stmt* stmt, size_t row, int first)> bind;
+  RowBinder bind;
   void (*prepareFailed)(sqlite3* conn);
   void (*insertFailed)(sqlite3* conn, int rc);
 };
 
-// The insert statement of `load` for `rows` rows.
-std::string strInsert(const Load& load, size_t rows) {
-  std::string values = "(?";
-  for (int c = 1; c < load.columns; ++c) values += ",?";
-  values += ")";
-  std::string sql = load.head + values;
-  for (size_t r = 1; r < rows; ++r) sql += "," + values;
-  return sql;
-}
-
-// Inserts every row of `load` into `conn` in one transaction, kBatchRows rows
-// a step while that many remain, then one a step. False, the transaction
-// rolled back, after any step failed and was reported.
+// Inserts every row of `load` into `conn` in one transaction. False, the
+// transaction rolled back, after any step failed and was reported.
 bool blRunLoad(sqlite3* conn, const Load& load) {
   ConnectionLock lock(conn);
   if (!blBeginLoad(conn, load.journalMode)) {
     vdRollBack(conn);
     return false;
   }
-  sqlite3_stmt* batch = nullptr;
-  sqlite3_stmt* single = nullptr;
-  if (sqlite3_prepare_v2(conn, strInsert(load, kBatchRows).c_str(), -1, &batch, nullptr) !=
-          SQLITE_OK ||
-      sqlite3_prepare_v2(conn, strInsert(load, 1).c_str(), -1, &single, nullptr) != SQLITE_OK) {
-    load.prepareFailed(conn);
-    sqlite3_finalize(batch);
-    sqlite3_finalize(single);
-    vdRollBack(conn);
-    return false;
+  int rc = SQLITE_OK;
+  BulkResult result = bulkInsert(conn, load.head, load.columns, load.rows, load.bind, &rc);
+  if (result == BulkResult::kNotPrepared) load.prepareFailed(conn);
+  if (result == BulkResult::kStepFailed) {
+    // A table without all its routes is no table to compare.
+    load.insertFailed(conn, rc);
+    vdReportTrouble(std::string("loading the routes: ") + sqlite3_errmsg(conn));
   }
-  bool inserted = true;
-  for (size_t row = 0; inserted && row < load.rows;) {
-    bool whole = load.rows - row >= kBatchRows;
-    sqlite3_stmt* stmt = whole ? batch : single;
-    size_t count = whole ? kBatchRows : 1;
-    for (size_t k = 0; k < count; ++k) {
-      load.bind(stmt, row + k, 1 + static_cast<int>(k) * load.columns);
-    }
-    int rc = sqlite3_step(stmt);
-    sqlite3_reset(stmt);
-    if (rc != SQLITE_DONE) {
-      // A table without all its routes is no table to compare.
-      load.insertFailed(conn, rc);
-      vdReportTrouble(std::string("loading the routes: ") + sqlite3_errmsg(conn));
-      inserted = false;
-    }
-    row += count;
-  }
-  bool finalized = blCheckResult(sqlite3_finalize(batch), conn, "loading the routes");
-  finalized = blCheckResult(sqlite3_finalize(single), conn, "loading the routes") && finalized;
-  if (inserted && finalized && blExec(conn, "COMMIT TRANSACTION")) return true;
+  if (result == BulkResult::kInserted && blExec(conn, "COMMIT TRANSACTION")) return true;
   vdRollBack(conn);
   return false;
-}
-
-void vdBindText(sqlite3_stmt* stmt, int parameter, std::string_view text) {
-  sqlite3_bind_text(stmt, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 // Reads a run of one to three digits as a number.
@@ -142,6 +102,34 @@ int64_t intDotted(const Match& m) {
          (intOctet(m.group(4)) << 24);
 }
 
+// The prefix length written as "0" to "32" (digits without a leading zero),
+// or -1 for any other text.
+int intPrefixLength(std::string_view length) {
+  if (length.empty() || length.size() > 2 || (length.size() == 2 && length[0] == '0')) return -1;
+  int n = 0;
+  for (char digit : length) {
+    if (digit < '0' || digit > '9') return -1;
+    n = n * 10 + (digit - '0');
+  }
+  return n <= 32 ? n : -1;
+}
+
+// The integer of the mask of each length 0 to 32, as intDotted makes it of the
+// mask's dotted text.
+const std::array<int64_t, 33>& maskIntegers() {
+  static const std::array<int64_t, 33> integers = [] {
+    static const Regex rxMask(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3}))");
+    std::array<int64_t, 33> values{};
+    Match m;
+    for (size_t n = 0; n < values.size(); ++n) {
+      blSearch(rxMask, maskTexts()[n], &m);
+      values[n] = intDotted(m);
+    }
+    return values;
+  }();
+  return integers;
+}
+
 // A route of an address table, ready to insert.
 struct AddressRoute {
   int64_t ip;
@@ -152,44 +140,36 @@ struct AddressRoute {
 }  // namespace
 
 std::string_view strPrefix2Mask(std::string_view length) {
-  // The keys are "0" to "32": digits without a leading zero.
-  if (length.empty() || length.size() > 2 || (length.size() == 2 && length[0] == '0')) return {};
-  int n = 0;
-  for (char digit : length) {
-    if (digit < '0' || digit > '9') return {};
-    n = n * 10 + (digit - '0');
-  }
-  return n <= 32 ? std::string_view(maskTexts()[static_cast<size_t>(n)]) : std::string_view();
+  int n = intPrefixLength(length);
+  return n >= 0 ? std::string_view(maskTexts()[static_cast<size_t>(n)]) : std::string_view();
 }
 
 bool blRouteIntegers(std::string_view text, int64_t* ip, int64_t* mask) {
   static const Regex rxRoute(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})\/(\d{1,2}))");
-  static const Regex rxMask(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3}))");
   Match route;
-  Match maskOctets;
   // Texts without a length, or whose length has no mask, would pair as some
   // other route: they are left out.
   if (!blSearch(rxRoute, text, &route)) return false;
-  if (!blSearch(rxMask, strPrefix2Mask(route.group(5)), &maskOctets)) return false;
+  int length = intPrefixLength(route.group(5));
+  if (length < 0) return false;
   *ip = intDotted(route);
-  *mask = intDotted(maskOctets);
+  *mask = maskIntegers()[static_cast<size_t>(length)];
   return true;
 }
 
 bool blInsertRoutes(bool firstFile) {
   const RouteList& routes = firstFile ? ::firstFile.routes : secondFile.routes;
-  Load load{"PRAGMA journal_mode=MEMORY",
-            firstFile ? "insert into tbl_routes_1 (route) values "
-                      : "insert into tbl_routes_2 (route) values ",
-            1,
-            routes.size(),
-            [&routes](sqlite3_stmt* stmt, size_t row, int first) {
-              vdBindText(stmt, first, routes[row]);
-            },
-            [](sqlite3* conn) {
-              vdWriteError(std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n");
-            },
-            [](sqlite3*, int rc) { vdWrite("Commit Failed! " + std::to_string(rc) + "\n"); }};
+  Load load{
+      "PRAGMA journal_mode=MEMORY",
+      firstFile ? "insert into tbl_routes_1 (route) values "
+                : "insert into tbl_routes_2 (route) values ",
+      1,
+      routes.size(),
+      [&routes](sqlite3_stmt* stmt, size_t row, int first) {
+        vdBindText(stmt, first, routes[row]);
+      },
+      [](sqlite3* conn) { vdWriteError(std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n"); },
+      [](sqlite3*, int rc) { vdWrite("Commit Failed! " + std::to_string(rc) + "\n"); }};
   return blRunLoad(sqltRoutesConn, load);
 }
 
