@@ -44,8 +44,12 @@ bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure) {
 
 bool blPrepDB(bool textMode) {
   // Memory statistics cost a global lock on every allocation and are never
-  // read here. The setting takes only before the library's first use.
-  static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  // read here; each connection is used by one thread only (the process-wide
+  // ones by the driver's, each worker's by its own), so connections need no
+  // lock of their own: the shared caches keep theirs. The settings take only
+  // before the library's first use.
+  static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK &&
+                                 sqlite3_config(SQLITE_CONFIG_MULTITHREAD) == SQLITE_OK;
   (void)configured;
   // Closing the last connections drops the shared databases, so a second
   // preparation in one run starts from empty ones.

@@ -25,9 +25,10 @@ void vdRollBack(sqlite3* conn) {
   sqlite3_exec(conn, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
 }
 
-// Holds a connection's own mutex for as long as it lives. A connection that
-// could not be had at all (null) has no mutex; every call on it then fails
-// with SQLITE_MISUSE, and its error text is "out of memory".
+// Holds a connection's own mutex for as long as it lives. A connection without
+// one (the library runs without connection mutexes here, and a connection that
+// could not be had at all is null) takes no lock; every call on a null one
+// fails with SQLITE_MISUSE, and its error text is "out of memory".
 class ConnectionLock {
  public:
   explicit ConnectionLock(sqlite3* conn)
