@@ -4,6 +4,7 @@
 
 #include "common/output.h"
 #include "common/run_state.h"
+#include "store/sqlite_heap.h"
 
 const char strRoutesDB[] = "file:strRoutesDB?mode=memory&cache=shared&journal_mode=WAL";
 const char sqltResultsDB[] = "file:sqltResultsDB?mode=memory&cache=shared&journal_mode=WAL";
@@ -49,7 +50,8 @@ bool blPrepDB(bool textMode) {
   // lock of their own: the shared caches keep theirs. The settings take only
   // before the library's first use.
   static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK &&
-                                 sqlite3_config(SQLITE_CONFIG_MULTITHREAD) == SQLITE_OK;
+                                 sqlite3_config(SQLITE_CONFIG_MULTITHREAD) == SQLITE_OK &&
+                                 blInstallSqliteHeap();
   (void)configured;
   // Closing the last connections drops the shared databases, so a second
   // preparation in one run starts from empty ones.
