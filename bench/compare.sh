@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Comparison benchmark: tavik --d, --m and --d --m on two captures that share
-# about 90% of their routes, against sorting both extracted route lists and
-# running comm over them (LC_ALL=C, byte order, as tavik lists them), in the
+# Comparison benchmark: tavik --d, --m, --d --m and --c (pairs listed) on two
+# captures that share about 90% of their routes, against sorting both
+# extracted route lists and running comm over them (LC_ALL=C, byte order, as tavik lists them), in the
 # same run. Prints the best of three wall times, the ratio to the baseline and
 # tavik's peak memory.
 #
@@ -44,7 +44,7 @@ for n in "${sizes[@]}"; do
   "$gen" RIB "$n" 7 a.routes > a.txt
   "$gen" JBGP "$n" 7 b.routes 8 > b.txt
   base=$(best_of_three bash -c baseline)
-  for mode in "--d" "--m" "--d --m"; do
+  for mode in "--d" "--m" "--d --m" "--c"; do
     # shellcheck disable=SC2086
     result=$(best_of_three "$tavik" a.txt b.txt $mode)
     ratio=$(awk -v a="${result% *}" -v b="${base% *}" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 0.01) }')
