@@ -62,7 +62,8 @@ bool blCompareTexts(const std::string& firstArg, const std::string& secondArg) {
 
 // The component search and its report; false after a failure.
 bool blCompareAddresses(const std::string& firstArg, const std::string& secondArg) {
-  return blPrepareAndLoad(false, blInsertIPRoutes, firstArg, secondArg) && vdExecThreads(intDefaultWorkerCount()) &&
+  return blPrepareAndLoad(false, blInsertIPRoutes, firstArg, secondArg) &&
+         vdExecThreads(intDefaultWorkerCount()) &&
          (runFlags.blJson ? blJsonComponents() : vdPrintComponents());
 }
 
