@@ -39,11 +39,14 @@ AddressRows readRows(sqlite3* conn, const char* n, int64_t lower, int64_t upper,
     rows.vdAdd(sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1),
                std::string_view(text ? text : "", static_cast<size_t>(size)));
   }
+  // A statement that ran to its end finalizes cleanly; one that failed
+  // repeats its failure.
+  int finalized = sqlite3_finalize(stmt);
+  if (rc == SQLITE_DONE) rc = finalized == SQLITE_OK ? SQLITE_DONE : finalized;
   if (rc != SQLITE_DONE) {
     blCheckResult(rc, conn, "reading the routes");
     *ok = false;
   }
-  sqlite3_finalize(stmt);
   return rows;
 }
 
@@ -132,12 +135,12 @@ bool vdExecThreads(int32_t workerCount) {
   if (rc == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL) {
     maxRowid = sqlite3_column_int(stmt, 0);
   }
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-    blCheckResult(rc, sqltRoutesConn, "counting the routes");
-    sqlite3_finalize(stmt);
+  int finalized = sqlite3_finalize(stmt);
+  if ((rc != SQLITE_ROW && rc != SQLITE_DONE) || finalized != SQLITE_OK) {
+    blCheckResult(rc == SQLITE_ROW || rc == SQLITE_DONE ? finalized : rc, sqltRoutesConn,
+                  "counting the routes");
     return false;
   }
-  sqlite3_finalize(stmt);
   if (maxRowid == -1) {
     // Nothing to search: no trouble, and no pairs.
     vdWrite("Could not retrieve maximum rowid or table is empty.");
