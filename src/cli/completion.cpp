@@ -1,5 +1,10 @@
 #include "cli/completion.h"
 
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 #include "common/clock.h"
 #include "common/output.h"
 #include "common/run_state.h"
@@ -27,8 +32,8 @@ void vdPrintElapsed(double startMillis) {
 // Prepares the databases (text tables when `textMode`) and loads both files
 // with `insert`. A file that fails to load is named. False after a failure:
 // reports on what was loaded would be built on partial data.
-bool blPrepareAndLoad(bool textMode, bool (*insert)(bool), const std::string& firstArg,
-                      const std::string& secondArg) {
+bool blPrepareAndLoad(bool textMode, const std::function<bool(bool)>& insert,
+                      const std::string& firstArg, const std::string& secondArg) {
   if (!blPrepDB(textMode)) {
     vdReportTrouble("the route databases could not be prepared");
     return false;
@@ -62,8 +67,27 @@ bool blCompareTexts(const std::string& firstArg, const std::string& secondArg) {
 
 // The component search and its report; false after a failure.
 bool blCompareAddresses(const std::string& firstArg, const std::string& secondArg) {
-  return blPrepareAndLoad(false, blInsertIPRoutes, firstArg, secondArg) &&
-         vdExecThreads(intDefaultWorkerCount()) &&
+  // The second file's rows are made on a thread of their own while the first
+  // file's are made and loaded.
+  std::vector<AddressRoute> second;
+  std::thread maker;
+  try {
+    maker = std::thread([&second] { second = addressRoutes(secondFile.routes); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the rows are made when they are loaded.
+  }
+  auto insert = [&](bool firstFile) {
+    if (firstFile) return blInsertAddressRoutes(true, addressRoutes(::firstFile.routes));
+    if (maker.joinable()) {
+      maker.join();
+    } else {
+      second = addressRoutes(secondFile.routes);
+    }
+    return blInsertAddressRoutes(false, second);
+  };
+  bool loaded = blPrepareAndLoad(false, insert, firstArg, secondArg);
+  if (maker.joinable()) maker.join();
+  return loaded && vdExecThreads(intDefaultWorkerCount()) &&
          (runFlags.blJson ? blJsonComponents() : vdPrintComponents());
 }
 

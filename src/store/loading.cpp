@@ -131,13 +131,6 @@ const std::array<int64_t, 33>& maskIntegers() {
   return integers;
 }
 
-// A route of an address table, ready to insert.
-struct AddressRoute {
-  int64_t ip;
-  int64_t mask;
-  std::string_view text;
-};
-
 }  // namespace
 
 std::string_view strPrefix2Mask(std::string_view length) {
@@ -174,14 +167,22 @@ bool blInsertRoutes(bool firstFile) {
   return blRunLoad(sqltRoutesConn, load);
 }
 
-bool blInsertIPRoutes(bool firstFile) {
-  const RouteList& routes = firstFile ? ::firstFile.routes : secondFile.routes;
+std::vector<AddressRoute> addressRoutes(const RouteList& routes) {
   std::vector<AddressRoute> rows;
   rows.reserve(routes.size());
   for (std::string_view text : routes) {
     AddressRoute row{0, 0, text};
     if (blRouteIntegers(text, &row.ip, &row.mask)) rows.push_back(row);
   }
+  return rows;
+}
+
+bool blInsertIPRoutes(bool firstFile) {
+  return blInsertAddressRoutes(firstFile,
+                               addressRoutes(firstFile ? ::firstFile.routes : secondFile.routes));
+}
+
+bool blInsertAddressRoutes(bool firstFile, const std::vector<AddressRoute>& rows) {
   const char* n = firstFile ? "1" : "2";
   Load load{"PRAGMA journal_mode=WAL",
             std::string("insert into tbl_routes_") + n + " (ip" + n + ", mask" + n + ", cidr" + n +

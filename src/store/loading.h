@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "common/run_state.h"
 
 // Loads the first file's routes into the text table tbl_routes_1 (`firstFile`
 // true) or the second file's into tbl_routes_2, in one transaction. Returns
@@ -14,6 +17,21 @@
 // transaction, the statement, an insert, the commit); each failure is
 // reported.
 bool blInsertRoutes(bool firstFile);
+
+// A route of an address table, ready to insert: its integers and its text.
+struct AddressRoute {
+  int64_t ip;
+  int64_t mask;
+  std::string_view text;
+};
+
+// The routes of `routes` that an address table takes (see blInsertIPRoutes),
+// in order, with their integers. Safe on any thread.
+std::vector<AddressRoute> addressRoutes(const RouteList& routes);
+
+// Loads `rows` (addressRoutes of that file's routes) into the address table
+// of the first file (`firstFile` true) or of the second; as blInsertIPRoutes.
+bool blInsertAddressRoutes(bool firstFile, const std::vector<AddressRoute>& rows);
 
 // Loads the first file's routes into the address table tbl_routes_1
 // (`firstFile` true) or the second file's into tbl_routes_2: the address and
