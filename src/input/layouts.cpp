@@ -11,6 +11,9 @@ const std::string kAddress = R"(((?:\d{1,3}\.){3}\d{1,3}))";
 const std::string kLength = R"((\/\d{1,2}))";
 // The route ends here: no further digit, dot, slash or letter is glued to it.
 const std::string kRouteEnd = R"((?![\w./:]))";
+// A table's network column ends in a blank or the end of the line; a next hop
+// may carry a name ("10.0.0.2(r2)").
+const std::string kBlankOrEnd = R"((?=[ \t]|$))";
 
 // The first token of a route code: "O", "S*", "O*E2", "C>*", "n*Nd", "NG".
 const std::string kCodeFirst = R"((?:[A-Za-z]\d?|NG|DH|DP)(?:[*>%+&=]{1,3}(?:[A-Za-z]{1,2}\d?)?)?)";
@@ -93,7 +96,7 @@ std::span<const Layout> layouts() {
        false},
       // *>i 10.1.6.0/24      10.1.1.2                 0    100      0 i
       {"BGP", F::kBgpTable, CharSet("*>|=#" + kLetters),
-       Regex(kIndent + kStatusField + "[ \\t]*+" + kAddress + kLength + "?" + kRouteEnd),
+       Regex(kIndent + kStatusField + "[ \\t]*+" + kAddress + kLength + "?" + kBlankOrEnd),
        C::kClassful, true, true},
       // BGP routing table entry for 10.1.6.0/24, version 5
       {"BGP", F::kBgpTable, CharSet("B"),

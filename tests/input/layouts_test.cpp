@@ -113,15 +113,17 @@ const LayoutCase kCases[] = {
      "*>a2001:db8:400::/8           0::                               100      32768 i\n",
      "BGP",
      {"10.121.0.0/8", "10.34.34.0/24", "10.4.0.0/24", "10.1.0.0/19"}},
-    {"frr bgp: multipath status, wrapped prefix",
+    {"frr bgp: multipath status, wrapped prefix, next hops with names",
      "   Network          Next Hop            Metric LocPrf Weight Path\n"
+     "*> 10.9.0.0         10.0.0.2(r2)                           0 64600 i\n"
+     "*=                  10.0.0.3(r3)                           0 64600 i\n"
      "*= 0.0.0.0/0        10.0.0.63                              0 64600 i\n"
      "*>                  10.0.0.57                              0 64600 i\n"
      "*= 192.168.16.128/25\n"
      "                    10.0.0.63                              0 64600 65502 i\n"
      "*>                  10.0.0.57                              0 64600 65502 i\n",
      "BGP",
-     {"0.0.0.0/0", "192.168.16.128/25"}},
+     {"10.9.0.0/8", "0.0.0.0/0", "192.168.16.128/25"}},
     {"bgp detail",
      "BGP routing table entry for 1.0.4.0/24, version 279621\n"
      "Paths: (1 available, best #1, table default)\n"
