@@ -1,5 +1,8 @@
 #include "input/extract.h"
 
+#include <utility>
+#include <vector>
+
 #include "common/masks.h"
 #include "input/layouts.h"
 #include "input/patterns.h"
@@ -33,8 +36,9 @@ bool blIsFurtherPath(std::string_view rest) {
   return i == rest.size() || rest[i] == ' ' || rest[i] == '\t';
 }
 
-// The route of a BGP network printed without its length.
-std::string strBgpLength(std::string_view network) {
+// The length of a network printed without one: 0.0.0.0 is the default route,
+// any other network takes its classful length.
+std::string strUnprintedLength(std::string_view network) {
   return network == "0.0.0.0" ? "/0" : strClassfulPrefix(network);
 }
 
@@ -64,29 +68,40 @@ enum class Verdict {
 // The rule of one of the nine tags, fed one line at a time.
 class NineRule {
  public:
-  explicit NineRule(const SourceFormat& format) : format_(format) {
+  explicit NineRule(const SourceFormat& format) {
     const RoutePatterns& rx = routePatterns;
-    if (format == "EIGRP") generic_ = &rx.rxEIGRP;
-    if (format == "OSPF") generic_ = &rx.rxOSPF;
-    if (format == "NXOS_RIB") generic_ = &rx.rxNXOS_RIB;
-    if (format == "JRIB") generic_ = &rx.rxJRIBRoute;
-    if (format == "JBGP") generic_ = &rx.rxJBGP;
-    if (format == "JOSPF") generic_ = &rx.rxJOSPF;
+    const std::pair<const char*, const Regex*> generic[] = {
+        {"EIGRP", &rx.rxEIGRP},    {"OSPF", &rx.rxOSPF}, {"NXOS_RIB", &rx.rxNXOS_RIB},
+        {"JRIB", &rx.rxJRIBRoute}, {"JBGP", &rx.rxJBGP}, {"JOSPF", &rx.rxJOSPF},
+    };
+    for (const auto& [tag, pattern] : generic) {
+      if (format == tag) {
+        rule_ = Rule::kGeneric;
+        generic_ = pattern;
+      }
+    }
+    if (format == "RIB") rule_ = Rule::kRIB;
+    if (format == "BGP") rule_ = Rule::kBGP;
+    if (format == "NXOS_OSPF") rule_ = Rule::kNXOSOSPF;
   }
 
   // Judges `line`; a route is stored in `route`, and `best` tells whether the
   // line marks its path as the best one.
   Verdict read(std::string_view line, std::string* route, bool* best) {
     *best = false;
-    if (generic_ != nullptr) {
-      if (!blSearch(*generic_, line, &m_)) return Verdict::kNothing;
-      route->assign(m_.group(1));
-      return Verdict::kRoute;
-    }
-    if (format_ == "RIB") return blReadRIB(line, route) ? Verdict::kRoute : Verdict::kNothing;
-    if (format_ == "BGP") return readBGP(line, route, best);
-    if (format_ == "NXOS_OSPF") {
-      return blReadNXOSOSPF(line, route) ? Verdict::kRoute : Verdict::kNothing;
+    switch (rule_) {
+      case Rule::kGeneric:
+        if (!blSearch(*generic_, line, &m_)) return Verdict::kNothing;
+        route->assign(m_.group(1));
+        return Verdict::kRoute;
+      case Rule::kRIB:
+        return blReadRIB(line, route) ? Verdict::kRoute : Verdict::kNothing;
+      case Rule::kBGP:
+        return readBGP(line, route, best);
+      case Rule::kNXOSOSPF:
+        return blReadNXOSOSPF(line, route) ? Verdict::kRoute : Verdict::kNothing;
+      case Rule::kNone:
+        break;
     }
     return Verdict::kNothing;
   }
@@ -111,10 +126,11 @@ class NineRule {
     std::string_view length = m_.group(5);
     if (length.empty() && blIsFurtherPath(line.substr(m_.end(0)))) return Verdict::kNoRoute;
     route->assign(network);
-    if (network == "0.0.0.0") {
-      route->append("/0");
+    // 0.0.0.0 is the default route whatever length it shows.
+    if (length.empty() || network == "0.0.0.0") {
+      route->append(strUnprintedLength(network));
     } else {
-      route->append(length.empty() ? strClassfulPrefix(network) : std::string(length));
+      route->append(length);
     }
     *best = m_.group(2) == ">";
     return Verdict::kRoute;
@@ -133,7 +149,9 @@ class NineRule {
     return true;
   }
 
-  const SourceFormat& format_;
+  // The tag's rule, chosen once for the whole file.
+  enum class Rule { kNone, kGeneric, kRIB, kBGP, kNXOSOSPF };
+  Rule rule_ = Rule::kNone;
   const Regex* generic_ = nullptr;
   std::string subnetLength_;
   std::string pending_;
@@ -144,7 +162,11 @@ class NineRule {
 // route from.
 class LayoutReader {
  public:
-  explicit LayoutReader(Family family) : family_(family) {}
+  explicit LayoutReader(Family family) : family_(family) {
+    for (const Layout& row : layouts()) {
+      if (row.family == family) rows_.push_back(&row);
+    }
+  }
 
   // Notes a route that the tag's own rule read, so that further path lines of
   // the same entry are known as such.
@@ -154,12 +176,12 @@ class LayoutReader {
   // that is provably none (a further path, or another path line of the entry
   // just read), or nothing known.
   Verdict read(std::string_view line, std::string* route) {
-    if (family_ == Family::kNone) return Verdict::kNothing;
+    if (rows_.empty()) return Verdict::kNothing;
     char first = chFirstVisible(line);
-    for (const Layout& row : layouts()) {
-      if (row.family != family_ || !blMatchLayout(row, line, first, &m_)) continue;
-      if (!blMakeRoute(row, line, route)) return Verdict::kNoRoute;
-      if (!row.repeatsPrefix) return Verdict::kRoute;
+    for (const Layout* row : rows_) {
+      if (!blMatchLayout(*row, line, first, &m_)) continue;
+      if (!blMakeRoute(*row, line, route)) return Verdict::kNoRoute;
+      if (!row->repeatsPrefix) return Verdict::kRoute;
       bool best = m_.group(1).find('>') != std::string_view::npos;
       if (*route == entry_ && !(best && entryHasBest_)) {
         entryHasBest_ = entryHasBest_ || best;
@@ -197,21 +219,23 @@ class LayoutReader {
       case Completion::kPrinted:
         return true;
       case Completion::kSubnetted:
-        if (network == "0.0.0.0") {
-          route->append("/0");
+        if (subnetLength_.empty() || network == "0.0.0.0") {
+          route->append(strUnprintedLength(network));
         } else {
-          route->append(subnetLength_.empty() ? strClassfulPrefix(network) : subnetLength_);
+          route->append(subnetLength_);
         }
         return true;
       case Completion::kClassful:
         if (blIsFurtherPath(line.substr(m_.end(0)))) return false;
-        route->append(strBgpLength(network));
+        route->append(strUnprintedLength(network));
         return true;
     }
     return true;
   }
 
   Family family_;
+  // The layouts of the family, in table order.
+  std::vector<const Layout*> rows_;
   std::string subnetLength_;
   std::string entry_;
   bool entryHasBest_ = false;

@@ -47,10 +47,9 @@ bool vdIDsource(const InputLines& lines, SourceFormat* format) {
   std::string_view line;
   while (cursor.blNext(&line)) {
     char first = line.empty() ? '\0' : line[0];
-    bool parenthesis = line.find('(') != std::string_view::npos;
     for (const auto& f : formats) {
       if (f.first != nullptr && !f.first->blHas(first)) continue;
-      if (f.needsParenthesis && !parenthesis) continue;
+      if (f.needsParenthesis && line.find('(') == std::string_view::npos) continue;
       if (blSearch(*f.pattern, line)) {
         *format = f.tag;
         return true;

@@ -93,11 +93,10 @@ int intPrintComponent(void* width, int, char** values, char**) {
   std::string_view right = values[1] ? values[1] : "";
   // One row is one write, built in a buffer that millions of rows reuse.
   thread_local std::string row;
-  row.assign(left);
-  if (left.size() < cell) row.append(cell - left.size(), '.');
+  row.clear();
+  vdAppendLeftCell(&row, left, cell, '.');
   row += kSeparator;
-  if (right.size() < cell) row.append(cell - right.size(), '.');
-  row += right;
+  vdAppendRightCell(&row, right, cell, '.');
   vdWrite(row);
   vdLineEnd();
   return 0;
@@ -107,11 +106,8 @@ bool vdPrintComponents() {
   uint32_t w = 0;
   const std::string header = strMakeHeader(&w);
   clDBHandles handles;
-  // A failed open shows below: the count cannot be prepared.
-  blOpenDatabase(sqltResultsDB, &handles.sqltResults,
-                 "clThrData() constructor: Could not open results  database: ");
   uint32_t count = 0;
-  if (!blCountComponents(handles.sqltResults, &count)) return false;
+  if (!blOpenComponents(&handles, &count)) return false;
   if (runFlags.blNumbers) {
     vdPrintHeader(header);
     vdWrite("Component matches: " + std::to_string(count));

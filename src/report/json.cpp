@@ -102,10 +102,8 @@ void vdJsonMatching() {
 
 bool blJsonComponents() {
   clDBHandles handles;
-  blOpenDatabase(sqltResultsDB, &handles.sqltResults,
-                 "clThrData() constructor: Could not open results  database: ");
   uint32_t count = 0;
-  if (!blCountComponents(handles.sqltResults, &count)) return false;
+  if (!blOpenComponents(&handles, &count)) return false;
   vdWriteData(", \"components\": {\"count\": " + std::to_string(count));
   if (!runFlags.blNumbers) {
     vdWriteData(", \"pairs\": [");

@@ -21,16 +21,25 @@ std::string strMakeHeader(uint32_t* width) {
          std::string(fill2, ' ') + label2;
 }
 
+void vdAppendLeftCell(std::string* out, std::string_view text, size_t width, char fill) {
+  out->append(text);
+  if (text.size() < width) out->append(width - text.size(), fill);
+}
+
+void vdAppendRightCell(std::string* out, std::string_view text, size_t width, char fill) {
+  if (text.size() < width) out->append(width - text.size(), fill);
+  out->append(text);
+}
+
 std::string strLeftCell(std::string_view text, size_t width, char fill) {
-  std::string cell(text);
-  if (cell.size() < width) cell.append(width - cell.size(), fill);
+  std::string cell;
+  vdAppendLeftCell(&cell, text, width, fill);
   return cell;
 }
 
 std::string strRightCell(std::string_view text, size_t width, char fill) {
   std::string cell;
-  if (text.size() < width) cell.assign(width - text.size(), fill);
-  cell += text;
+  vdAppendRightCell(&cell, text, width, fill);
   return cell;
 }
 

@@ -18,6 +18,10 @@ std::string strLeftCell(std::string_view text, size_t width, char fill);
 // `fill` up to `width` characters, then `text`; a longer text is whole.
 std::string strRightCell(std::string_view text, size_t width, char fill);
 
+// Append the cells above to `out`, for rows built in one reused buffer.
+void vdAppendLeftCell(std::string* out, std::string_view text, size_t width, char fill);
+void vdAppendRightCell(std::string* out, std::string_view text, size_t width, char fill);
+
 // The separator between the two cells of a row.
 inline constexpr std::string_view kSeparator = " | ";
 

@@ -103,11 +103,13 @@ clThrData::clThrData(int32_t lower, int32_t upper, const std::optional<Containme
   // Opened in this order, so the results handles end first.
   clDBHandles routesHandles;
   clDBHandles resultsHandles;
-  // A connection that fails to open makes the read below fail.
-  ok_ = blOpenDatabase(strRoutesDB, &routesHandles.sqltRoutes,
-                       "clThrData() constructor: Could not open routes database: ") &&
-        blOpenDatabase(sqltResultsDB, &resultsHandles.sqltResults,
-                       "clThrData() constructor: Could not open results  database: ");
+  // Both are opened, each saying so under --deb when it fails; a connection
+  // that fails to open makes the read below fail.
+  bool routesOpen = blOpenDatabase(strRoutesDB, &routesHandles.sqltRoutes,
+                                   "clThrData() constructor: Could not open routes database: ");
+  bool resultsOpen = blOpenDatabase(sqltResultsDB, &resultsHandles.sqltResults,
+                                    "clThrData() constructor: Could not open results  database: ");
+  ok_ = routesOpen && resultsOpen;
   rows_ = readRows(routesHandles.sqltRoutes, "1", lower, upper, &ok_);
   std::vector<MaskGroup> groups = groupByMask(rows_);
   indexReady.wait();

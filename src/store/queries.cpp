@@ -86,6 +86,12 @@ bool blCountComponents(sqlite3* conn, uint32_t* count) {
   return sqlite3_finalize(stmt) == SQLITE_OK && (rc == SQLITE_ROW || rc == SQLITE_DONE);
 }
 
+bool blOpenComponents(clDBHandles* handles, uint32_t* count) {
+  blOpenDatabase(sqltResultsDB, &handles->sqltResults,
+                 "clThrData() constructor: Could not open results  database: ");
+  return blCountComponents(handles->sqltResults, count);
+}
+
 bool blEachComponent(sqlite3* conn, int (*row)(void*, int, char**, char**), void* context) {
   char* error = nullptr;
   int rc = sqlite3_exec(conn, "select cidr1, cidr2 from tbl_results", row, context, &error);

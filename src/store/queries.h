@@ -34,6 +34,10 @@ bool blGetMatching();
 // returns false.
 bool blCountComponents(sqlite3* conn, uint32_t* count);
 
+// Opens a results connection of its own into `handles` (a failed open shows
+// as the count that cannot be prepared) and counts the pairs, as above.
+bool blOpenComponents(clDBHandles* handles, uint32_t* count);
+
 // Hands every pair of tbl_results, in the order stored (cidr1, cidr2), to the
 // row callback `row` with `context`; false after reporting a database error.
 bool blEachComponent(sqlite3* conn, int (*row)(void*, int, char**, char**), void* context);
