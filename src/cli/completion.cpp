@@ -3,6 +3,7 @@
 #include <functional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/clock.h"
@@ -83,7 +84,7 @@ bool blCompareAddresses(const std::string& firstArg, const std::string& secondAr
     } else {
       second = addressRoutes(secondFile.routes);
     }
-    return blInsertAddressRoutes(false, second);
+    return blInsertAddressRoutes(false, std::move(second));
   };
   bool loaded = blPrepareAndLoad(false, insert, firstArg, secondArg);
   if (maker.joinable()) maker.join();

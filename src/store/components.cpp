@@ -1,6 +1,7 @@
 #include "store/components.h"
 
-#include <memory>
+#include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -16,78 +17,65 @@ void vdDebugLine(const std::string& text) {
   if (runFlags.blDebug) vdWriteLine(text);
 }
 
-// Reads the address, mask and text of the rows of tbl_routes_<n> ("1" or "2")
-// whose rowids lie in [lower, upper], in rowid order. Sets `*ok` false, after
-// reporting it, when the table cannot be read whole.
-AddressRows readRows(sqlite3* conn, const char* n, int64_t lower, int64_t upper, bool* ok) {
-  std::string sql = std::string("select ip") + n + ", mask" + n + ", cidr" + n +
-                    " from tbl_routes_" + n + " where rowid between ?1 and ?2 order by rowid";
-  AddressRows rows;
+// Rows of the first table searched at a time: each chunk's pairs are stored
+// while the next chunk is searched.
+constexpr size_t kChunkRows = 4096;
+
+// The largest rowid of `table` on `conn` in `*maxRowid`, -1 for an empty
+// table. False, after reporting it, when the query fails.
+bool blMaxRowid(sqlite3* conn, const char* table, int64_t* maxRowid) {
+  std::string sql = std::string("SELECT MAX(rowid) FROM ") + table + ";";
   sqlite3_stmt* stmt = nullptr;
-  if (!blCheckResult(sqlite3_prepare_v2(conn, sql.c_str(), -1, &stmt, nullptr), conn,
-                     "reading the routes")) {
-    sqlite3_finalize(stmt);
-    *ok = false;
-    return rows;
-  }
-  sqlite3_bind_int64(stmt, 1, lower);
-  sqlite3_bind_int64(stmt, 2, upper);
-  int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-    int size = sqlite3_column_bytes(stmt, 2);
-    rows.vdAdd(sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1),
-               std::string_view(text ? text : "", static_cast<size_t>(size)));
-  }
-  // A statement that ran to its end finalizes cleanly; one that failed
-  // repeats its failure.
+  int rc = sqlite3_prepare_v2(conn, sql.c_str(), -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+  *maxRowid = rc == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL
+                  ? sqlite3_column_int64(stmt, 0)
+                  : -1;
   int finalized = sqlite3_finalize(stmt);
-  if (rc == SQLITE_DONE) rc = finalized == SQLITE_OK ? SQLITE_DONE : finalized;
-  if (rc != SQLITE_DONE) {
-    blCheckResult(rc, conn, "reading the routes");
-    *ok = false;
-  }
-  return rows;
+  if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = finalized;
+  return blCheckResult(rc, conn, "reading the routes");
 }
 
-// Stores the pairs of every worker, worker by worker, in one transaction.
-// False, the transaction rolled back, after reporting a database error.
-bool blStorePairs(const std::vector<std::unique_ptr<clThrData>>& workers,
-                  const ContainmentIndex& index) {
-  sqlite3* conn = sqltResultsConn;
-  const char* what = "storing the component matches";
-  if (!blCheckExec(sqlite3_exec(conn, "BEGIN TRANSACTION", nullptr, nullptr, nullptr), nullptr,
-                   conn, what)) {
-    return false;
-  }
-  // The pairs of all workers, worker by worker; rows are bound in order, so a
-  // cursor walks them.
-  size_t count = 0;
-  for (const auto& worker : workers) count += worker->pairs().size();
-  size_t w = 0;
-  size_t i = 0;
-  int rc = SQLITE_OK;
-  BulkResult result = bulkInsert(
-      conn, "insert into tbl_results (cidr1, cidr2) values ", 2, count,
-      [&](sqlite3_stmt* stmt, size_t, int first) {
-        while (i == workers[w]->pairs().size()) {
-          ++w;
-          i = 0;
-        }
-        const auto& [left, right] = workers[w]->pairs()[i++];
-        vdBindText(stmt, first, workers[w]->rows().texts[left]);
-        vdBindText(stmt, first + 1, index.rows().texts[right]);
-      },
-      &rc);
-  bool stored =
-      result == BulkResult::kInserted ||
-      blCheckResult(result == BulkResult::kNotPrepared ? sqlite3_errcode(conn) : rc, conn, what);
-  if (stored && blCheckExec(sqlite3_exec(conn, "COMMIT TRANSACTION", nullptr, nullptr, nullptr),
-                            nullptr, conn, what)) {
+// True when tbl_routes_<n> holds as many rows as `rows`, its rowids running
+// from 1 (the search takes row i + 1 to be rows[i]); else says so.
+bool blHoldsRows(const char* table, int64_t maxRowid, const std::vector<AddressRoute>& rows) {
+  if (maxRowid == static_cast<int64_t>(rows.size()) || (maxRowid == -1 && rows.empty())) {
     return true;
   }
-  sqlite3_exec(conn, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
+  vdReportTrouble(std::string("reading the routes: ") + table + " does not hold the loaded routes");
   return false;
+}
+
+// Stores in tbl_results the chunks of `streams`, stream by stream, as they
+// come, in one transaction that is left open. `searchUnstarted(k)` searches
+// the range of stream k on this thread before it is read, when `unstarted`
+// lists k. False, after reporting it, when a chunk cannot be stored; the
+// streams are then read to their end all the same.
+bool blStorePairs(std::vector<PairStream>& streams, const std::vector<size_t>& unstarted,
+                  const std::function<void(size_t)>& searchUnstarted) {
+  sqlite3* conn = sqltResultsConn;
+  const char* what = "storing the component matches";
+  bool stored = blCheckExec(sqlite3_exec(conn, "BEGIN TRANSACTION", nullptr, nullptr, nullptr),
+                            nullptr, conn, what);
+  std::vector<ComponentPair> chunk;
+  for (size_t k = 0; k < streams.size(); ++k) {
+    if (std::find(unstarted.begin(), unstarted.end(), k) != unstarted.end()) searchUnstarted(k);
+    while (streams[k].blNext(&chunk)) {
+      if (!stored) continue;
+      int rc = SQLITE_OK;
+      BulkResult result = bulkInsert(
+          conn, "insert into tbl_results (cidr1, cidr2) values ", 2, chunk.size(),
+          [&chunk](sqlite3_stmt* stmt, size_t row, int first) {
+            vdBindText(stmt, first, addressTable1[chunk[row].first].text);
+            vdBindText(stmt, first + 1, addressTable2[chunk[row].second].text);
+          },
+          &rc);
+      stored = result == BulkResult::kInserted ||
+               blCheckResult(result == BulkResult::kNotPrepared ? sqlite3_errcode(conn) : rc, conn,
+                             what);
+    }
+  }
+  return stored;
 }
 
 std::string strThreadId(const std::thread::id& id) {
@@ -98,22 +86,54 @@ std::string strThreadId(const std::thread::id& id) {
 
 }  // namespace
 
+void PairStream::vdPush(std::vector<ComponentPair> chunk) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    chunks_.push_back(std::move(chunk));
+  }
+  changed_.notify_one();
+}
+
+void PairStream::vdFinish() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    finished_ = true;
+  }
+  changed_.notify_one();
+}
+
+bool PairStream::blNext(std::vector<ComponentPair>* chunk) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return finished_ || !chunks_.empty(); });
+  if (chunks_.empty()) return false;
+  *chunk = std::move(chunks_.front());
+  chunks_.pop_front();
+  return true;
+}
+
 clThrData::clThrData(int32_t lower, int32_t upper, const std::optional<ContainmentIndex>& index,
-                     const std::shared_future<void>& indexReady) {
-  // Opened in this order, so the results handles end first.
+                     const std::shared_future<void>& indexReady, PairStream* out) {
+  // Opened in this order, so the results handles end first. The routes come
+  // from memory and the driver stores the pairs, but a worker that cannot
+  // reach the databases still fails, saying so under --deb.
   clDBHandles routesHandles;
   clDBHandles resultsHandles;
-  // Both are opened, each saying so under --deb when it fails; a connection
-  // that fails to open makes the read below fail.
   bool routesOpen = blOpenDatabase(strRoutesDB, &routesHandles.sqltRoutes,
                                    "clThrData() constructor: Could not open routes database: ");
   bool resultsOpen = blOpenDatabase(sqltResultsDB, &resultsHandles.sqltResults,
                                     "clThrData() constructor: Could not open results  database: ");
   ok_ = routesOpen && resultsOpen;
-  rows_ = readRows(routesHandles.sqltRoutes, "1", lower, upper, &ok_);
-  std::vector<MaskGroup> groups = groupByMask(rows_);
-  indexReady.wait();
-  index->vdFindPairs(rows_, groups, &pairs_);
+  if (!ok_) return;
+  // Row i of the table has rowid i + 1.
+  size_t begin = lower > 0 ? static_cast<size_t>(lower) - 1 : 0;
+  size_t end = std::min(static_cast<size_t>(std::max(upper, 0)), addressTable1.size());
+  for (size_t from = begin; from < end; from += kChunkRows) {
+    MaskGroups groups = groupByMask(addressTable1, from, std::min(from + kChunkRows, end));
+    indexReady.wait();
+    std::vector<ComponentPair> pairs;
+    index->vdFindPairs(groups, &pairs);
+    if (!pairs.empty()) out->vdPush(std::move(pairs));
+  }
 }
 
 int32_t intDefaultWorkerCount() {
@@ -153,26 +173,36 @@ bool vdExecThreads(int32_t workerCount) {
   }
   vdDebugLine("Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
 
+  int64_t maxRowid2 = -1;
+  if (!blHoldsRows("tbl_routes_1", maxRowid, addressTable1) ||
+      !blMaxRowid(sqltRoutesConn, "tbl_routes_2", &maxRowid2) ||
+      !blHoldsRows("tbl_routes_2", maxRowid2, addressTable2)) {
+    return false;
+  }
+
   int32_t share = maxRowid / workerCount;
 
-  // The second table is read and sorted here while the workers read theirs;
-  // they search it once it is ready.
+  // The second table is grouped here while the workers group their first
+  // chunks; they search it once it is ready, and this thread then stores
+  // their pairs as they come.
   std::optional<ContainmentIndex> index;
   std::promise<void> indexBuilt;
   std::shared_future<void> indexReady = indexBuilt.get_future().share();
-  std::vector<std::unique_ptr<clThrData>> workers(static_cast<size_t>(workerCount));
+  std::vector<PairStream> streams(static_cast<size_t>(workerCount));
+  std::vector<char> workersOk(streams.size(), 1);
   std::vector<std::thread> threads;
   std::vector<size_t> unstarted;
   // Worker k searches rowids [lower, upper]: the first starts at 0, each
   // next one after its predecessor, and the last takes the remainder.
-  auto work = [&workers, &index, indexReady, share, workerCount, maxRowid](size_t k) {
+  auto work = [&](size_t k) {
     int32_t lower = k == 0 ? 0 : static_cast<int32_t>(k) * share + 1;
     int32_t upper = static_cast<int32_t>(k) == workerCount - 1
                         ? maxRowid
                         : (static_cast<int32_t>(k) + 1) * share;
-    workers[k] = std::make_unique<clThrData>(lower, upper, index, indexReady);
+    workersOk[k] = clThrData(lower, upper, index, indexReady, &streams[k]).ok();
+    streams[k].vdFinish();
   };
-  for (size_t k = 0; k < workers.size(); ++k) {
+  for (size_t k = 0; k < streams.size(); ++k) {
     try {
       threads.emplace_back(work, k);
     } catch (const std::system_error&) {
@@ -181,11 +211,10 @@ bool vdExecThreads(int32_t workerCount) {
   }
   vdDebugLine("vdExecThreads(): " + std::to_string(workerCount) +
               " threads dispatched, each processing " + std::to_string(share) + " rows.");
-  bool ok = true;
-  index.emplace(readRows(sqltRoutesConn, "2", INT64_MIN, INT64_MAX, &ok));
+  index.emplace(addressTable2);
   indexBuilt.set_value();
-  // A range whose thread could not be started is searched here.
-  for (size_t k : unstarted) work(k);
+  // A range whose thread could not be started is searched here, in its turn.
+  bool stored = blStorePairs(streams, unstarted, work);
   size_t remaining = threads.size();
   for (std::thread& thread : threads) {
     vdDebugLine("Joining thread " + strThreadId(thread.get_id()));
@@ -194,7 +223,13 @@ bool vdExecThreads(int32_t workerCount) {
     vdDebugLine("Remaining threads counter: " + std::to_string(remaining));
   }
   vdDebugLine("All threads completed.");
-  for (const auto& worker : workers) ok = ok && worker->ok();
-  // Pairs of a search that could not read every route would be partial.
-  return ok && blStorePairs(workers, *index);
+  // Pairs of a search that some worker could not do would be partial.
+  bool searched = std::find(workersOk.begin(), workersOk.end(), 0) == workersOk.end();
+  if (stored && searched &&
+      blCheckExec(sqlite3_exec(sqltResultsConn, "COMMIT TRANSACTION", nullptr, nullptr, nullptr),
+                  nullptr, sqltResultsConn, "storing the component matches")) {
+    return true;
+  }
+  sqlite3_exec(sqltResultsConn, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
+  return false;
 }

@@ -1,50 +1,69 @@
 // The component search: the first table's rows are split into contiguous
-// rowid ranges, one per worker thread; each worker finds the pairs of its
-// range and keeps them, and after all have been joined the pairs are stored
-// in tbl_results, worker by worker, in one transaction.
+// rowid ranges, one per worker thread. Each worker finds the pairs of its
+// range a chunk of rows at a time and hands each chunk on; the driver's thread
+// stores the chunks in tbl_results as they come, worker by worker, in one
+// transaction, while the workers search on.
 #ifndef TAVIK_STORE_COMPONENTS_H_
 #define TAVIK_STORE_COMPONENTS_H_
 
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "store/containment.h"
 #include "store/databases.h"
 
-// One worker: constructing it reads the rows of tbl_routes_1 whose rowids lie
-// in [lower, upper], with connections of its own to both databases that it
-// closes when done, waits until `index` (the second table) is ready, searches
-// it and keeps the pairs.
+// The pairs of one worker, chunk by chunk, handed from its thread to the
+// thread that stores them. Every member is safe on any thread.
+class PairStream {
+ public:
+  // Appends a chunk of pairs.
+  void vdPush(std::vector<ComponentPair> chunk);
+  // Says that no chunk follows.
+  void vdFinish();
+  // Waits for the next chunk and moves it into `chunk`; false once the
+  // stream is finished and every chunk taken.
+  bool blNext(std::vector<ComponentPair>* chunk);
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::vector<ComponentPair>> chunks_;
+  bool finished_ = false;
+};
+
+// One worker: constructing it opens connections of its own to both databases
+// (closed when it is done), waits until `index` (the second table) is ready,
+// and searches the rows of addressTable1 whose rowids lie in [lower, upper],
+// pushing the pairs onto `out` in order, a chunk at a time. It does not finish
+// `out`.
 class clThrData {
  public:
   clThrData(int32_t lower, int32_t upper, const std::optional<ContainmentIndex>& index,
-            const std::shared_future<void>& indexReady);
+            const std::shared_future<void>& indexReady, PairStream* out);
 
-  // The first-table routes of the range, in rowid order.
-  const AddressRows& rows() const { return rows_; }
-  // The pairs found, ordered by first route, then second route.
-  const std::vector<ComponentPair>& pairs() const { return pairs_; }
-  // False when the worker could not open its connections or read its rows
-  // whole (reported on standard error).
+  // False when the worker could not open its connections (said under --deb);
+  // it then searched nothing.
   bool ok() const { return ok_; }
 
  private:
   bool ok_ = true;
-  AddressRows rows_;
-  std::vector<ComponentPair> pairs_;
 };
 
 // Runs the whole search on `workerCount` (at least 1) worker threads, each
 // taking a contiguous rowid range of tbl_routes_1 (the last one the
-// remainder), fills tbl_results and returns true; an empty
-// tbl_routes_1 is said so and searched no further. Returns false, after
+// remainder), fills tbl_results and returns true; an empty tbl_routes_1 is
+// said so and searched no further. The routes are read from addressTable1
+// and addressTable2, which must be what the tables hold. Returns false, after
 // reporting it, when the row count cannot be read (sqltRoutesConn is then
-// closed), a table cannot be read whole or the pairs cannot be stored.
+// closed), a table's row count is not that of its rows in memory, a worker
+// failed or the pairs cannot be stored (none are then).
 bool vdExecThreads(int32_t workerCount);
 
 // The run's worker count: one fewer than the hardware threads, at least one.

@@ -1,48 +1,59 @@
 #include "store/containment.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
-// Only the low 32 bits of an address take part in the test: every mask fits in
+using Entry = MaskGroups::Entry;
+using Group = MaskGroups::Group;
+
+// Only the low 32 bits of an integer take part in the test: every mask fits in
 // them. Swapping the bytes puts the first octet in the most significant byte.
 uint32_t swapped(int64_t value) {
   return __builtin_bswap32(static_cast<uint32_t>(value));
 }
 
-using Entry = MaskGroup::Entry;
+// The first index from `i` on (where the masked key is below `key`) whose
+// masked key is at least `key`, or `end`: a gallop, then a binary search, so
+// that skipping over a long run costs its logarithm.
+size_t intSkip(const std::vector<Entry>& v, size_t i, size_t end, uint32_t common, uint32_t key) {
+  size_t step = 1;
+  while (i + step < end && (v[i + step].key & common) < key) {
+    i += step;
+    step *= 2;
+  }
+  auto below = [common, key](const Entry& e) { return (e.key & common) < key; };
+  auto from = v.begin() + static_cast<std::ptrdiff_t>(i + 1);
+  auto to = v.begin() + static_cast<std::ptrdiff_t>(std::min(i + step, end));
+  return static_cast<size_t>(std::partition_point(from, to, below) - v.begin());
+}
 
-// Merges two groups on the address bits that both masks cover and appends the
-// pairs of equal keys whose texts differ.
-void vdMergeGroups(const MaskGroup& a, const AddressRows& first, const MaskGroup& b,
-                   const AddressRows& second, std::vector<ComponentPair>* pairs) {
+// Merges group `a` of `x` with group `b` of `y` on the address bits that both
+// masks cover and appends the pairs of equal keys.
+void vdMergeGroups(const MaskGroups& x, const Group& a, const MaskGroups& y, const Group& b,
+                   std::vector<ComponentPair>* pairs) {
   // The loader stores only network masks, which are leading ones after the
   // byte swap: one of two masks then holds the other, and the test holds
   // exactly when the addresses agree on the bits of the shorter one.
-  uint32_t common = swapped(a.mask) & swapped(b.mask);
-  const std::vector<Entry>& x = a.entries;
-  const std::vector<Entry>& y = b.entries;
-  size_t i = 0;
-  size_t j = 0;
-  while (i < x.size() && j < y.size()) {
-    uint32_t kx = x[i].key & common;
-    uint32_t ky = y[j].key & common;
+  uint32_t common = a.mask & b.mask;
+  const std::vector<Entry>& xs = x.entries;
+  const std::vector<Entry>& ys = y.entries;
+  size_t i = a.begin;
+  size_t j = b.begin;
+  while (i < a.end && j < b.end) {
+    uint32_t kx = xs[i].key & common;
+    uint32_t ky = ys[j].key & common;
     if (kx < ky) {
-      ++i;
+      i = intSkip(xs, i, a.end, common, ky);
     } else if (ky < kx) {
-      ++j;
+      j = intSkip(ys, j, b.end, common, kx);
     } else {
       size_t iEnd = i;
-      while (iEnd < x.size() && (x[iEnd].key & common) == kx) ++iEnd;
+      while (iEnd < a.end && (xs[iEnd].key & common) == kx) ++iEnd;
       size_t jEnd = j;
-      while (jEnd < y.size() && (y[jEnd].key & common) == kx) ++jEnd;
+      while (jEnd < b.end && (ys[jEnd].key & common) == kx) ++jEnd;
       for (size_t p = i; p < iEnd; ++p) {
-        for (size_t q = j; q < jEnd; ++q) {
-          if (first.texts[x[p].position] != second.texts[y[q].position]) {
-            pairs->emplace_back(x[p].position, y[q].position);
-          }
-        }
+        for (size_t q = j; q < jEnd; ++q) pairs->emplace_back(xs[p].position, ys[q].position);
       }
       i = iEnd;
       j = jEnd;
@@ -52,35 +63,45 @@ void vdMergeGroups(const MaskGroup& a, const AddressRows& first, const MaskGroup
 
 }  // namespace
 
-std::vector<MaskGroup> groupByMask(const AddressRows& rows) {
-  std::map<int64_t, std::vector<Entry>> byMask;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    byMask[rows.masks[i]].push_back({swapped(rows.ips[i]), static_cast<uint32_t>(i)});
+MaskGroups groupByMask(std::span<const AddressRoute> rows, size_t begin, size_t end) {
+  // Sorted once on (mask, key, position), then cut where the mask changes.
+  struct Sortable {
+    uint64_t maskAndKey;
+    uint32_t position;
+    bool operator<(const Sortable& other) const {
+      return maskAndKey != other.maskAndKey ? maskAndKey < other.maskAndKey
+                                            : position < other.position;
+    }
+  };
+  std::vector<Sortable> sortable;
+  sortable.reserve(end - begin);
+  for (size_t i = begin; i < end; ++i) {
+    uint64_t mask = swapped(rows[i].mask);
+    sortable.push_back({mask << 32 | swapped(rows[i].ip), static_cast<uint32_t>(i)});
   }
-  std::vector<MaskGroup> groups;
-  for (auto& [mask, entries] : byMask) {
-    std::sort(entries.begin(), entries.end());
-    groups.push_back({mask, std::move(entries)});
+  std::sort(sortable.begin(), sortable.end());
+  MaskGroups grouped;
+  grouped.entries.reserve(sortable.size());
+  for (const Sortable& s : sortable) {
+    auto mask = static_cast<uint32_t>(s.maskAndKey >> 32);
+    if (grouped.groups.empty() || grouped.groups.back().mask != mask) {
+      grouped.groups.push_back({mask, grouped.entries.size(), grouped.entries.size()});
+    }
+    grouped.entries.push_back({static_cast<uint32_t>(s.maskAndKey), s.position});
+    grouped.groups.back().end = grouped.entries.size();
   }
-  return groups;
+  return grouped;
 }
 
-void AddressRows::vdAdd(int64_t ip, int64_t mask, std::string_view text) {
-  ips.push_back(ip);
-  masks.push_back(mask);
-  texts.push_back(text);
-}
+ContainmentIndex::ContainmentIndex(std::span<const AddressRoute> second)
+    : groups_(groupByMask(second, 0, second.size())) {}
 
-ContainmentIndex::ContainmentIndex(AddressRows rows)
-    : rows_(std::move(rows)), groups_(groupByMask(rows_)) {}
-
-void ContainmentIndex::vdFindPairs(const AddressRows& first,
-                                   const std::vector<MaskGroup>& firstGroups,
+void ContainmentIndex::vdFindPairs(const MaskGroups& first,
                                    std::vector<ComponentPair>* pairs) const {
   size_t before = pairs->size();
-  for (const MaskGroup& a : firstGroups) {
-    for (const MaskGroup& b : groups_) {
-      if (a.mask != b.mask) vdMergeGroups(a, first, b, rows_, pairs);
+  for (const Group& a : first.groups) {
+    for (const Group& b : groups_.groups) {
+      if (a.mask != b.mask) vdMergeGroups(first, a, groups_, b, pairs);
     }
   }
   std::sort(pairs->begin() + static_cast<std::ptrdiff_t>(before), pairs->end());

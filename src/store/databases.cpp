@@ -12,6 +12,9 @@ const char sqltResultsDB[] = "file:sqltResultsDB?mode=memory&cache=shared&journa
 sqlite3* sqltRoutesConn = nullptr;
 sqlite3* sqltResultsConn = nullptr;
 
+std::vector<AddressRoute> addressTable1;
+std::vector<AddressRoute> addressTable2;
+
 int intOpenDatabase(const char* uri, sqlite3** conn) {
   return sqlite3_open_v2(uri, conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
                          nullptr);
@@ -86,6 +89,8 @@ bool blPrepDB(bool textMode) {
 }
 
 bool vdCleanUp() {
+  addressTable1 = {};
+  addressTable2 = {};
   bool routesClosed = blClose(&sqltRoutesConn);
   return blClose(&sqltResultsConn) && routesClosed;
 }

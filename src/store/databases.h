@@ -7,6 +7,10 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 extern const char strRoutesDB[];
 extern const char sqltResultsDB[];
 
@@ -14,6 +18,21 @@ extern const char sqltResultsDB[];
 // used on the driver's thread only.
 extern sqlite3* sqltRoutesConn;
 extern sqlite3* sqltResultsConn;
+
+// A row of an address table: the address and mask integers (first octet in
+// the least significant byte) and the route text.
+struct AddressRoute {
+  int64_t ip;
+  int64_t mask;
+  std::string_view text;
+};
+
+// What tbl_routes_1 and tbl_routes_2 hold in address mode, row by row: row i
+// has rowid i + 1. Set by a load that committed (the texts point into that
+// file's routes) and emptied when the databases are prepared or cleaned up,
+// so the search reads its routes here instead of from the tables.
+extern std::vector<AddressRoute> addressTable1;
+extern std::vector<AddressRoute> addressTable2;
 
 // Opens `uri` into `*conn` with the flags every connection here uses. Returns
 // the library's result code; `*conn` may be set even on failure.
@@ -30,7 +49,8 @@ bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure);
 // Progress and failures are printed only under --deb.
 bool blPrepDB(bool textMode);
 
-// Closes both process-wide connections; safe when none was opened. Returns
+// Closes both process-wide connections and empties both address tables' rows;
+// safe when none was opened. Returns
 // false, after reporting it on standard error, when a connection could not be
 // closed cleanly.
 bool vdCleanUp();

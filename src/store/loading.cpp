@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/masks.h"
@@ -182,7 +183,7 @@ bool blInsertIPRoutes(bool firstFile) {
                                addressRoutes(firstFile ? ::firstFile.routes : secondFile.routes));
 }
 
-bool blInsertAddressRoutes(bool firstFile, const std::vector<AddressRoute>& rows) {
+bool blInsertAddressRoutes(bool firstFile, std::vector<AddressRoute> rows) {
   const char* n = firstFile ? "1" : "2";
   Load load{"PRAGMA journal_mode=WAL",
             std::string("insert into tbl_routes_") + n + " (ip" + n + ", mask" + n + ", cidr" + n +
@@ -202,5 +203,7 @@ bool blInsertAddressRoutes(bool firstFile, const std::vector<AddressRoute>& rows
               vdWrite("Commit Failed, error: " + std::to_string(rc));
               vdLineEnd();
             }};
-  return blRunLoad(sqltRoutesConn, load);
+  if (!blRunLoad(sqltRoutesConn, load)) return false;
+  (firstFile ? addressTable1 : addressTable2) = std::move(rows);
+  return true;
 }

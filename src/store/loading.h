@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/run_state.h"
+#include "store/databases.h"
 
 // Loads the first file's routes into the text table tbl_routes_1 (`firstFile`
 // true) or the second file's into tbl_routes_2, in one transaction. Returns
@@ -18,20 +19,14 @@
 // reported.
 bool blInsertRoutes(bool firstFile);
 
-// A route of an address table, ready to insert: its integers and its text.
-struct AddressRoute {
-  int64_t ip;
-  int64_t mask;
-  std::string_view text;
-};
-
 // The routes of `routes` that an address table takes (see blInsertIPRoutes),
 // in order, with their integers. Safe on any thread.
 std::vector<AddressRoute> addressRoutes(const RouteList& routes);
 
 // Loads `rows` (addressRoutes of that file's routes) into the address table
-// of the first file (`firstFile` true) or of the second; as blInsertIPRoutes.
-bool blInsertAddressRoutes(bool firstFile, const std::vector<AddressRoute>& rows);
+// of the first file (`firstFile` true) or of the second, as blInsertIPRoutes,
+// and once committed keeps them as addressTable1 or addressTable2.
+bool blInsertAddressRoutes(bool firstFile, std::vector<AddressRoute> rows);
 
 // Loads the first file's routes into the address table tbl_routes_1
 // (`firstFile` true) or the second file's into tbl_routes_2: the address and

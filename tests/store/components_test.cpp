@@ -73,16 +73,20 @@ class Components : public ::testing::Test {
 
 TEST_F(Components, SearchFindsThePairsOfThePairQuery) {
   std::mt19937 gen(2026);
-  for (size_t size : {0, 1, 7, 60, 400, 2000}) {
+  // The search goes through the first table a few thousand rows at a time:
+  // the last sizes cross several of those chunks.
+  for (auto [size, secondSize] : std::vector<std::pair<size_t, size_t>>{
+           {0, 0}, {1, 1}, {7, 7}, {60, 60}, {400, 400}, {2000, 2000}, {13000, 150}}) {
     TearDown();
     for (size_t i = 0; i < size + 1; ++i) firstFile.routes.push_back(strRandomRoute(gen));
-    for (size_t i = 0; i < size; ++i) secondFile.routes.push_back(strRandomRoute(gen));
+    for (size_t i = 0; i < secondSize; ++i) secondFile.routes.push_back(strRandomRoute(gen));
     Rows expected;
     // Worker counts that split the rows unevenly, also on a two-core machine.
     for (int32_t workers : {1, 2, 3, 7}) {
       Rows found = run(workers);
       if (workers == 1) expected = selectRows(sqltRoutesConn, kReferenceQuery);
-      EXPECT_EQ(found, expected) << size << " routes, " << workers << " workers";
+      EXPECT_EQ(found, expected) << size << " and " << secondSize << " routes, " << workers
+                                 << " workers";
     }
     if (size >= 400) {
       EXPECT_GT(expected.size(), size);
