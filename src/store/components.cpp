@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "common/output.h"
 #include "common/run_state.h"
@@ -21,29 +22,18 @@ void vdDebugLine(const std::string& text) {
 // while the next chunk is searched.
 constexpr size_t kChunkRows = 4096;
 
-// The largest rowid of `table` on `conn` in `*maxRowid`, -1 for an empty
-// table. False, after reporting it, when the query fails.
-bool blMaxRowid(sqlite3* conn, const char* table, int64_t* maxRowid) {
-  std::string sql = std::string("SELECT MAX(rowid) FROM ") + table + ";";
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(conn, sql.c_str(), -1, &stmt, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-  *maxRowid = rc == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL
-                  ? sqlite3_column_int64(stmt, 0)
-                  : -1;
-  int finalized = sqlite3_finalize(stmt);
-  if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = finalized;
-  return blCheckResult(rc, conn, "reading the routes");
-}
-
-// True when tbl_routes_<n> holds as many rows as `rows`, its rowids running
-// from 1 (the search takes row i + 1 to be rows[i]); else says so.
-bool blHoldsRows(const char* table, int64_t maxRowid, const std::vector<AddressRoute>& rows) {
-  if (maxRowid == static_cast<int64_t>(rows.size()) || (maxRowid == -1 && rows.empty())) {
-    return true;
+// True when both tables hold the rows that the search reads in memory; else
+// says why not.
+bool blTablesHoldRows() {
+  for (auto [table, rows] :
+       {std::pair{"tbl_routes_1", &addressTable1}, std::pair{"tbl_routes_2", &addressTable2}}) {
+    std::string mismatch = strTableMismatch(sqltRoutesConn, table, rows->size());
+    if (!mismatch.empty()) {
+      vdReportTrouble("reading the routes: " + mismatch);
+      return false;
+    }
   }
-  vdReportTrouble(std::string("reading the routes: ") + table + " does not hold the loaded routes");
-  return false;
+  return true;
 }
 
 // Stores in tbl_results the chunks of `streams`, stream by stream, as they
@@ -173,12 +163,7 @@ bool vdExecThreads(int32_t workerCount) {
   }
   vdDebugLine("Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
 
-  int64_t maxRowid2 = -1;
-  if (!blHoldsRows("tbl_routes_1", maxRowid, addressTable1) ||
-      !blMaxRowid(sqltRoutesConn, "tbl_routes_2", &maxRowid2) ||
-      !blHoldsRows("tbl_routes_2", maxRowid2, addressTable2)) {
-    return false;
-  }
+  if (!blTablesHoldRows()) return false;
 
   int32_t share = maxRowid / workerCount;
 

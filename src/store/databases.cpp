@@ -14,6 +14,8 @@ sqlite3* sqltResultsConn = nullptr;
 
 std::vector<AddressRoute> addressTable1;
 std::vector<AddressRoute> addressTable2;
+const RouteList* textTable1 = nullptr;
+const RouteList* textTable2 = nullptr;
 
 int intOpenDatabase(const char* uri, sqlite3** conn) {
   return sqlite3_open_v2(uri, conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
@@ -39,6 +41,22 @@ bool blClose(sqlite3** conn) {
 }
 
 }  // namespace
+
+std::string strTableMismatch(sqlite3* conn, const char* table, size_t loadedRows) {
+  std::string sql = std::string("SELECT MAX(rowid) FROM ") + table + ";";
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(conn, sql.c_str(), -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+  // An empty table has no largest rowid.
+  int64_t rows = rc == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+  int finalized = sqlite3_finalize(stmt);
+  if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = finalized;
+  if (rc != SQLITE_OK) return sqlite3_errmsg(conn);
+  if (rows != static_cast<int64_t>(loadedRows)) {
+    return std::string(table) + " does not hold the loaded routes";
+  }
+  return "";
+}
 
 bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure) {
   if (intOpenDatabase(uri, conn) == SQLITE_OK) return true;
@@ -91,6 +109,8 @@ bool blPrepDB(bool textMode) {
 bool vdCleanUp() {
   addressTable1 = {};
   addressTable2 = {};
+  textTable1 = nullptr;
+  textTable2 = nullptr;
   bool routesClosed = blClose(&sqltRoutesConn);
   return blClose(&sqltResultsConn) && routesClosed;
 }

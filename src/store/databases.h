@@ -8,8 +8,11 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/run_state.h"
 
 extern const char strRoutesDB[];
 extern const char sqltResultsDB[];
@@ -34,6 +37,17 @@ struct AddressRoute {
 extern std::vector<AddressRoute> addressTable1;
 extern std::vector<AddressRoute> addressTable2;
 
+// What tbl_routes_1 and tbl_routes_2 hold in text mode: the route lists whose
+// loads committed (row i has rowid i + 1); null until then and again once the
+// databases are prepared or cleaned up.
+extern const RouteList* textTable1;
+extern const RouteList* textTable2;
+
+// Empty when `table` holds `loadedRows` rows with rowids from 1, as its rows
+// in memory say; else why not: the database's error text, or "<table> does
+// not hold the loaded routes". Reports nothing.
+std::string strTableMismatch(sqlite3* conn, const char* table, size_t loadedRows);
+
 // Opens `uri` into `*conn` with the flags every connection here uses. Returns
 // the library's result code; `*conn` may be set even on failure.
 int intOpenDatabase(const char* uri, sqlite3** conn);
@@ -49,8 +63,8 @@ bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure);
 // Progress and failures are printed only under --deb.
 bool blPrepDB(bool textMode);
 
-// Closes both process-wide connections and empties both address tables' rows;
-// safe when none was opened. Returns
+// Closes both process-wide connections and forgets the tables' rows in
+// memory; safe when none was opened. Returns
 // false, after reporting it on standard error, when a connection could not be
 // closed cleanly.
 bool vdCleanUp();

@@ -165,7 +165,9 @@ bool blInsertRoutes(bool firstFile) {
       },
       [](sqlite3* conn) { vdWriteError(std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n"); },
       [](sqlite3*, int rc) { vdWrite("Commit Failed! " + std::to_string(rc) + "\n"); }};
-  return blRunLoad(sqltRoutesConn, load);
+  if (!blRunLoad(sqltRoutesConn, load)) return false;
+  (firstFile ? textTable1 : textTable2) = &routes;
+  return true;
 }
 
 std::vector<AddressRoute> addressRoutes(const RouteList& routes) {

@@ -13,10 +13,10 @@
 #include "store/databases.h"
 
 // Loads the first file's routes into the text table tbl_routes_1 (`firstFile`
-// true) or the second file's into tbl_routes_2, in one transaction. Returns
-// false, the load rolled back, when any step fails (the settings, the
-// transaction, the statement, an insert, the commit); each failure is
-// reported.
+// true) or the second file's into tbl_routes_2, in one transaction, and once
+// committed points textTable1 or textTable2 at them. Returns false, the load
+// rolled back, when any step fails (the settings, the transaction, the
+// statement, an insert, the commit); each failure is reported.
 bool blInsertRoutes(bool firstFile);
 
 // The routes of `routes` that an address table takes (see blInsertIPRoutes),

@@ -2,13 +2,14 @@
 
 #include "common/output.h"
 #include "store/databases.h"
+#include "store/route_set.h"
 
 ResultList OnlyInFirst;
 ResultList OnlyInSecond;
 RouteList ExactMatches;
 
-// Each query scans one table in row order (its file's order) and searches the
-// other through its route index.
+// Each query scans one table in row order (its file's order) and looks its
+// routes up in the other.
 const char strOnlyInFirstQuery[] =
     "SELECT * FROM tbl_routes_1 t1 LEFT OUTER JOIN tbl_routes_2 t2 ON t1.route = t2.route where "
     "t2.route is null order by t1.rowid;";
@@ -21,51 +22,64 @@ const char strMatchingQuery[] =
 
 namespace {
 
-// The list that intAddDiffering appends to; vdGetDiffering sets it.
-ResultList* currentDifferenceTarget = &OnlyInFirst;
+const RouteList& rowsOf(const RouteList* table) {
+  static const RouteList kNone;
+  return table != nullptr ? *table : kNone;
+}
 
-// Indexes the routes of the table that a query searches; made after loading,
-// and only for the tables that the run's queries search. An index only speeds
-// the query up: without it the query gives the same rows, and reports its own
-// errors, so a failure here is not one of the run.
-void vdIndexRoutes(bool firstTable) {
-  sqlite3_exec(sqltRoutesConn,
-               firstTable ? "create index if not exists idx_routes_1 on tbl_routes_1(route)"
-                          : "create index if not exists idx_routes_2 on tbl_routes_2(route)",
-               nullptr, nullptr, nullptr);
+// Empty when `query` can read the text tables and both hold the routes they
+// were loaded with; else the reason. The query is prepared, which names any
+// table or column it lacks, but not run: its rows are made from the loaded
+// route lists, as it gives them, in far less time than the database takes.
+std::string strQueryFails(const char* query) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(sqltRoutesConn, query, -1, &stmt, nullptr);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_OK) return sqlite3_errmsg(sqltRoutesConn);
+  std::string mismatch =
+      strTableMismatch(sqltRoutesConn, "tbl_routes_1", rowsOf(textTable1).size());
+  if (mismatch.empty()) {
+    mismatch = strTableMismatch(sqltRoutesConn, "tbl_routes_2", rowsOf(textTable2).size());
+  }
+  return mismatch;
+}
+
+// Calls `found` with each route of `scanned`, in order, that `other` holds
+// (`held` true) or lacks.
+template <typename Found>
+void vdEachRoute(const RouteList& scanned, const RouteList& other, bool held, Found found) {
+  std::vector<char> inOther;
+  RouteSet(other).vdLookUp(scanned, &inOther);
+  for (size_t i = 0; i < scanned.size(); ++i) {
+    if ((inOther[i] != 0) == held) found(scanned[i]);
+  }
 }
 
 }  // namespace
 
-int intAddDiffering(void*, int, char** values, char**) {
-  currentDifferenceTarget->emplace_back(values[0] ? values[0] : "");
-  return 0;
-}
-
-int intAddMatching(void*, int, char** values, char**) {
-  ExactMatches.push_back(values[0] ? values[0] : "");
-  return 0;
-}
-
 bool vdGetDiffering(bool firstFile) {
-  currentDifferenceTarget = firstFile ? &OnlyInFirst : &OnlyInSecond;
-  vdIndexRoutes(!firstFile);
-  char* error = nullptr;
-  int rc = sqlite3_exec(sqltRoutesConn, firstFile ? strOnlyInFirstQuery : strOnlyInSecondQuery,
-                        intAddDiffering, nullptr, &error);
-  return blCheckExec(rc, error, sqltRoutesConn, "the difference query");
+  std::string failure = strQueryFails(firstFile ? strOnlyInFirstQuery : strOnlyInSecondQuery);
+  if (!failure.empty()) {
+    vdReportTrouble("the difference query: " + failure);
+    return false;
+  }
+  ResultList& target = firstFile ? OnlyInFirst : OnlyInSecond;
+  vdEachRoute(rowsOf(firstFile ? textTable1 : textTable2),
+              rowsOf(firstFile ? textTable2 : textTable1), false,
+              [&target](std::string_view route) { target.emplace_back(route); });
+  return true;
 }
 
 bool blGetMatching() {
-  vdIndexRoutes(false);
-  char* error = nullptr;
-  int rc = sqlite3_exec(sqltRoutesConn, strMatchingQuery, intAddMatching, nullptr, &error);
-  if (rc == SQLITE_OK) return true;
-  std::string text = error != nullptr ? error : sqlite3_errstr(rc);
-  vdWrite("blGetMatching(): sqlite3_exec() returned an error: " + text);
-  vdLineEnd();
-  sqlite3_free(error);
-  return false;
+  std::string failure = strQueryFails(strMatchingQuery);
+  if (!failure.empty()) {
+    vdWrite("blGetMatching(): sqlite3_exec() returned an error: " + failure);
+    vdLineEnd();
+    return false;
+  }
+  vdEachRoute(rowsOf(textTable1), rowsOf(textTable2), true,
+              [](std::string_view route) { ExactMatches.push_back(route); });
+  return true;
 }
 
 bool blCountComponents(sqlite3* conn, uint32_t* count) {

@@ -20,13 +20,15 @@ extern ResultList OnlyInSecond;
 extern RouteList ExactMatches;
 
 // Appends to OnlyInFirst (`firstFile` true) or OnlyInSecond the routes of that
-// file that equal no route of the other file, byte for byte, and returns true.
-// Like blGetMatching, it first indexes the table it searches, once a run. On a
-// database error reports it on standard error and returns false.
+// file's table that equal no route of the other table, byte for byte, in row
+// order, and returns true: the rows of its query, made from the routes the
+// tables were loaded with (textTable1, textTable2). Returns false, after
+// reporting it on standard error, when the query cannot read the tables or a
+// table does not hold its loaded routes.
 bool vdGetDiffering(bool firstFile);
 
-// Appends to ExactMatches the first file's routes that equal a route of the
-// second. On a query error prints it and returns false.
+// Appends to ExactMatches the first table's routes that equal a route of the
+// second, as vdGetDiffering does; on a failure prints it and returns false.
 bool blGetMatching();
 
 // Stores in `count` the number of component pairs in tbl_results, read
@@ -46,10 +48,5 @@ bool blEachComponent(sqlite3* conn, int (*row)(void*, int, char**, char**), void
 extern const char strOnlyInFirstQuery[];
 extern const char strOnlyInSecondQuery[];
 extern const char strMatchingQuery[];
-
-// Row callbacks: append column 0 to the current difference target, or to
-// ExactMatches; always 0, so the query runs to its end.
-int intAddDiffering(void* unused, int columns, char** values, char** names);
-int intAddMatching(void* unused, int columns, char** values, char** names);
 
 #endif  // TAVIK_STORE_QUERIES_H_

@@ -102,26 +102,6 @@ TEST_F(Queries, EqualThePlainQueriesOnRandomTables) {
   }
 }
 
-TEST_F(Queries, LookRoutesUpThroughAnIndex) {
-  ASSERT_NO_FATAL_FAILURE(vdLoadAndDiffer());
-  for (const char* query : {strOnlyInFirstQuery, strOnlyInSecondQuery, strMatchingQuery}) {
-    std::string plan;
-    sqlite3_exec(
-        sqltRoutesConn, (std::string("EXPLAIN QUERY PLAN ") + query).c_str(),
-        [](void* out, int, char** values, char**) {
-          *static_cast<std::string*>(out) += std::string(values[3]) + "\n";
-          return 0;
-        },
-        &plan, nullptr);
-    // One table is scanned; the other is only ever searched through its index.
-    EXPECT_EQ(plan.find("SCAN"), plan.rfind("SCAN")) << query << "\n" << plan;
-    EXPECT_NE(plan.find("USING COVERING INDEX idx_routes_"), std::string::npos) << query << "\n"
-                                                                                << plan;
-    EXPECT_EQ(plan.find("AUTOMATIC"), std::string::npos) << query << "\n" << plan;
-    EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << query << "\n" << plan;
-  }
-}
-
 TEST_F(Queries, EmptyTablesGiveEmptyLists) {
   ASSERT_NO_FATAL_FAILURE(vdLoadAndDiffer());
   EXPECT_TRUE(blGetMatching());
