@@ -70,7 +70,7 @@ bool blCompareTexts(const std::string& firstArg, const std::string& secondArg) {
 bool blCompareAddresses(const std::string& firstArg, const std::string& secondArg) {
   // The second file's rows are made on a thread of their own while the first
   // file's are made and loaded.
-  std::vector<AddressRoute> second;
+  AddressRows second;
   std::thread maker;
   try {
     maker = std::thread([&second] { second = addressRoutes(secondFile.routes); });

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/big_vector.h"
 #include "common/text_buffer.h"
 
 // The lines of one input file: its bytes, read by LineCursor one line at a
@@ -110,7 +111,7 @@ class RouteList {
 
  private:
   TextBuffer text_;
-  std::vector<uint64_t> ends_;
+  BigVector<uint64_t> ends_;
 };
 
 // Truth values, false at start, set once by the command line.

@@ -5,11 +5,7 @@
 #include <cstring>
 #include <utility>
 
-namespace {
-
-constexpr size_t kHugePage = size_t{2} << 20;
-
-}  // namespace
+#include "common/big_vector.h"
 
 TextBuffer::~TextBuffer() {
   if (data_ != nullptr) munmap(data_, capacity_);
@@ -28,7 +24,7 @@ TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
 
 bool TextBuffer::blReserve(size_t capacity) {
   if (capacity <= capacity_) return true;
-  capacity = (capacity + kHugePage - 1) / kHugePage * kHugePage;
+  capacity = intWholeHugePages(capacity);
   // A buffer that grows keeps its pages: the kernel moves them, nothing is
   // copied.
   void* region = data_ != nullptr ? mremap(data_, capacity_, capacity, MREMAP_MAYMOVE)

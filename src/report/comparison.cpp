@@ -87,10 +87,8 @@ void vdPrintMatching() {
   if (runFlags.blComponents) vdLineEnd();
 }
 
-int intPrintComponent(void* width, int, char** values, char**) {
-  size_t cell = size_t{*static_cast<uint32_t*>(width)} + 1;
-  std::string_view left = values[0] ? values[0] : "";
-  std::string_view right = values[1] ? values[1] : "";
+void vdPrintComponent(std::string_view left, std::string_view right, uint32_t width) {
+  size_t cell = size_t{width} + 1;
   // One row is one write, built in a buffer that millions of rows reuse.
   thread_local std::string row;
   row.clear();
@@ -99,7 +97,6 @@ int intPrintComponent(void* width, int, char** values, char**) {
   vdAppendRightCell(&row, right, cell, '.');
   vdWrite(row);
   vdLineEnd();
-  return 0;
 }
 
 bool vdPrintComponents() {
@@ -117,7 +114,11 @@ bool vdPrintComponents() {
   vdLineEnd();
   vdWrite("Component matches:\n");
   vdPrintHeader(header);
-  if (!blEachComponent(handles.sqltResults, intPrintComponent, &w)) return false;
+  if (!blEachComponent(count, [w](std::string_view left, std::string_view right) {
+        vdPrintComponent(left, right, w);
+      })) {
+    return false;
+  }
   if (count > kLongListing) {
     vdPrintTrailer(" ^    ^    ^    ^", size_t{w} + 10, "component  matches", header, w);
   }

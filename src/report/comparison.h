@@ -3,6 +3,9 @@
 #ifndef TAVIK_REPORT_COMPARISON_H_
 #define TAVIK_REPORT_COMPARISON_H_
 
+#include <cstdint>
+#include <string_view>
+
 // Sorts OnlyInFirst and OnlyInSecond in byte order and prints them side by
 // side ("missing" on the other side), with a trailer past 50 routes.
 void vdPrintDiffering();
@@ -16,8 +19,8 @@ void vdPrintMatching();
 // Returns false, after reporting it, when tbl_results cannot be read.
 bool vdPrintComponents();
 
-// Row callback of the component listing: prints cidr1 and cidr2 as one row,
-// in cells of `*width` + 1 (width points to the column width). Returns 0.
-int intPrintComponent(void* width, int columns, char** values, char** names);
+// Prints one row of the component listing: `left` (cidr1) and `right`
+// (cidr2) in cells of `width` + 1, where `width` is the column width.
+void vdPrintComponent(std::string_view left, std::string_view right, uint32_t width);
 
 #endif  // TAVIK_REPORT_COMPARISON_H_

@@ -34,15 +34,13 @@ void vdArray(const List& list) {
   vdWriteData("]");
 }
 
-// Row callback of the component listing: one pair object; `first` points to
-// a flag that is true before the first pair.
-int intJsonComponent(void* first, int, char** values, char**) {
-  bool* isFirst = static_cast<bool*>(first);
+// One pair object of the component listing; `isFirst` is true before the
+// first pair.
+void vdJsonComponent(std::string_view first, std::string_view second, bool* isFirst) {
   vdWriteData(*isFirst ? "" : ", ");
   *isFirst = false;
-  vdWriteData("{\"first\": " + strJsonString(values[0] ? values[0] : "") +
-              ", \"second\": " + strJsonString(values[1] ? values[1] : "") + "}");
-  return 0;
+  vdWriteData("{\"first\": " + strJsonString(first) + ", \"second\": " + strJsonString(second) +
+              "}");
 }
 
 }  // namespace
@@ -108,7 +106,11 @@ bool blJsonComponents() {
   if (!runFlags.blNumbers) {
     vdWriteData(", \"pairs\": [");
     bool first = true;
-    if (!blEachComponent(handles.sqltResults, intJsonComponent, &first)) return false;
+    if (!blEachComponent(count, [&first](std::string_view left, std::string_view right) {
+          vdJsonComponent(left, right, &first);
+        })) {
+      return false;
+    }
     vdWriteData("]");
   }
   vdWriteData("}");

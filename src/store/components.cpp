@@ -37,21 +37,22 @@ bool blTablesHoldRows() {
 }
 
 // Stores in tbl_results the chunks of `streams`, stream by stream, as they
-// come, in one transaction that is left open. `searchUnstarted(k)` searches
-// the range of stream k on this thread before it is read, when `unstarted`
-// lists k. False, after reporting it, when a chunk cannot be stored; the
-// streams are then read to their end all the same.
+// come, in one transaction that is left open, and appends them to `stored`.
+// `searchUnstarted(k)` searches the range of stream k on this thread before
+// it is read, when `unstarted` lists k. False, after reporting it, when a
+// chunk cannot be stored; the streams are then read to their end all the same.
 bool blStorePairs(std::vector<PairStream>& streams, const std::vector<size_t>& unstarted,
-                  const std::function<void(size_t)>& searchUnstarted) {
+                  const std::function<void(size_t)>& searchUnstarted, ComponentPairs* pairs) {
   sqlite3* conn = sqltResultsConn;
   const char* what = "storing the component matches";
   bool stored = blCheckExec(sqlite3_exec(conn, "BEGIN TRANSACTION", nullptr, nullptr, nullptr),
                             nullptr, conn, what);
-  std::vector<ComponentPair> chunk;
+  ComponentPairs chunk;
   for (size_t k = 0; k < streams.size(); ++k) {
     if (std::find(unstarted.begin(), unstarted.end(), k) != unstarted.end()) searchUnstarted(k);
     while (streams[k].blNext(&chunk)) {
       if (!stored) continue;
+      pairs->insert(pairs->end(), chunk.begin(), chunk.end());
       int rc = SQLITE_OK;
       BulkResult result = bulkInsert(
           conn, "insert into tbl_results (cidr1, cidr2) values ", 2, chunk.size(),
@@ -76,7 +77,7 @@ std::string strThreadId(const std::thread::id& id) {
 
 }  // namespace
 
-void PairStream::vdPush(std::vector<ComponentPair> chunk) {
+void PairStream::vdPush(ComponentPairs chunk) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     chunks_.push_back(std::move(chunk));
@@ -92,7 +93,7 @@ void PairStream::vdFinish() {
   changed_.notify_one();
 }
 
-bool PairStream::blNext(std::vector<ComponentPair>* chunk) {
+bool PairStream::blNext(ComponentPairs* chunk) {
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [this] { return finished_ || !chunks_.empty(); });
   if (chunks_.empty()) return false;
@@ -120,7 +121,7 @@ clThrData::clThrData(int32_t lower, int32_t upper, const std::optional<Containme
   for (size_t from = begin; from < end; from += kChunkRows) {
     MaskGroups groups = groupByMask(addressTable1, from, std::min(from + kChunkRows, end));
     indexReady.wait();
-    std::vector<ComponentPair> pairs;
+    ComponentPairs pairs;
     index->vdFindPairs(groups, &pairs);
     if (!pairs.empty()) out->vdPush(std::move(pairs));
   }
@@ -199,7 +200,8 @@ bool vdExecThreads(int32_t workerCount) {
   index.emplace(addressTable2);
   indexBuilt.set_value();
   // A range whose thread could not be started is searched here, in its turn.
-  bool stored = blStorePairs(streams, unstarted, work);
+  ComponentPairs pairs;
+  bool stored = blStorePairs(streams, unstarted, work, &pairs);
   size_t remaining = threads.size();
   for (std::thread& thread : threads) {
     vdDebugLine("Joining thread " + strThreadId(thread.get_id()));
@@ -213,6 +215,7 @@ bool vdExecThreads(int32_t workerCount) {
   if (stored && searched &&
       blCheckExec(sqlite3_exec(sqltResultsConn, "COMMIT TRANSACTION", nullptr, nullptr, nullptr),
                   nullptr, sqltResultsConn, "storing the component matches")) {
+    componentPairs = std::move(pairs);
     return true;
   }
   sqlite3_exec(sqltResultsConn, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);

@@ -24,17 +24,17 @@
 class PairStream {
  public:
   // Appends a chunk of pairs.
-  void vdPush(std::vector<ComponentPair> chunk);
+  void vdPush(ComponentPairs chunk);
   // Says that no chunk follows.
   void vdFinish();
   // Waits for the next chunk and moves it into `chunk`; false once the
   // stream is finished and every chunk taken.
-  bool blNext(std::vector<ComponentPair>* chunk);
+  bool blNext(ComponentPairs* chunk);
 
  private:
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<std::vector<ComponentPair>> chunks_;
+  std::deque<ComponentPairs> chunks_;
   bool finished_ = false;
 };
 

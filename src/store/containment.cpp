@@ -16,7 +16,7 @@ uint32_t swapped(int64_t value) {
 // The first index from `i` on (where the masked key is below `key`) whose
 // masked key is at least `key`, or `end`: a gallop, then a binary search, so
 // that skipping over a long run costs its logarithm.
-size_t intSkip(const std::vector<Entry>& v, size_t i, size_t end, uint32_t common, uint32_t key) {
+size_t intSkip(const BigVector<Entry>& v, size_t i, size_t end, uint32_t common, uint32_t key) {
   size_t step = 1;
   while (i + step < end && (v[i + step].key & common) < key) {
     i += step;
@@ -31,13 +31,13 @@ size_t intSkip(const std::vector<Entry>& v, size_t i, size_t end, uint32_t commo
 // Merges group `a` of `x` with group `b` of `y` on the address bits that both
 // masks cover and appends the pairs of equal keys.
 void vdMergeGroups(const MaskGroups& x, const Group& a, const MaskGroups& y, const Group& b,
-                   std::vector<ComponentPair>* pairs) {
+                   ComponentPairs* pairs) {
   // The loader stores only network masks, which are leading ones after the
   // byte swap: one of two masks then holds the other, and the test holds
   // exactly when the addresses agree on the bits of the shorter one.
   uint32_t common = a.mask & b.mask;
-  const std::vector<Entry>& xs = x.entries;
-  const std::vector<Entry>& ys = y.entries;
+  const BigVector<Entry>& xs = x.entries;
+  const BigVector<Entry>& ys = y.entries;
   size_t i = a.begin;
   size_t j = b.begin;
   while (i < a.end && j < b.end) {
@@ -73,7 +73,7 @@ MaskGroups groupByMask(std::span<const AddressRoute> rows, size_t begin, size_t 
                                             : position < other.position;
     }
   };
-  std::vector<Sortable> sortable;
+  BigVector<Sortable> sortable;
   sortable.reserve(end - begin);
   for (size_t i = begin; i < end; ++i) {
     uint64_t mask = swapped(rows[i].mask);
@@ -96,8 +96,7 @@ MaskGroups groupByMask(std::span<const AddressRoute> rows, size_t begin, size_t 
 ContainmentIndex::ContainmentIndex(std::span<const AddressRoute> second)
     : groups_(groupByMask(second, 0, second.size())) {}
 
-void ContainmentIndex::vdFindPairs(const MaskGroups& first,
-                                   std::vector<ComponentPair>* pairs) const {
+void ContainmentIndex::vdFindPairs(const MaskGroups& first, ComponentPairs* pairs) const {
   size_t before = pairs->size();
   for (const Group& a : first.groups) {
     for (const Group& b : groups_.groups) {

@@ -12,13 +12,10 @@
 
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
+#include "common/big_vector.h"
 #include "store/databases.h"
-
-// A component match: the positions of its two routes in their tables' rows.
-using ComponentPair = std::pair<uint32_t, uint32_t>;
 
 // Some routes of a table grouped by mask, in ascending mask order; within a
 // group, entries are sorted by key, then position. The key is the address
@@ -36,7 +33,7 @@ struct MaskGroups {
     size_t begin;
     size_t end;
   };
-  std::vector<Entry> entries;
+  BigVector<Entry> entries;
   std::vector<Group> groups;
 };
 
@@ -53,7 +50,7 @@ class ContainmentIndex {
   // Appends to `pairs` every component match of a route of `first` (routes
   // of the first table, grouped) with a route of the second table, ordered
   // by the first route's position, then by the second's.
-  void vdFindPairs(const MaskGroups& first, std::vector<ComponentPair>* pairs) const;
+  void vdFindPairs(const MaskGroups& first, ComponentPairs* pairs) const;
 
  private:
   MaskGroups groups_;

@@ -12,8 +12,9 @@ const char sqltResultsDB[] = "file:sqltResultsDB?mode=memory&cache=shared&journa
 sqlite3* sqltRoutesConn = nullptr;
 sqlite3* sqltResultsConn = nullptr;
 
-std::vector<AddressRoute> addressTable1;
-std::vector<AddressRoute> addressTable2;
+AddressRows addressTable1;
+AddressRows addressTable2;
+ComponentPairs componentPairs;
 const RouteList* textTable1 = nullptr;
 const RouteList* textTable2 = nullptr;
 
@@ -109,6 +110,7 @@ bool blPrepDB(bool textMode) {
 bool vdCleanUp() {
   addressTable1 = {};
   addressTable2 = {};
+  componentPairs = {};
   textTable1 = nullptr;
   textTable2 = nullptr;
   bool routesClosed = blClose(&sqltRoutesConn);

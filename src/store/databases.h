@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/big_vector.h"
 #include "common/run_state.h"
 
 extern const char strRoutesDB[];
@@ -29,19 +31,29 @@ struct AddressRoute {
   int64_t mask;
   std::string_view text;
 };
+using AddressRows = BigVector<AddressRoute>;
 
 // What tbl_routes_1 and tbl_routes_2 hold in address mode, row by row: row i
 // has rowid i + 1. Set by a load that committed (the texts point into that
 // file's routes) and emptied when the databases are prepared or cleaned up,
 // so the search reads its routes here instead of from the tables.
-extern std::vector<AddressRoute> addressTable1;
-extern std::vector<AddressRoute> addressTable2;
+extern AddressRows addressTable1;
+extern AddressRows addressTable2;
 
 // What tbl_routes_1 and tbl_routes_2 hold in text mode: the route lists whose
 // loads committed (row i has rowid i + 1); null until then and again once the
 // databases are prepared or cleaned up.
 extern const RouteList* textTable1;
 extern const RouteList* textTable2;
+
+// A component match: the positions of its two routes in addressTable1 and
+// addressTable2.
+using ComponentPair = std::pair<uint32_t, uint32_t>;
+using ComponentPairs = BigVector<ComponentPair>;
+
+// What tbl_results holds, row by row: set by the component search when its
+// pairs were committed, emptied when the databases are prepared or cleaned up.
+extern ComponentPairs componentPairs;
 
 // Empty when `table` holds `loadedRows` rows with rowids from 1, as its rows
 // in memory say; else why not: the database's error text, or "<table> does

@@ -170,8 +170,8 @@ bool blInsertRoutes(bool firstFile) {
   return true;
 }
 
-std::vector<AddressRoute> addressRoutes(const RouteList& routes) {
-  std::vector<AddressRoute> rows;
+AddressRows addressRoutes(const RouteList& routes) {
+  AddressRows rows;
   rows.reserve(routes.size());
   for (std::string_view text : routes) {
     AddressRoute row{0, 0, text};
@@ -185,7 +185,7 @@ bool blInsertIPRoutes(bool firstFile) {
                                addressRoutes(firstFile ? ::firstFile.routes : secondFile.routes));
 }
 
-bool blInsertAddressRoutes(bool firstFile, std::vector<AddressRoute> rows) {
+bool blInsertAddressRoutes(bool firstFile, AddressRows rows) {
   const char* n = firstFile ? "1" : "2";
   Load load{"PRAGMA journal_mode=WAL",
             std::string("insert into tbl_routes_") + n + " (ip" + n + ", mask" + n + ", cidr" + n +

@@ -21,12 +21,12 @@ bool blInsertRoutes(bool firstFile);
 
 // The routes of `routes` that an address table takes (see blInsertIPRoutes),
 // in order, with their integers. Safe on any thread.
-std::vector<AddressRoute> addressRoutes(const RouteList& routes);
+AddressRows addressRoutes(const RouteList& routes);
 
 // Loads `rows` (addressRoutes of that file's routes) into the address table
 // of the first file (`firstFile` true) or of the second, as blInsertIPRoutes,
 // and once committed keeps them as addressTable1 or addressTable2.
-bool blInsertAddressRoutes(bool firstFile, std::vector<AddressRoute> rows);
+bool blInsertAddressRoutes(bool firstFile, AddressRows rows);
 
 // Loads the first file's routes into the address table tbl_routes_1
 // (`firstFile` true) or the second file's into tbl_routes_2: the address and

@@ -48,7 +48,7 @@ std::string strQueryFails(const char* query) {
 // (`held` true) or lacks.
 template <typename Found>
 void vdEachRoute(const RouteList& scanned, const RouteList& other, bool held, Found found) {
-  std::vector<char> inOther;
+  BigVector<char> inOther;
   RouteSet(other).vdLookUp(scanned, &inOther);
   for (size_t i = 0; i < scanned.size(); ++i) {
     if ((inOther[i] != 0) == held) found(scanned[i]);
@@ -106,8 +106,14 @@ bool blOpenComponents(clDBHandles* handles, uint32_t* count) {
   return blCountComponents(handles->sqltResults, count);
 }
 
-bool blEachComponent(sqlite3* conn, int (*row)(void*, int, char**, char**), void* context) {
-  char* error = nullptr;
-  int rc = sqlite3_exec(conn, "select cidr1, cidr2 from tbl_results", row, context, &error);
-  return blCheckExec(rc, error, conn, "reading the component matches");
+bool blEachComponent(uint32_t count,
+                     const std::function<void(std::string_view, std::string_view)>& row) {
+  if (count != componentPairs.size()) {
+    vdReportTrouble("reading the component matches: tbl_results does not hold the stored pairs");
+    return false;
+  }
+  for (const auto& [first, second] : componentPairs) {
+    row(addressTable1[first].text, addressTable2[second].text);
+  }
+  return true;
 }

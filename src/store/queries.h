@@ -3,7 +3,9 @@
 #ifndef TAVIK_STORE_QUERIES_H_
 #define TAVIK_STORE_QUERIES_H_
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/run_state.h"
@@ -40,9 +42,11 @@ bool blCountComponents(sqlite3* conn, uint32_t* count);
 // as the count that cannot be prepared) and counts the pairs, as above.
 bool blOpenComponents(clDBHandles* handles, uint32_t* count);
 
-// Hands every pair of tbl_results, in the order stored (cidr1, cidr2), to the
-// row callback `row` with `context`; false after reporting a database error.
-bool blEachComponent(sqlite3* conn, int (*row)(void*, int, char**, char**), void* context);
+// Hands every pair of tbl_results, in the order stored, to `row` (cidr1,
+// cidr2), reading them from componentPairs, once `count` (the table's row
+// count) shows that it holds them; else reports that and returns false.
+bool blEachComponent(uint32_t count,
+                     const std::function<void(std::string_view, std::string_view)>& row);
 
 // The query texts of the two differences and of the exact matches.
 extern const char strOnlyInFirstQuery[];

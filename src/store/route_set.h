@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/big_vector.h"
 #include "common/run_state.h"
 
 class RouteSet {
@@ -19,7 +20,7 @@ class RouteSet {
 
   // Whether the set holds each route of `routes`, in order: (*held)[i] is 1
   // when some route of the set's list equals routes[i] byte for byte, else 0.
-  void vdLookUp(const RouteList& routes, std::vector<char>* held) const;
+  void vdLookUp(const RouteList& routes, BigVector<char>* held) const;
 
  private:
   // The slot that holds a text equal to routes[i] (of hash `hash`), or the
@@ -29,7 +30,7 @@ class RouteSet {
   const RouteList& routes_;
   // Each slot: the upper half of its text's hash, then the text's position + 1
   // in the lower half; 0 for an empty slot.
-  std::vector<uint64_t> slots_;
+  BigVector<uint64_t> slots_;
   size_t mask_ = 0;
 };
 

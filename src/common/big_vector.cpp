@@ -1,0 +1,33 @@
+#include "common/big_vector.h"
+
+#include <sys/mman.h>
+
+namespace {
+
+constexpr size_t kHugePage = size_t{2} << 20;
+// Blocks from this size on are mapped apart; smaller ones would waste most
+// of a huge page.
+constexpr size_t kMappedFrom = size_t{1} << 20;
+
+}  // namespace
+
+size_t intWholeHugePages(size_t bytes) {
+  return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+}
+
+void* pvBigAllocate(size_t bytes) {
+  if (bytes < kMappedFrom) return ::operator new(bytes);
+  void* block = mmap(nullptr, intWholeHugePages(bytes), PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (block == MAP_FAILED) throw std::bad_alloc();
+  madvise(block, intWholeHugePages(bytes), MADV_HUGEPAGE);
+  return block;
+}
+
+void vdBigFree(void* block, size_t bytes) {
+  if (bytes < kMappedFrom) {
+    ::operator delete(block);
+  } else {
+    munmap(block, intWholeHugePages(bytes));
+  }
+}
