@@ -1,7 +1,8 @@
 // libFuzzer target: two arbitrary captures (the input split at its first NUL
 // byte) through the whole comparison path: loading, differences, exact
-// matches, the component search and every report. On small inputs the
-// component pairs must equal those of the plain pair query.
+// matches, the component search and every report. The differences and exact
+// matches must equal the rows of the plain queries, and on small inputs the
+// component pairs those of the plain pair query.
 #include <sqlite3.h>
 
 #include <cstddef>
@@ -40,6 +41,16 @@ Rows selectRows(sqlite3* conn, const char* sql) {
   return rows;
 }
 
+// Aborts when `found` is not the first column of the rows of `sql`.
+void vdExpectColumn(const char* sql, const std::vector<std::string>& found) {
+  std::vector<std::string> expected;
+  for (const auto& row : selectRows(sqltRoutesConn, sql)) expected.push_back(row.first);
+  if (found != expected) {
+    std::fprintf(stderr, "%s: rows differ\n", sql);
+    std::abort();
+  }
+}
+
 bool blPrepare(std::string_view capture, CaptureFile* file) {
   file->lines.vdAssign(capture);
   file->format.clear();
@@ -75,8 +86,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   blInsertRoutes(false);
   vdGetDiffering(true);
   vdGetDiffering(false);
-  vdPrintDiffering();
   blGetMatching();
+  vdExpectColumn(
+      "SELECT t1.route, 0 FROM tbl_routes_1 t1 LEFT OUTER JOIN tbl_routes_2 t2 ON t1.route = "
+      "t2.route where t2.route is null order by t1.rowid;",
+      OnlyInFirst);
+  vdExpectColumn(
+      "SELECT t2.route, 0 FROM tbl_routes_2 t2 LEFT OUTER JOIN tbl_routes_1 t1 ON t1.route = "
+      "t2.route where t1.route is null order by t2.rowid;",
+      OnlyInSecond);
+  vdExpectColumn(
+      "select route, 0 from tbl_routes_1 t1 where exists (select 1 from tbl_routes_2 t2 where "
+      "t1.route = t2.route) order by t1.rowid;",
+      std::vector<std::string>(ExactMatches.begin(), ExactMatches.end()));
+  vdPrintDiffering();
   vdPrintMatching();
   blPrepDB(false);
   blInsertIPRoutes(true);
