@@ -37,7 +37,7 @@ bool blTablesHoldRows() {
 }
 
 // Stores in tbl_results the chunks of `streams`, stream by stream, as they
-// come, in one transaction that is left open, and appends them to `stored`.
+// come, in one transaction that is left open, and appends them to `pairs`.
 // `searchUnstarted(k)` searches the range of stream k on this thread before
 // it is read, when `unstarted` lists k. False, after reporting it, when a
 // chunk cannot be stored; the streams are then read to their end all the same.
