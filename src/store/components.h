@@ -14,7 +14,6 @@
 #include <future>
 #include <mutex>
 #include <optional>
-#include <vector>
 
 #include "store/containment.h"
 #include "store/databases.h"

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "common/big_vector.h"
 #include "common/run_state.h"
