@@ -22,6 +22,10 @@ const std::string kCodeNext = R"((?:IA|ia|N[12dio]|E[123X]?|L[12]|su|[IBOAp]|[*>
 // Up to three tokens, each standing alone.
 const std::string kCodeField =
     "(" + kCodeFirst + R"((?!\w)(?:[ \t]{1,8})" + kCodeNext + R"((?![\w*>%+&=])){0,2}))";
+// An address followed by "via" is a next hop ("> to 10.1.1.1 via ge-0/0/0.0"
+// under a Junos entry), not a network.
+const std::string kNotNextHop = R"((?![ \t]+via[ \t]))";
+
 // What follows the route of a routing-table line.
 const std::string kRouteTableTail = R"((?=[ \t]*$|[ \t]+\[|[ \t]+is[ \t]|[ \t]+via[ \t]))";
 
@@ -96,7 +100,8 @@ std::span<const Layout> layouts() {
        false},
       // *>i 10.1.6.0/24      10.1.1.2                 0    100      0 i
       {"BGP", F::kBgpTable, CharSet("*>|=#" + kLetters),
-       Regex(kIndent + kStatusField + "[ \\t]*+" + kAddress + kLength + "?" + kBlankOrEnd),
+       Regex(kIndent + kStatusField + "[ \\t]*+" + kAddress + kLength + "?" + kBlankOrEnd +
+             kNotNextHop),
        C::kClassful, true, true},
       // BGP routing table entry for 10.1.6.0/24, version 5
       {"BGP", F::kBgpTable, CharSet("B"),

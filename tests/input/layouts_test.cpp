@@ -247,6 +247,8 @@ TEST(Layouts, FurtherPathsOfTheNinePatternsYieldNothing) {
       {" * i 2.3.4.5 4294967295 100 0 i", {}},
       {" * i 2.3.4.5 10.1.1.2 4294967295 100 0 i", {"2.3.4.5/8"}},
       {" *>i 0.0.0.0", {"0.0.0.0/0"}},
+      // A Junos next hop under an entry of another table is no network.
+      {"                    >  to 192.168.5.1 via ge-0/0/1.5, Push 24011", {}},
   };
   for (const auto& [line, expected] : cases) {
     InputLines lines;
