@@ -79,7 +79,8 @@ double seconds(std::chrono::steady_clock::time_point since) {
 
 bool load(const char* path, CaptureFile* file) {
   std::string error;
-  return blReadFile(path, &file->lines, &error) && vdIDsource(file->lines, &file->format) &&
+  return blReadFile(ReadOnlyFile(path), &file->lines, &error) &&
+         vdIDsource(file->lines, &file->format) &&
          vdExtractRoutes(file->lines, file->format, &file->routes);
 }
 

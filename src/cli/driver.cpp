@@ -1,5 +1,6 @@
 #include "cli/driver.h"
 
+#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "cli/options.h"
 #include "cli/texts.h"
 #include "common/clock.h"
+#include "common/file.h"
 #include "common/output.h"
 #include "common/run_state.h"
 #include "input/extract.h"
@@ -33,11 +35,11 @@ struct Preparation {
   std::string readError;
 };
 
-// Reads, identifies and extracts the capture named `arg` into `file`; prints
+// Reads, identifies and extracts the capture `input` into `file`; prints
 // nothing.
-Preparation prepare(const std::string& arg, CaptureFile* file) {
+Preparation prepare(const ReadOnlyFile& input, CaptureFile* file) {
   Preparation p;
-  if (!blReadFile(arg, &file->lines, &p.readError)) {
+  if (!blReadFile(input, &file->lines, &p.readError)) {
     p.stage = p.readError.empty() ? Stage::kNotOpened : Stage::kReadFailed;
   } else if (!vdIDsource(file->lines, &file->format)) {
     p.stage = Stage::kNotRecognized;
@@ -66,13 +68,13 @@ int intStep(const Preparation& p) {
 // Prints the message of the step at which `p` stopped for the file `arg`.
 void vdPrintFailure(const Preparation& p, const std::string& arg) {
   if (p.stage == Stage::kReadFailed) {
-    vdReportTrouble("error reading " + arg + ": " + p.readError);
+    vdReportTrouble("error reading " + strPrintable(arg) + ": " + p.readError);
     return;
   }
   const char* message = p.stage == Stage::kNotOpened       ? kNotOpened
                         : p.stage == Stage::kNotRecognized ? kNotRecognized
                                                            : kNoRoutes;
-  vdWrite(message + arg);
+  vdWrite(message + strPrintable(arg));
   vdLineEnd();
 }
 
@@ -80,19 +82,19 @@ void vdPrintFailure(const Preparation& p, const std::string& arg) {
 // prepared here. True when both are ready; else prints the message of the
 // first step that failed, in the order: reading the first, reading the
 // second, identifying the first, the second, extracting the first, the second.
-bool blPrepareBoth(const std::string& arg1, const std::string& arg2) {
+bool blPrepareBoth(const std::string& arg1, const std::string& arg2, const TestStreams& inputs) {
   Preparation second;
   std::thread worker;
   try {
-    worker = std::thread([&] { second = prepare(arg2, &secondFile); });
+    worker = std::thread([&] { second = prepare(*inputs.second, &secondFile); });
   } catch (const std::system_error&) {
     // No thread to be had: one after the other.
   }
-  Preparation first = prepare(arg1, &firstFile);
+  Preparation first = prepare(*inputs.first, &firstFile);
   if (worker.joinable()) {
     worker.join();
   } else {
-    second = prepare(arg2, &secondFile);
+    second = prepare(*inputs.second, &secondFile);
   }
   if (intStep(first) == 3 && intStep(second) == 3) return true;
   if (intStep(first) <= intStep(second)) {
@@ -105,8 +107,8 @@ bool blPrepareBoth(const std::string& arg1, const std::string& arg2) {
 
 // Reads, identifies and extracts the first file alone, then prints its route
 // count or, when `list`, its routes.
-int intReportSingleFile(const std::string& arg, bool list) {
-  Preparation p = prepare(arg, &firstFile);
+int intReportSingleFile(const std::string& arg, const ReadOnlyFile& input, bool list) {
+  Preparation p = prepare(input, &firstFile);
   if (p.stage != Stage::kDone) {
     vdPrintFailure(p, arg);
     return 1;
@@ -123,8 +125,14 @@ int intReportSingleFile(const std::string& arg, bool list) {
   return 0;
 }
 
-int intRunTwoFiles(double startMillis, const std::string& arg1, const std::string& arg2) {
-  if (!blPrepareBoth(arg1, arg2)) return 1;
+int intRunTwoFiles(double startMillis, const std::string& arg1, const std::string& arg2,
+                   const TestStreams& inputs) {
+  if (inputs.first->blSameStream(*inputs.second)) {
+    vdReportTrouble(strPrintable(arg1) + " and " + strPrintable(arg2) +
+                    " are one stream, which can be read only once");
+    return 1;
+  }
+  if (!blPrepareBoth(arg1, arg2, inputs)) return 1;
   if (runFlags.blJson) {
     vdJsonBegin(arg1, &arg2);
   } else if (runFlags.blRoutesCount) {
@@ -135,13 +143,20 @@ int intRunTwoFiles(double startMillis, const std::string& arg1, const std::strin
 
 // Interprets the command line `words` and carries out its decision; returns
 // the exit status.
-int intCarryOut(double startMillis, const std::vector<std::string>& words) {
+int intCarryOut(double startMillis, const std::vector<std::string>& words,
+                bool standardInputClosed) {
   OptionPatterns optionPatterns;
   std::vector<std::string> args = vdTakeNewOptionWords(words, optionPatterns);
   // Standard output carries the document alone; messages go to standard error.
   if (runFlags.blJson) vdSendTextToStandardError();
   if (args.size() >= 2 && args[0] == kStandardInput && args[1] == kStandardInput) {
     vdReportTrouble("standard input (\"-\") can be only one of the two files");
+    return 1;
+  }
+  bool readsStandardInput = (!args.empty() && args[0] == kStandardInput) ||
+                            (args.size() >= 2 && args[1] == kStandardInput);
+  if (standardInputClosed && readsStandardInput) {
+    vdReportTrouble("standard input (\"-\") is closed");
     return 1;
   }
   TestStreams testStreams;
@@ -158,11 +173,11 @@ int intCarryOut(double startMillis, const std::vector<std::string>& words) {
     case Decision::kRefused:
       return 1;
     case Decision::kSingleFileCount:
-      return intReportSingleFile(args[0], false);
+      return intReportSingleFile(args[0], *testStreams.first, false);
     case Decision::kList:
-      return intReportSingleFile(args[0], true);
+      return intReportSingleFile(args[0], *testStreams.first, true);
     case Decision::kTwoFileRun:
-      return intRunTwoFiles(startMillis, args[0], args[1]);
+      return intRunTwoFiles(startMillis, args[0], args[1], testStreams);
   }
   return 1;
 }
@@ -171,8 +186,12 @@ int intCarryOut(double startMillis, const std::vector<std::string>& words) {
 
 int intRunTavik(int argc, char** argv) {
   double startMillis = dblClockMillis();
+  // Every allocation that fails ends the run the same way.
+  std::set_new_handler([] { vdFailOutOfMemory(); });
+  bool standardInputClosed = blFillClosedStandardDescriptors();
   vdSetUpOutput();
-  int status = intCarryOut(startMillis, std::vector<std::string>(argv + 1, argv + argc));
+  int status = intCarryOut(startMillis, std::vector<std::string>(argv + 1, argv + argc),
+                           standardInputClosed);
   // What could not be written is reported here at the latest.
   vdFlush();
   return status;

@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 
+#include "common/output.h"
+
 namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
@@ -19,7 +21,7 @@ void* pvBigAllocate(size_t bytes) {
   if (bytes < kMappedFrom) return ::operator new(bytes);
   void* block = mmap(nullptr, intWholeHugePages(bytes), PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (block == MAP_FAILED) throw std::bad_alloc();
+  if (block == MAP_FAILED) vdFailOutOfMemory();
   madvise(block, intWholeHugePages(bytes), MADV_HUGEPAGE);
   return block;
 }

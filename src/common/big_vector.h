@@ -14,8 +14,8 @@
 size_t intWholeHugePages(size_t bytes);
 
 // Returns a block of at least `bytes` bytes: small ones from the C++ heap,
-// large ones mapped apart in whole huge pages. Throws std::bad_alloc when
-// the memory cannot be had.
+// large ones mapped apart in whole huge pages. Memory that cannot be had
+// ends the run (vdFailOutOfMemory).
 void* pvBigAllocate(size_t bytes);
 
 // Releases a block of pvBigAllocate(`bytes`).

@@ -4,8 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+bool blFillClosedStandardDescriptors() {
+  bool inputClosed = false;
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1) continue;
+    if (fd == STDIN_FILENO) inputClosed = true;
+    // The lowest free number is `fd` itself, the lower ones being open.
+    int filler = open("/dev/null", O_RDONLY);
+    if (filler != fd && filler >= 0) close(filler);
+  }
+  return inputClosed;
+}
+
 ReadOnlyFile::ReadOnlyFile(const std::string& path) {
-  fd_ = path == kStandardInput ? dup(STDIN_FILENO) : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  fd_ = path == kStandardInput ? fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3)
+                               : open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) return;
   struct stat info;
   if (fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
@@ -16,4 +29,14 @@ ReadOnlyFile::ReadOnlyFile(const std::string& path) {
 
 ReadOnlyFile::~ReadOnlyFile() {
   if (fd_ >= 0) close(fd_);
+}
+
+bool ReadOnlyFile::blSameStream(const ReadOnlyFile& other) const {
+  struct stat mine;
+  struct stat theirs;
+  if (!blIsOpen() || !other.blIsOpen() || fstat(fd_, &mine) != 0 ||
+      fstat(other.fd_, &theirs) != 0) {
+    return false;
+  }
+  return !S_ISREG(mine.st_mode) && mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }

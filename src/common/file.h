@@ -7,7 +7,15 @@
 // The path that names standard input.
 inline constexpr char kStandardInput[] = "-";
 
-// Owns a file descriptor opened read-only; closes it when it ends.
+// Opens /dev/null read-only onto each of the descriptors 0, 1 and 2 that is
+// closed, so that no file opened later takes one of their numbers, and a
+// write to a closed standard output still fails. Returns true when standard
+// input was closed. Call once, before anything is opened.
+bool blFillClosedStandardDescriptors();
+
+// Owns a file descriptor opened read-only; closes it when it ends. Every
+// input is opened once, so a named pipe or a process substitution is read
+// from the descriptor that was first opened.
 class ReadOnlyFile {
  public:
   // Opens `path` for reading without exclusive access; kStandardInput opens
@@ -20,6 +28,11 @@ class ReadOnlyFile {
 
   bool blIsOpen() const { return fd_ >= 0; }
   int fd() const { return fd_; }
+
+  // True when both are open on one stream that can be read only once (a
+  // pipe, a terminal, a socket), as "-" and /dev/stdin are; two openings of
+  // one regular file are two readings, not one stream.
+  bool blSameStream(const ReadOnlyFile& other) const;
 
  private:
   int fd_ = -1;

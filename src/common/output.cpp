@@ -1,7 +1,11 @@
 #include "common/output.h"
 
+#include <fcntl.h>
+#include <stdio_ext.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +18,10 @@ bool blFlushEachLine = true;
 // Where reports and run messages go: standard output, or standard error while
 // standard output carries a JSON document.
 FILE* textStream = stdout;
+// Where a regular file on standard output stood when the run began, or -1
+// when standard output is something else, or a file that held more past that
+// point than the run would write: the point vdRetractOutput cuts back to.
+off_t retractTo = -1;
 
 void vdPut(FILE* stream, std::string_view text) {
   if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) vdFailWrite(errno);
@@ -24,6 +32,12 @@ void vdPut(FILE* stream, std::string_view text) {
 void vdSetUpOutput() {
   blFlushEachLine = isatty(STDOUT_FILENO) != 0;
   if (!blFlushEachLine) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+  struct stat info;
+  int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags == -1 || fstat(STDOUT_FILENO, &info) != 0 || !S_ISREG(info.st_mode)) return;
+  // Appended writes land at the end wherever the offset stands.
+  off_t start = (flags & O_APPEND) != 0 ? info.st_size : lseek(STDOUT_FILENO, 0, SEEK_CUR);
+  if (start >= 0 && info.st_size <= start) retractTo = start;
 }
 
 void vdSendTextToStandardError() {
@@ -73,7 +87,62 @@ void vdReportTrouble(std::string_view reason) {
   vdWriteError("tavik: " + std::string(reason) + "\n");
 }
 
+void vdRetractOutput() {
+  __fpurge(stdout);
+  if (retractTo < 0) return;
+  struct stat info;
+  if (fstat(STDOUT_FILENO, &info) != 0 || info.st_size <= retractTo) return;
+  if (ftruncate(STDOUT_FILENO, retractTo) == 0) lseek(STDOUT_FILENO, retractTo, SEEK_SET);
+}
+
+void vdEndRun(std::string_view reason) {
+  vdRetractOutput();
+  // Built on the stack: the reason may be that memory ran out.
+  char line[512];
+  size_t size = std::min(reason.size(), sizeof line - 8);
+  std::memcpy(line, "tavik: ", 7);
+  std::memcpy(line + 7, reason.data(), size);
+  line[7 + size] = '\n';
+  if (::write(STDERR_FILENO, line, 8 + size) < 0) {
+    // Nowhere left to tell.
+  }
+  _exit(1);
+}
+
 void vdFailOutOfMemory() {
-  vdWriteError("tavik: out of memory\n");
-  std::exit(1);
+  vdEndRun("out of memory");
+}
+
+std::string strPrintable(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    bool c1 = byte == 0xc2 && next >= 0x80 && next <= 0x9f;
+    if (byte >= 0x20 && byte != 0x7f && !c1) {
+      shown += static_cast<char>(byte);
+      continue;
+    }
+    static const char kHex[] = "0123456789abcdef";
+    auto escape = [&shown](unsigned char b) {
+      shown += "\\x";
+      shown += kHex[b >> 4];
+      shown += kHex[b & 15];
+    };
+    if (byte == '\n') {
+      shown += "\\n";
+    } else if (byte == '\r') {
+      shown += "\\r";
+    } else if (byte == '\t') {
+      shown += "\\t";
+    } else if (c1) {
+      escape(byte);
+      escape(next);
+      ++i;
+    } else {
+      escape(byte);
+    }
+  }
+  return shown;
 }

@@ -7,9 +7,11 @@
 #ifndef TAVIK_COMMON_OUTPUT_H_
 #define TAVIK_COMMON_OUTPUT_H_
 
+#include <string>
 #include <string_view>
 
-// Chooses the buffering of standard output; call once before any output.
+// Chooses the buffering of standard output and notes where a regular file
+// on standard output stands, for vdRetractOutput; call once before any output.
 void vdSetUpOutput();
 
 // From now on, reports and run messages (vdWrite, vdLineEnd, vdWriteLine) go
@@ -45,7 +47,25 @@ void vdFlush();
 // error. Every function here that writes to standard output ends so on failure.
 [[noreturn]] void vdFailWrite(int error);
 
-// Ends the process with status 1 after "tavik: out of memory" on standard error.
+// Takes back what this run wrote to standard output: drops what is still
+// buffered and, when standard output is a regular file, cuts the file back to
+// where the run found it. What already went into a pipe or onto a terminal
+// cannot be taken back. Safe on any thread.
+void vdRetractOutput();
+
+// Ends the process at once with status 1: takes back the run's output
+// (vdRetractOutput), writes "tavik: ", `reason` and a line end to standard
+// error, and exits without running destructors, so that worker threads still
+// running are stopped with the process rather than left to race its clean-up.
+// Safe on any thread.
+[[noreturn]] void vdEndRun(std::string_view reason);
+
+// Every allocation failure of the program ends here: vdEndRun("out of memory").
 [[noreturn]] void vdFailOutOfMemory();
+
+// `text` with every control byte shown as an escape: "\n", "\r", "\t",
+// and "\xHH" for the others (C1 controls in UTF-8 included), so that a file
+// name in a message cannot drive the terminal. Other text stands as it is.
+std::string strPrintable(std::string_view text);
 
 #endif  // TAVIK_COMMON_OUTPUT_H_

@@ -28,10 +28,7 @@ struct ThreadMatchState {
     data = pcre2_match_data_create(32, nullptr);
     context = pcre2_match_context_create(nullptr);
     stack = pcre2_jit_stack_create(32 * 1024, 8 * 1024 * 1024, nullptr);
-    if (data == nullptr || context == nullptr || stack == nullptr) {
-      std::fputs("out of memory for pattern matching\n", stderr);
-      std::abort();
-    }
+    if (data == nullptr || context == nullptr || stack == nullptr) vdFailOutOfMemory();
     pcre2_jit_stack_assign(context, nullptr, stack);
     // As in ECMAScript, a search runs to its answer: the patterns here are
     // linear in the line, but a line of tens of megabytes takes more steps
@@ -51,10 +48,10 @@ ThreadMatchState& threadState() {
 }
 
 [[noreturn]] void vdFailMatch(int error) {
+  if (error == PCRE2_ERROR_NOMEMORY) vdFailOutOfMemory();
   PCRE2_UCHAR message[256];
   pcre2_get_error_message(error, message, sizeof message);
-  vdReportTrouble(std::string("pattern matching failed: ") + reinterpret_cast<char*>(message));
-  std::exit(1);
+  vdEndRun(std::string("pattern matching failed: ") + reinterpret_cast<char*>(message));
 }
 
 }  // namespace

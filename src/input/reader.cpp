@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/file.h"
 #include "common/output.h"
 
 namespace {
@@ -15,9 +14,8 @@ constexpr size_t kMinimumRead = size_t{1} << 16;
 
 }  // namespace
 
-bool blReadFile(const std::string& path, InputLines* dest, std::string* error) {
+bool blReadFile(const ReadOnlyFile& file, InputLines* dest, std::string* error) {
   error->clear();
-  ReadOnlyFile file(path);
   if (!file.blIsOpen()) return false;
   TextBuffer& buffer = dest->buffer();
   struct stat info;
@@ -39,5 +37,23 @@ bool blReadFile(const std::string& path, InputLines* dest, std::string* error) {
     if (got == 0) break;
     buffer.vdSetSize(buffer.size() + static_cast<size_t>(got));
   }
+  vdDecodeText(&buffer);
   return true;
+}
+
+void vdDecodeText(TextBuffer* text) {
+  static constexpr char kByteOrderMark[] = "\xef\xbb\xbf";
+  char* data = text->data();
+  size_t size = text->size();
+  if (text->view().starts_with(kByteOrderMark)) {
+    size -= 3;
+    std::memmove(data, data + 3, size);
+    text->vdSetSize(size);
+  }
+  if (size == 0 || std::memchr(data, '\n', size) != nullptr) return;
+  for (char* cr = static_cast<char*>(std::memchr(data, '\r', size)); cr != nullptr;
+       cr = static_cast<char*>(
+           std::memchr(cr + 1, '\r', size - static_cast<size_t>(cr + 1 - data)))) {
+    *cr = '\n';
+  }
 }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "common/output.h"
+
 namespace {
 
 // Blocks are multiples of this, a header included.
@@ -37,17 +39,20 @@ size_t sizeClass(int bytes) {
   return (static_cast<size_t>(bytes) + kHeader + kGrain - 1) / kGrain;
 }
 
+// A block of the C heap; memory that cannot be had ends the run.
+void* cHeapMalloc(int bytes) {
+  auto* block = static_cast<char*>(std::malloc(static_cast<size_t>(bytes) + kHeader));
+  if (block == nullptr) vdFailOutOfMemory();
+  uint64_t marks[2] = {kFromCHeap, static_cast<uint64_t>(bytes)};
+  std::memcpy(block, marks, sizeof marks);
+  return block + kHeader;
+}
+
 void* heapMalloc(int bytes) {
   if (bytes <= 0) bytes = 1;
   size_t cls = sizeClass(bytes);
+  if (cls >= kClasses) return cHeapMalloc(bytes);
   char* block = nullptr;
-  if (cls >= kClasses) {
-    block = static_cast<char*>(std::malloc(static_cast<size_t>(bytes) + kHeader));
-    if (block == nullptr) return nullptr;
-    uint64_t marks[2] = {kFromCHeap, static_cast<uint64_t>(bytes)};
-    std::memcpy(block, marks, sizeof marks);
-    return block + kHeader;
-  }
   {
     std::lock_guard<std::mutex> guard(heap.lock);
     if (heap.freeLists[cls] != nullptr) {
@@ -58,7 +63,8 @@ void* heapMalloc(int bytes) {
       heap.next += cls * kGrain;
     }
   }
-  if (block == nullptr) return nullptr;
+  // Without a region, or with the region used up, from the C heap.
+  if (block == nullptr) return cHeapMalloc(bytes);
   uint64_t marks[2] = {cls, 0};
   std::memcpy(block, marks, sizeof marks);
   return block + kHeader;
@@ -95,7 +101,6 @@ int heapSize(void* payload) {
 void* heapRealloc(void* payload, int bytes) {
   if (heapSize(payload) >= bytes) return payload;
   void* bigger = heapMalloc(bytes);
-  if (bigger == nullptr) return nullptr;
   std::memcpy(bigger, payload, static_cast<size_t>(heapSize(payload)));
   heapFree(payload);
   return bigger;
@@ -115,16 +120,19 @@ void heapShutdown(void*) {}
 }  // namespace
 
 bool blInstallSqliteHeap() {
+  // Where the address space is limited, the region may not be had: every
+  // block then comes from the C heap, still under the one memory policy.
   void* region = mmap(nullptr, kRegion, PROT_READ | PROT_WRITE,
                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (region == MAP_FAILED) return false;
-  madvise(region, kRegion, MADV_HUGEPAGE);
+  if (region != MAP_FAILED) {
+    madvise(region, kRegion, MADV_HUGEPAGE);
+    heap.next = static_cast<char*>(region);
+    heap.end = heap.next + kRegion;
+  }
   static const sqlite3_mem_methods methods = {heapMalloc,  heapFree, heapRealloc,  heapSize,
                                               heapRoundup, heapInit, heapShutdown, nullptr};
-  heap.next = static_cast<char*>(region);
-  heap.end = heap.next + kRegion;
   if (sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK) return true;
-  munmap(region, kRegion);
+  if (region != MAP_FAILED) munmap(region, kRegion);
   heap.next = heap.end = nullptr;
   return false;
 }

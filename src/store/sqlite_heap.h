@@ -7,9 +7,10 @@
 #ifndef TAVIK_STORE_SQLITE_HEAP_H_
 #define TAVIK_STORE_SQLITE_HEAP_H_
 
-// Makes SQLite allocate from this heap. Must run before SQLite's first use;
-// returns false (SQLite then keeps its own allocator) when it is too late or
-// the region cannot be reserved.
+// Makes SQLite allocate from this heap, whose blocks come from the C heap
+// when the region cannot be reserved; memory that cannot be had ends the run
+// (vdFailOutOfMemory). Must run before SQLite's first use; returns false
+// (SQLite then keeps its own allocator) when it is too late.
 bool blInstallSqliteHeap();
 
 #endif  // TAVIK_STORE_SQLITE_HEAP_H_

@@ -113,10 +113,10 @@ TEST_F(BadInput, LineEndsOfEveryKind) {
   vdWriteFile("cr", crOnly);
   EXPECT_EQ(run({"lf", "--rc"}).out, count);
   EXPECT_EQ(run({"mixed", "--rc"}).out, count);
-  // One long line: no route line starts it, so the nine patterns recognise
-  // nothing; a terminal shows only its last overwrite, and that one is read.
+  // Carriage returns and no line feed: old-style line ends, each one a line.
+  EXPECT_EQ(run({"cr", "--rc"}).out, count);
   RunResult r = run({"cr", "--list"});
-  EXPECT_EQ(r.out, "10.1.2.0/8\n");
+  EXPECT_EQ(r.out, run({"lf", "--list"}).out);
   EXPECT_EQ(r.status, 0);
 }
 
