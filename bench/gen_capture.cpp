@@ -1,7 +1,7 @@
 // Writes a realistic capture of one of tavik's nine formats with a given
 // number of routes, deterministic for a seed.
 //
-//   gen_capture FORMAT ROUTES SEED [ROUTES_FILE [OTHER_SEED]]
+//   gen_capture [--short-prefixes] FORMAT ROUTES SEED [ROUTES_FILE [OTHER_SEED]]
 //
 // FORMAT is a tag (RIB, BGP, EIGRP, OSPF, NXOS_RIB, NXOS_OSPF, JRIB, JBGP,
 // JOSPF), or EBGP: "show ip bgp" on a border router fed by eBGP, every best
@@ -27,8 +27,14 @@ struct Prefix {
   int length;
 };
 
+// With --short-prefixes, 2.5% of the prefixes are /8 to /15, evenly, instead
+// of 0.4% mostly /13 to /15: two tables of 500,000 routes then hold about 14
+// million component pairs, two of 1,000,000 about 57 million.
+bool shortPrefixes = false;
+
 int randomLength(std::mt19937_64& gen) {
   int roll = static_cast<int>(gen() % 1000);
+  if (shortPrefixes && roll < 25) return 8 + static_cast<int>(gen() % 8);
   if (roll < 600) return 24;
   if (roll < 900) return 16 + static_cast<int>(gen() % 8);
   if (roll < 996) return 25 + static_cast<int>(gen() % 8);
@@ -186,8 +192,15 @@ std::string writeRoute(FILE* out, const std::string& format, const Prefix& p, si
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--short-prefixes") {
+    shortPrefixes = true;
+    --argc;
+    ++argv;
+  }
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s FORMAT ROUTES SEED [ROUTES_FILE [OTHER_SEED]]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s [--short-prefixes] FORMAT ROUTES SEED [ROUTES_FILE [OTHER_SEED]]\n",
+                 argv[0]);
     return 2;
   }
   std::string format = argv[1];

@@ -88,7 +88,7 @@ bool blCompareAddresses(const std::string& firstArg, const std::string& secondAr
   };
   bool loaded = blPrepareAndLoad(false, insert, firstArg, secondArg);
   if (maker.joinable()) maker.join();
-  return loaded && vdExecThreads(intDefaultWorkerCount()) &&
+  return loaded && vdExecThreads(intDefaultWorkerCount(), !runFlags.blNumbers) &&
          (runFlags.blJson ? blJsonComponents() : vdPrintComponents());
 }
 

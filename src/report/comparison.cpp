@@ -104,7 +104,8 @@ bool vdPrintComponents() {
   const std::string header = strMakeHeader(&w);
   clDBHandles handles;
   uint32_t count = 0;
-  if (!blOpenComponents(&handles, &count)) return false;
+  sqlite3* results = nullptr;
+  if (!blOpenComponents(&handles, &count, &results)) return false;
   if (runFlags.blNumbers) {
     vdPrintHeader(header);
     vdWrite("Component matches: " + std::to_string(count));
@@ -114,7 +115,7 @@ bool vdPrintComponents() {
   vdLineEnd();
   vdWrite("Component matches:\n");
   vdPrintHeader(header);
-  if (!blEachComponent(count, [w](std::string_view left, std::string_view right) {
+  if (!blEachComponent(results, count, [w](std::string_view left, std::string_view right) {
         vdPrintComponent(left, right, w);
       })) {
     return false;

@@ -101,12 +101,13 @@ void vdJsonMatching() {
 bool blJsonComponents() {
   clDBHandles handles;
   uint32_t count = 0;
-  if (!blOpenComponents(&handles, &count)) return false;
+  sqlite3* results = nullptr;
+  if (!blOpenComponents(&handles, &count, &results)) return false;
   vdWriteData(", \"components\": {\"count\": " + std::to_string(count));
   if (!runFlags.blNumbers) {
     vdWriteData(", \"pairs\": [");
     bool first = true;
-    if (!blEachComponent(count, [&first](std::string_view left, std::string_view right) {
+    if (!blEachComponent(results, count, [&first](std::string_view left, std::string_view right) {
           vdJsonComponent(left, right, &first);
         })) {
       return false;

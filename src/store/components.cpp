@@ -11,7 +11,7 @@
 
 #include "common/output.h"
 #include "common/run_state.h"
-#include "store/bulk_insert.h"
+#include "store/pair_storage.h"
 
 namespace {
 
@@ -37,35 +37,25 @@ bool blTablesHoldRows() {
   return true;
 }
 
-// Stores in tbl_results the chunks of `streams`, stream by stream, as they
-// come, in one transaction that is left open, and appends them to `pairs`.
-// `searchUnstarted(k)` searches the range of stream k on this thread before
-// it is read, when `unstarted` lists k. False, after reporting it, when a
-// chunk cannot be stored; the streams are then read to their end all the same.
+// Hands the chunks of `streams` to `storage`, stream by stream, as they come.
+// The range of a stream that `unstarted` lists has no worker: it is searched
+// here in its turn by `searchHere(k, sink)`, straight into `storage`. False,
+// after reporting it, when a chunk cannot be stored; the streams are then read
+// to their end all the same.
 bool blStorePairs(std::vector<PairStream>& streams, const std::vector<size_t>& unstarted,
-                  const std::function<void(size_t)>& searchUnstarted, ComponentPairs* pairs) {
-  sqlite3* conn = sqltResultsConn;
-  const char* what = "storing the component matches";
-  bool stored = blCheckExec(sqlite3_exec(conn, "BEGIN TRANSACTION", nullptr, nullptr, nullptr),
-                            nullptr, conn, what);
+                  const std::function<void(size_t, const PairSink&)>& searchHere,
+                  PairStorage* storage) {
+  bool stored = true;
+  PairSink store = [&stored, storage](ComponentPairs chunk) {
+    stored = storage->blAdd(chunk) && stored;
+  };
   ComponentPairs chunk;
   for (size_t k = 0; k < streams.size(); ++k) {
-    if (std::find(unstarted.begin(), unstarted.end(), k) != unstarted.end()) searchUnstarted(k);
-    while (streams[k].blNext(&chunk)) {
-      if (!stored) continue;
-      pairs->insert(pairs->end(), chunk.begin(), chunk.end());
-      int rc = SQLITE_OK;
-      BulkResult result = bulkInsert(
-          conn, "insert into tbl_results (cidr1, cidr2) values ", 2, chunk.size(),
-          [&chunk](sqlite3_stmt* stmt, size_t row, int first) {
-            vdBindText(stmt, first, addressTable1[chunk[row].first].text);
-            vdBindText(stmt, first + 1, addressTable2[chunk[row].second].text);
-          },
-          &rc);
-      stored = result == BulkResult::kInserted ||
-               blCheckResult(result == BulkResult::kNotPrepared ? sqlite3_errcode(conn) : rc, conn,
-                             what);
+    if (std::find(unstarted.begin(), unstarted.end(), k) != unstarted.end()) {
+      searchHere(k, store);
+      continue;
     }
+    while (streams[k].blNext(&chunk)) store(std::move(chunk));
   }
   return stored;
 }
@@ -80,10 +70,12 @@ std::string strThreadId(const std::thread::id& id) {
 
 void PairStream::vdPush(ComponentPairs chunk) {
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return waitingPairs_ < kMaxWaitingPairs; });
+    waitingPairs_ += chunk.size();
     chunks_.push_back(std::move(chunk));
   }
-  changed_.notify_one();
+  changed_.notify_all();
 }
 
 void PairStream::vdFinish() {
@@ -95,16 +87,20 @@ void PairStream::vdFinish() {
 }
 
 bool PairStream::blNext(ComponentPairs* chunk) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return finished_ || !chunks_.empty(); });
-  if (chunks_.empty()) return false;
-  *chunk = std::move(chunks_.front());
-  chunks_.pop_front();
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return finished_ || !chunks_.empty(); });
+    if (chunks_.empty()) return false;
+    *chunk = std::move(chunks_.front());
+    chunks_.pop_front();
+    waitingPairs_ -= chunk->size();
+  }
+  changed_.notify_all();
   return true;
 }
 
 clThrData::clThrData(int32_t lower, int32_t upper, const std::optional<ContainmentIndex>& index,
-                     const std::shared_future<void>& indexReady, PairStream* out) {
+                     const std::shared_future<void>& indexReady, const PairSink& sink) {
   // Opened in this order, so the results handles end first. The routes come
   // from memory and the driver stores the pairs, but a worker that cannot
   // reach the databases still fails, saying so under --deb.
@@ -124,7 +120,7 @@ clThrData::clThrData(int32_t lower, int32_t upper, const std::optional<Containme
     indexReady.wait();
     ComponentPairs pairs;
     index->vdFindPairs(groups, &pairs);
-    if (!pairs.empty()) out->vdPush(std::move(pairs));
+    if (!pairs.empty()) sink(std::move(pairs));
   }
 }
 
@@ -134,7 +130,7 @@ int32_t intDefaultWorkerCount() {
   return hardware >= 2 ? static_cast<int32_t>(hardware) - 1 : 1;
 }
 
-bool vdExecThreads(int32_t workerCount) {
+bool vdExecThreads(int32_t workerCount, bool keepPairs) {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(sqltRoutesConn, "SELECT MAX(rowid) FROM tbl_routes_1;", -1, &stmt,
                          nullptr) != SQLITE_OK) {
@@ -181,12 +177,15 @@ bool vdExecThreads(int32_t workerCount) {
   std::vector<size_t> unstarted;
   // Worker k searches rowids [lower, upper]: the first starts at 0, each
   // next one after its predecessor, and the last takes the remainder.
-  auto work = [&](size_t k) {
+  auto search = [&](size_t k, const PairSink& sink) {
     int32_t lower = k == 0 ? 0 : static_cast<int32_t>(k) * share + 1;
     int32_t upper = static_cast<int32_t>(k) == workerCount - 1
                         ? maxRowid
                         : (static_cast<int32_t>(k) + 1) * share;
-    workersOk[k] = clThrData(lower, upper, index, indexReady, &streams[k]).ok();
+    workersOk[k] = clThrData(lower, upper, index, indexReady, sink).ok();
+  };
+  auto work = [&](size_t k) {
+    search(k, [&streams, k](ComponentPairs chunk) { streams[k].vdPush(std::move(chunk)); });
     streams[k].vdFinish();
   };
   for (size_t k = 0; k < streams.size(); ++k) {
@@ -201,8 +200,8 @@ bool vdExecThreads(int32_t workerCount) {
   index.emplace(addressTable2);
   indexBuilt.set_value();
   // A range whose thread could not be started is searched here, in its turn.
-  ComponentPairs pairs;
-  bool stored = blStorePairs(streams, unstarted, work, &pairs);
+  PairStorage storage(keepPairs);
+  bool stored = blStorePairs(streams, unstarted, search, &storage);
   size_t remaining = threads.size();
   for (std::thread& thread : threads) {
     vdDebugLine("Joining thread " + strThreadId(thread.get_id()));
@@ -213,12 +212,7 @@ bool vdExecThreads(int32_t workerCount) {
   vdDebugLine("All threads completed.");
   // Pairs of a search that some worker could not do would be partial.
   bool searched = std::find(workersOk.begin(), workersOk.end(), 0) == workersOk.end();
-  if (stored && searched &&
-      blCheckExec(sqlite3_exec(sqltResultsConn, "COMMIT TRANSACTION", nullptr, nullptr, nullptr),
-                  nullptr, sqltResultsConn, "storing the component matches")) {
-    componentPairs = std::move(pairs);
-    return true;
-  }
-  sqlite3_exec(sqltResultsConn, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
-  return false;
+  if (!stored || !searched || !storage.blFinish()) return false;
+  componentResults = {storage.count(), keepPairs, storage.takeFile()};
+  return true;
 }

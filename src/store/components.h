@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -18,11 +19,19 @@
 #include "store/containment.h"
 #include "store/databases.h"
 
+// Where a search hands each chunk of pairs it found, in order.
+using PairSink = std::function<void(ComponentPairs)>;
+
 // The pairs of one worker, chunk by chunk, handed from its thread to the
 // thread that stores them. Every member is safe on any thread.
 class PairStream {
  public:
-  // Appends a chunk of pairs.
+  // Pairs waiting in a stream before its worker waits for them to be taken:
+  // the memory of pairs found faster than they are stored stays bounded.
+  static constexpr size_t kMaxWaitingPairs = size_t{1} << 20;
+
+  // Appends a chunk of pairs, first waiting while kMaxWaitingPairs or more
+  // are waiting.
   void vdPush(ComponentPairs chunk);
   // Says that no chunk follows.
   void vdFinish();
@@ -34,18 +43,18 @@ class PairStream {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<ComponentPairs> chunks_;
+  size_t waitingPairs_ = 0;
   bool finished_ = false;
 };
 
 // One worker: constructing it opens connections of its own to both databases
 // (closed when it is done), waits until `index` (the second table) is ready,
 // and searches the rows of addressTable1 whose rowids lie in [lower, upper],
-// pushing the pairs onto `out` in order, a chunk at a time. It does not finish
-// `out`.
+// handing the pairs to `sink` in order, a chunk at a time.
 class clThrData {
  public:
   clThrData(int32_t lower, int32_t upper, const std::optional<ContainmentIndex>& index,
-            const std::shared_future<void>& indexReady, PairStream* out);
+            const std::shared_future<void>& indexReady, const PairSink& sink);
 
   // False when the worker could not open its connections (said under --deb);
   // it then searched nothing.
@@ -57,13 +66,14 @@ class clThrData {
 
 // Runs the whole search on `workerCount` (at least 1) worker threads, each
 // taking a contiguous rowid range of tbl_routes_1 (the last one the
-// remainder), fills tbl_results and returns true; an empty tbl_routes_1 is
-// said so and searched no further. The routes are read from addressTable1
+// remainder), sets componentResults and returns true; the pairs are stored in
+// tbl_results (see PairStorage) when `keepPairs`, else only counted. An empty
+// tbl_routes_1 is said so and searched no further. The routes are read from addressTable1
 // and addressTable2, which must be what the tables hold. Returns false, after
 // reporting it, when the row count cannot be read (sqltRoutesConn is then
 // closed), a table's row count is not that of its rows in memory, a worker
 // failed or the pairs cannot be stored (none are then).
-bool vdExecThreads(int32_t workerCount);
+bool vdExecThreads(int32_t workerCount, bool keepPairs = true);
 
 // The run's worker count: one fewer than the hardware threads, at least one.
 int32_t intDefaultWorkerCount();

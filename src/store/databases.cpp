@@ -14,7 +14,7 @@ sqlite3* sqltResultsConn = nullptr;
 
 AddressRows addressTable1;
 AddressRows addressTable2;
-ComponentPairs componentPairs;
+ComponentResults componentResults;
 const RouteList* textTable1 = nullptr;
 const RouteList* textTable2 = nullptr;
 
@@ -110,7 +110,8 @@ bool blPrepDB(bool textMode) {
 bool vdCleanUp() {
   addressTable1 = {};
   addressTable2 = {};
-  componentPairs = {};
+  sqlite3_close(componentResults.file);
+  componentResults = {};
   textTable1 = nullptr;
   textTable2 = nullptr;
   bool routesClosed = blClose(&sqltRoutesConn);

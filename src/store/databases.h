@@ -50,9 +50,18 @@ extern const RouteList* textTable2;
 using ComponentPair = std::pair<uint32_t, uint32_t>;
 using ComponentPairs = BigVector<ComponentPair>;
 
-// What tbl_results holds, row by row: set by the component search when its
-// pairs were committed, emptied when the databases are prepared or cleaned up.
-extern ComponentPairs componentPairs;
+// What the component search left for its report: the number of pairs it
+// found; whether tbl_results holds them (not when only the count was asked);
+// and the connection of the temporary database file that holds tbl_results
+// once the pairs outgrew memory, null while the shared in-memory results
+// database holds it. Set when the search's pairs were committed; emptied, the
+// file closed, when the databases are prepared or cleaned up.
+struct ComponentResults {
+  uint64_t count = 0;
+  bool stored = false;
+  sqlite3* file = nullptr;
+};
+extern ComponentResults componentResults;
 
 // Empty when `table` holds `loadedRows` rows with rowids from 1, as its rows
 // in memory say; else why not: the database's error text, or "<table> does

@@ -100,20 +100,38 @@ bool blCountComponents(sqlite3* conn, uint32_t* count) {
   return sqlite3_finalize(stmt) == SQLITE_OK && (rc == SQLITE_ROW || rc == SQLITE_DONE);
 }
 
-bool blOpenComponents(clDBHandles* handles, uint32_t* count) {
-  blOpenDatabase(sqltResultsDB, &handles->sqltResults,
-                 "clThrData() constructor: Could not open results  database: ");
-  return blCountComponents(handles->sqltResults, count);
+bool blOpenComponents(clDBHandles* handles, uint32_t* count, sqlite3** results) {
+  if (componentResults.file != nullptr) {
+    *results = componentResults.file;
+  } else {
+    blOpenDatabase(sqltResultsDB, &handles->sqltResults,
+                   "clThrData() constructor: Could not open results  database: ");
+    *results = handles->sqltResults;
+  }
+  if (!blCountComponents(*results, count)) return false;
+  if (!componentResults.stored) *count = static_cast<uint32_t>(componentResults.count);
+  return true;
 }
 
-bool blEachComponent(uint32_t count,
+bool blEachComponent(sqlite3* results, uint32_t count,
                      const std::function<void(std::string_view, std::string_view)>& row) {
-  if (count != componentPairs.size()) {
-    vdReportTrouble("reading the component matches: tbl_results does not hold the stored pairs");
+  const char* what = "reading the component matches";
+  if (!componentResults.stored || count != componentResults.count) {
+    vdReportTrouble(std::string(what) + ": tbl_results does not hold the stored pairs");
     return false;
   }
-  for (const auto& [first, second] : componentPairs) {
-    row(addressTable1[first].text, addressTable2[second].text);
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(results, "select cidr1, cidr2 from tbl_results", -1, &stmt, nullptr) !=
+      SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return blCheckResult(sqlite3_errcode(results), results, what);
   }
-  return true;
+  auto text = [stmt](int column) {
+    return std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                            static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
+  };
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(text(0), text(1));
+  int finalized = sqlite3_finalize(stmt);
+  return blCheckResult(rc == SQLITE_DONE ? finalized : rc, results, what);
 }

@@ -38,14 +38,18 @@ bool blGetMatching();
 // returns false.
 bool blCountComponents(sqlite3* conn, uint32_t* count);
 
-// Opens a results connection of its own into `handles` (a failed open shows
-// as the count that cannot be prepared) and counts the pairs, as above.
-bool blOpenComponents(clDBHandles* handles, uint32_t* count);
+// Finds the connection that reads tbl_results into `*results`: the temporary
+// file's of componentResults, or one of its own opened into `handles` (a
+// failed open shows as the count that cannot be prepared). Counts the pairs
+// there, as above; when the search stored none (only their count was
+// asked), `count` is the search's.
+bool blOpenComponents(clDBHandles* handles, uint32_t* count, sqlite3** results);
 
 // Hands every pair of tbl_results, in the order stored, to `row` (cidr1,
-// cidr2), reading them from componentPairs, once `count` (the table's row
-// count) shows that it holds them; else reports that and returns false.
-bool blEachComponent(uint32_t count,
+// cidr2), reading them through `results` a row at a time, once `count` (the
+// table's row count) shows that it holds the search's pairs; else, or when
+// they cannot be read, reports that and returns false.
+bool blEachComponent(sqlite3* results, uint32_t count,
                      const std::function<void(std::string_view, std::string_view)>& row);
 
 // The query texts of the two differences and of the exact matches.

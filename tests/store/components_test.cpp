@@ -65,7 +65,9 @@ class Components : public ::testing::Test {
     EXPECT_TRUE(blInsertIPRoutes(true));
     EXPECT_TRUE(blInsertIPRoutes(false));
     EXPECT_TRUE(vdExecThreads(workers));
-    return selectRows(sqltResultsConn, "select cidr1, cidr2 from tbl_results order by rowid");
+    // Past kPairsInMemory pairs, a temporary database file holds them.
+    sqlite3* results = componentResults.file ? componentResults.file : sqltResultsConn;
+    return selectRows(results, "select cidr1, cidr2 from tbl_results order by rowid");
   }
 };
 

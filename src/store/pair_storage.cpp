@@ -1,0 +1,86 @@
+#include "store/pair_storage.h"
+
+#include "store/bulk_insert.h"
+
+namespace {
+
+const char kWhat[] = "storing the component matches";
+
+// Opens a temporary database file holding an empty tbl_results into `*conn`.
+// An empty file name makes SQLite create the file in the temporary directory
+// and unlink it at once; no journal is kept, since the file is thrown away
+// on failure. False, after reporting it, when that cannot be done.
+bool blOpenFile(sqlite3** conn) {
+  int rc = sqlite3_open_v2("", conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return blCheckResult(rc, *conn, kWhat);
+  return blCheckExec(
+      sqlite3_exec(
+          *conn,
+          "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; "
+          "PRAGMA page_size=65536; PRAGMA cache_size=-16384; create table tbl_results(cidr1 text, "
+          "cidr2 text)",
+          nullptr, nullptr, nullptr),
+      nullptr, *conn, kWhat);
+}
+
+}  // namespace
+
+PairStorage::~PairStorage() {
+  if (inTransaction_) sqlite3_exec(target_, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
+  sqlite3_close(file_);
+}
+
+bool PairStorage::blBegin(sqlite3* conn) {
+  target_ = conn;
+  inTransaction_ = blCheckExec(sqlite3_exec(conn, "BEGIN TRANSACTION", nullptr, nullptr, nullptr),
+                               nullptr, conn, kWhat);
+  return inTransaction_;
+}
+
+bool PairStorage::blStore(const ComponentPairs& pairs) {
+  int rc = SQLITE_OK;
+  BulkResult result = bulkInsert(
+      target_, "insert into tbl_results (cidr1, cidr2) values ", 2, pairs.size(),
+      [&pairs](sqlite3_stmt* stmt, size_t row, int first) {
+        vdBindText(stmt, first, addressTable1[pairs[row].first].text);
+        vdBindText(stmt, first + 1, addressTable2[pairs[row].second].text);
+      },
+      &rc);
+  return result == BulkResult::kInserted ||
+         blCheckResult(result == BulkResult::kNotPrepared ? sqlite3_errcode(target_) : rc, target_,
+                       kWhat);
+}
+
+bool PairStorage::blAdd(const ComponentPairs& chunk) {
+  count_ += chunk.size();
+  if (!keep_ || failed_) return !failed_;
+  if (target_ == nullptr) {
+    heldBack_.insert(heldBack_.end(), chunk.begin(), chunk.end());
+    if (heldBack_.size() <= kPairsInMemory) return true;
+    // Too many for memory: from here on they go to a file.
+    failed_ = !blOpenFile(&file_) || !blBegin(file_) || !blStore(heldBack_);
+    heldBack_ = {};
+    return !failed_;
+  }
+  failed_ = !blStore(chunk);
+  return !failed_;
+}
+
+bool PairStorage::blFinish() {
+  if (!keep_ || failed_) return !failed_;
+  if (target_ == nullptr) {
+    failed_ = !blBegin(sqltResultsConn) || !blStore(heldBack_);
+    heldBack_ = {};
+    if (failed_) return false;
+  }
+  failed_ = !blCheckExec(sqlite3_exec(target_, "COMMIT TRANSACTION", nullptr, nullptr, nullptr),
+                         nullptr, target_, kWhat);
+  inTransaction_ = failed_;
+  return !failed_;
+}
+
+sqlite3* PairStorage::takeFile() {
+  sqlite3* file = file_;
+  file_ = nullptr;
+  return file;
+}

@@ -1,0 +1,60 @@
+// Where the component pairs are kept for their listing. tbl_results lives in
+// the shared in-memory results database while the pairs are few; once they
+// outgrow kPairsInMemory it lives in a temporary database file of its own
+// connection instead, so that the run's memory stays bounded however many
+// pairs there are. The file is unlinked as soon as it is made: it is gone
+// however the process ends.
+#ifndef TAVIK_STORE_PAIR_STORAGE_H_
+#define TAVIK_STORE_PAIR_STORAGE_H_
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "store/databases.h"
+
+// Pairs held back in memory before the storage is chosen.
+inline constexpr size_t kPairsInMemory = size_t{1} << 20;
+
+// Counts the pairs of a search and, when they are kept, stores them in
+// tbl_results in the order given, in one transaction. Used on one thread.
+class PairStorage {
+ public:
+  // `keep` false: only the count is wanted, nothing is stored.
+  explicit PairStorage(bool keep) : keep_(keep) {}
+  // A transaction still open is rolled back; a temporary database not taken
+  // by takeFile() is closed, and with it removed.
+  ~PairStorage();
+  PairStorage(const PairStorage&) = delete;
+  PairStorage& operator=(const PairStorage&) = delete;
+
+  // Counts `chunk` (positions in addressTable1 and addressTable2) and keeps
+  // it. False, after reporting it, when it cannot be stored; later calls then
+  // only count.
+  bool blAdd(const ComponentPairs& chunk);
+  // Stores what was held back and commits. False, after reporting it, when a
+  // pair could not be stored (none then are).
+  bool blFinish();
+
+  uint64_t count() const { return count_; }
+  // The connection of the temporary database that holds tbl_results, handed
+  // to the caller to close; null when the shared in-memory database holds
+  // them, or nothing was kept.
+  sqlite3* takeFile();
+
+ private:
+  bool blBegin(sqlite3* conn);
+  bool blStore(const ComponentPairs& pairs);
+
+  bool keep_;
+  bool failed_ = false;
+  bool inTransaction_ = false;
+  uint64_t count_ = 0;
+  ComponentPairs heldBack_;
+  // Where the pairs go once chosen: sqltResultsConn or the temporary file's.
+  sqlite3* target_ = nullptr;
+  sqlite3* file_ = nullptr;
+};
+
+#endif  // TAVIK_STORE_PAIR_STORAGE_H_
