@@ -51,23 +51,25 @@ bool blPrepareAndLoad(bool textMode, const std::function<bool(bool)>& insert,
   return loaded;
 }
 
-// The difference and exact-match comparisons that runFlags ask for, with
-// their reports; false after a failure.
+// The difference and exact-match comparisons that runFlags ask for, each with
+// its text report when that is the output; false after a failure.
 bool blCompareTexts(const std::string& firstArg, const std::string& secondArg) {
   if (!blPrepareAndLoad(true, blInsertRoutes, firstArg, secondArg)) return false;
   if (runFlags.blDifference) {
     if (!vdGetDiffering(true) || !vdGetDiffering(false)) return false;
-    runFlags.blJson ? vdJsonDiffering() : vdPrintDiffering();
+    if (!runFlags.blJson) vdPrintDiffering();
   }
   if (runFlags.blMatch) {
     if (!blGetMatching()) return false;
-    runFlags.blJson ? vdJsonMatching() : vdPrintMatching();
+    if (!runFlags.blJson) vdPrintMatching();
   }
   return true;
 }
 
-// The component search and its report; false after a failure.
-bool blCompareAddresses(const std::string& firstArg, const std::string& secondArg) {
+// The component search, then its text report, or under --json the count that
+// its part of the document gives, read into `reader`; false after a failure.
+bool blCompareAddresses(const std::string& firstArg, const std::string& secondArg,
+                        ComponentReader* reader) {
   // The second file's rows are made on a thread of their own while the first
   // file's are made and loaded.
   AddressRows second;
@@ -89,22 +91,46 @@ bool blCompareAddresses(const std::string& firstArg, const std::string& secondAr
   bool loaded = blPrepareAndLoad(false, insert, firstArg, secondArg);
   if (maker.joinable()) maker.join();
   return loaded && vdExecThreads(intDefaultWorkerCount(), !runFlags.blNumbers) &&
-         (runFlags.blJson ? blJsonComponents() : vdPrintComponents());
+         (runFlags.blJson ? blOpenComponents(reader) : vdPrintComponents());
+}
+
+// The whole document of a run whose comparisons are made; false, after
+// reporting it, when the component pairs cannot be read.
+bool blWriteDocument(double startMillis, const std::string& firstArg, const std::string& secondArg,
+                     const ComponentReader& reader) {
+  vdJsonBegin(firstArg, &secondArg);
+  if (runFlags.blDifference) vdJsonDiffering();
+  if (runFlags.blMatch) vdJsonMatching();
+  if (runFlags.blComponents && !blJsonComponents(reader)) return false;
+  if (runFlags.blTime) vdJsonElapsed(startMillis);
+  vdJsonEnd();
+  return true;
+}
+
+// The comparisons that runFlags ask for and their reports, with the elapsed
+// time and the closing line end; false after a failure.
+bool blCompare(double startMillis, const std::string& firstArg, const std::string& secondArg) {
+  ComponentReader reader;
+  bool completed =
+      (!runFlags.blDifference && !runFlags.blMatch) || blCompareTexts(firstArg, secondArg);
+  completed =
+      completed && (!runFlags.blComponents || blCompareAddresses(firstArg, secondArg, &reader));
+  if (runFlags.blJson) {
+    // A document is written whole or not at all: nothing of it is written
+    // before every comparison is made, and a failure takes it back.
+    completed = completed && blWriteDocument(startMillis, firstArg, secondArg, reader);
+    if (!completed) vdRetractOutput();
+  } else if (completed) {
+    if (runFlags.blTime) vdPrintElapsed(startMillis);
+    vdLineEnd();
+  }
+  return completed;
 }
 
 }  // namespace
 
 int intCompleteRun(double startMillis, const std::string& firstArg, const std::string& secondArg) {
-  bool completed =
-      (!runFlags.blDifference && !runFlags.blMatch) || blCompareTexts(firstArg, secondArg);
-  completed = completed && (!runFlags.blComponents || blCompareAddresses(firstArg, secondArg));
-  if (completed && runFlags.blJson) {
-    if (runFlags.blTime) vdJsonElapsed(startMillis);
-    vdJsonEnd();
-  } else if (completed) {
-    if (runFlags.blTime) vdPrintElapsed(startMillis);
-    vdLineEnd();
-  }
+  bool completed = blCompare(startMillis, firstArg, secondArg);
   if (!vdCleanUp() || !completed) return 1;
   bool differs = !OnlyInFirst.empty() || !OnlyInSecond.empty();
   return runFlags.blExitCode && runFlags.blDifference && differs ? 2 : 0;

@@ -133,11 +133,7 @@ int intRunTwoFiles(double startMillis, const std::string& arg1, const std::strin
     return 1;
   }
   if (!blPrepareBoth(arg1, arg2, inputs)) return 1;
-  if (runFlags.blJson) {
-    vdJsonBegin(arg1, &arg2);
-  } else if (runFlags.blRoutesCount) {
-    vdPrintRouteCount();
-  }
+  if (!runFlags.blJson && runFlags.blRoutesCount) vdPrintRouteCount();
   return intCompleteRun(startMillis, arg1, arg2);
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +97,11 @@ void vdRetractOutput() {
 }
 
 void vdEndRun(std::string_view reason) {
+  // One thread ends the run; another that fails meanwhile waits for the end.
+  static std::atomic<bool> ending{false};
+  if (ending.exchange(true)) {
+    for (;;) pause();
+  }
   vdRetractOutput();
   // Built on the stack: the reason may be that memory ran out.
   char line[512];

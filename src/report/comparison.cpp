@@ -102,10 +102,9 @@ void vdPrintComponent(std::string_view left, std::string_view right, uint32_t wi
 bool vdPrintComponents() {
   uint32_t w = 0;
   const std::string header = strMakeHeader(&w);
-  clDBHandles handles;
-  uint32_t count = 0;
-  sqlite3* results = nullptr;
-  if (!blOpenComponents(&handles, &count, &results)) return false;
+  ComponentReader reader;
+  if (!blOpenComponents(&reader)) return false;
+  uint32_t count = reader.count;
   if (runFlags.blNumbers) {
     vdPrintHeader(header);
     vdWrite("Component matches: " + std::to_string(count));
@@ -115,7 +114,7 @@ bool vdPrintComponents() {
   vdLineEnd();
   vdWrite("Component matches:\n");
   vdPrintHeader(header);
-  if (!blEachComponent(results, count, [w](std::string_view left, std::string_view right) {
+  if (!blEachComponent(reader, [w](std::string_view left, std::string_view right) {
         vdPrintComponent(left, right, w);
       })) {
     return false;

@@ -98,16 +98,12 @@ void vdJsonMatching() {
   vdWriteData("}");
 }
 
-bool blJsonComponents() {
-  clDBHandles handles;
-  uint32_t count = 0;
-  sqlite3* results = nullptr;
-  if (!blOpenComponents(&handles, &count, &results)) return false;
-  vdWriteData(", \"components\": {\"count\": " + std::to_string(count));
+bool blJsonComponents(const ComponentReader& reader) {
+  vdWriteData(", \"components\": {\"count\": " + std::to_string(reader.count));
   if (!runFlags.blNumbers) {
     vdWriteData(", \"pairs\": [");
     bool first = true;
-    if (!blEachComponent(results, count, [&first](std::string_view left, std::string_view right) {
+    if (!blEachComponent(reader, [&first](std::string_view left, std::string_view right) {
           vdJsonComponent(left, right, &first);
         })) {
       return false;

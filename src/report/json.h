@@ -1,6 +1,7 @@
 // The reports of a run as one JSON document on standard output, written piece
-// by piece as the run goes, so that no listing is ever held whole as one
-// document in memory. Keys, in this order, each present when its report is:
+// by piece once every comparison of the run is made, so that no listing is
+// ever held whole as one document in memory and a failed comparison leaves
+// nothing written. Keys, in this order, each present when its report is:
 //
 //   {"files": [{"path": "r1.txt", "host": "R1", "format": "RIB", "routes": 7},
 //              {"path": "-", "host": null, "format": "JRIB", "routes": 4}],
@@ -21,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/queries.h"
+
 // `text` as a JSON string, quotes included.
 std::string strJsonString(std::string_view text);
 
@@ -37,10 +40,10 @@ void vdJsonDiffering();
 // ExactMatches in the first file's order ("exact_matches").
 void vdJsonMatching();
 
-// The pairs of tbl_results in stored order ("components"), read through a
-// connection of its own. Returns false, after reporting it, when they cannot
-// be read; the document is then left unfinished.
-bool blJsonComponents();
+// The pairs of tbl_results in stored order ("components"), read through
+// `reader`. Returns false, after reporting it, when they cannot be read; the
+// document is then left unfinished, for the run to take back.
+bool blJsonComponents(const ComponentReader& reader);
 
 // The elapsed time since `startMillis` in seconds ("elapsed_seconds").
 void vdJsonElapsed(double startMillis);

@@ -100,23 +100,24 @@ bool blCountComponents(sqlite3* conn, uint32_t* count) {
   return sqlite3_finalize(stmt) == SQLITE_OK && (rc == SQLITE_ROW || rc == SQLITE_DONE);
 }
 
-bool blOpenComponents(clDBHandles* handles, uint32_t* count, sqlite3** results) {
+bool blOpenComponents(ComponentReader* reader) {
   if (componentResults.file != nullptr) {
-    *results = componentResults.file;
+    reader->results = componentResults.file;
   } else {
-    blOpenDatabase(sqltResultsDB, &handles->sqltResults,
+    blOpenDatabase(sqltResultsDB, &reader->handles.sqltResults,
                    "clThrData() constructor: Could not open results  database: ");
-    *results = handles->sqltResults;
+    reader->results = reader->handles.sqltResults;
   }
-  if (!blCountComponents(*results, count)) return false;
-  if (!componentResults.stored) *count = static_cast<uint32_t>(componentResults.count);
+  if (!blCountComponents(reader->results, &reader->count)) return false;
+  if (!componentResults.stored) reader->count = static_cast<uint32_t>(componentResults.count);
   return true;
 }
 
-bool blEachComponent(sqlite3* results, uint32_t count,
+bool blEachComponent(const ComponentReader& reader,
                      const std::function<void(std::string_view, std::string_view)>& row) {
   const char* what = "reading the component matches";
-  if (!componentResults.stored || count != componentResults.count) {
+  sqlite3* results = reader.results;
+  if (!componentResults.stored || reader.count != componentResults.count) {
     vdReportTrouble(std::string(what) + ": tbl_results does not hold the stored pairs");
     return false;
   }

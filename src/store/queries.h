@@ -38,18 +38,26 @@ bool blGetMatching();
 // returns false.
 bool blCountComponents(sqlite3* conn, uint32_t* count);
 
-// Finds the connection that reads tbl_results into `*results`: the temporary
-// file's of componentResults, or one of its own opened into `handles` (a
-// failed open shows as the count that cannot be prepared). Counts the pairs
-// there, as above; when the search stored none (only their count was
-// asked), `count` is the search's.
-bool blOpenComponents(clDBHandles* handles, uint32_t* count, sqlite3** results);
+// The component report's view of tbl_results: the connection it is read
+// through (the temporary file's of componentResults, or one of the report's
+// own, which `handles` then owns) and the count of its pairs.
+struct ComponentReader {
+  clDBHandles handles;
+  sqlite3* results = nullptr;
+  uint32_t count = 0;
+};
+
+// Finds the connection that reads tbl_results (a failed open of the report's
+// own shows as the count that cannot be prepared) and counts the pairs there,
+// as above; when the search stored none (only their count was asked), the
+// count is the search's.
+bool blOpenComponents(ComponentReader* reader);
 
 // Hands every pair of tbl_results, in the order stored, to `row` (cidr1,
-// cidr2), reading them through `results` a row at a time, once `count` (the
-// table's row count) shows that it holds the search's pairs; else, or when
-// they cannot be read, reports that and returns false.
-bool blEachComponent(sqlite3* results, uint32_t count,
+// cidr2), a row at a time, once the reader's count shows that the table holds
+// the search's pairs; else, or when they cannot be read, reports that and
+// returns false.
+bool blEachComponent(const ComponentReader& reader,
                      const std::function<void(std::string_view, std::string_view)>& row);
 
 // The query texts of the two differences and of the exact matches.
