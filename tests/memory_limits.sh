@@ -23,6 +23,8 @@ runs=(
   "a.txt b.txt --rc --d --m"
   "a.txt b.txt --d --m --json"
   "a.txt b.txt --c"
+  # The exact matches are written before the search runs out of memory.
+  "a.txt b.txt --rc --m --c"
   "a.txt b.txt --c --n"
   "a.txt b.txt --m --c --json"
 )
@@ -39,9 +41,18 @@ for run in "${runs[@]}"; do
       (ulimit -v $((limit * 1024)) && exec "$tavik" $run) 2> err | cat > out
       status=${PIPESTATUS[0]}
     else
+      # Every other limit, appended to a file that holds a line already.
+      printf 'kept\n' > out
       # shellcheck disable=SC2086
-      (ulimit -v $((limit * 1024)) && exec "$tavik" $run) > out 2> err
+      if ((limit % 4 == 0)); then
+        (ulimit -v $((limit * 1024)) && exec "$tavik" $run) >> out 2> err
+      else
+        (ulimit -v $((limit * 1024)) && exec "$tavik" $run) > out 2> err
+      fi
       status=$?
+      if ((limit % 4 == 0)); then
+        [[ $(head -n 1 out) == kept ]] && tail -n +2 out > body && mv body out
+      fi
     fi
     if [[ $status -eq 0 ]] && cmp -s out full.out && cmp -s err full.err; then
       break

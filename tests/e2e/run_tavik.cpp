@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <filesystem>
 
-RunResult runTavik(const std::vector<std::string>& args, const std::string& cwd,
-                   const std::string& input, StandardOutput output) {
+namespace {
+
+// Runs `program` with the words `argv` (its name first), as runTavik says.
+RunResult runProgram(const char* program, const std::vector<std::string>& args,
+                     const std::string& cwd, const std::string& input, StandardOutput output) {
   RunResult result;
   int out[2];
   int err[2];
@@ -31,10 +34,10 @@ RunResult runTavik(const std::vector<std::string>& args, const std::string& cwd,
     close(err[0]);
     if (chdir(cwd.c_str()) != 0) _exit(127);
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(TAVIK_BINARY));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    execv(TAVIK_BINARY, argv.data());
+    setenv("TAVIK", TAVIK_BINARY, 1);
+    execv(program, argv.data());
     _exit(127);
   }
   close(out[1]);
@@ -61,6 +64,19 @@ RunResult runTavik(const std::vector<std::string>& args, const std::string& cwd,
   waitpid(pid, &status, 0);
   if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
   return result;
+}
+
+}  // namespace
+
+RunResult runTavik(const std::vector<std::string>& args, const std::string& cwd,
+                   const std::string& input, StandardOutput output) {
+  std::vector<std::string> argv{TAVIK_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return runProgram(TAVIK_BINARY, argv, cwd, input, output);
+}
+
+RunResult runShell(const std::string& script, const std::string& cwd) {
+  return runProgram("/bin/bash", {"bash", "-c", script}, cwd, "", StandardOutput::kCaptured);
 }
 
 std::string strFixturesDir() {

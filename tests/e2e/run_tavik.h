@@ -20,6 +20,10 @@ RunResult runTavik(const std::vector<std::string>& args, const std::string& cwd,
                    const std::string& input = "",
                    StandardOutput output = StandardOutput::kCaptured);
 
+// Runs `script` with bash in `cwd`, $TAVIK naming the binary, standard input
+// read from /dev/null, as runTavik does.
+RunResult runShell(const std::string& script, const std::string& cwd);
+
 // The fixture folder of the end-to-end tests.
 std::string strFixturesDir();
 

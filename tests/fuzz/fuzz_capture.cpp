@@ -1,4 +1,4 @@
-// libFuzzer target: arbitrary bytes as a capture, through reading into lines,
+// libFuzzer target: arbitrary bytes as a capture, through decoding into lines,
 // format identification, route extraction (with and without the default-route
 // filter), host names, the header layout, the route count report and the
 // route list. The capture is also read by the rule of every other tag, so that
@@ -13,6 +13,7 @@
 #include "common/run_state.h"
 #include "input/extract.h"
 #include "input/identify.h"
+#include "input/reader.h"
 #include "input/render.h"
 #include "report/route_count.h"
 #include "report/route_list.h"
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (bool components : {false, true}) {
     runFlags.blComponents = components;
     firstFile.lines.vdAssign(bytes);
+    vdDecodeText(&firstFile.lines.buffer());
     firstFile.format.clear();
     firstFile.routes.clear();
     if (vdIDsource(firstFile.lines, &firstFile.format)) {

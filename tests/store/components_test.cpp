@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "common/run_state.h"
+#include "report/comparison.h"
 #include "store/databases.h"
 #include "store/loading.h"
+#include "store/pair_storage.h"
 
 namespace {
 
@@ -93,7 +95,30 @@ TEST_F(Components, SearchFindsThePairsOfThePairQuery) {
     if (size >= 400) {
       EXPECT_GT(expected.size(), size);
     }
+    // Past kPairsInMemory pairs they were stored in a temporary file.
+    EXPECT_EQ(componentResults.file != nullptr, expected.size() > kPairsInMemory)
+        << expected.size() << " pairs";
   }
+}
+
+TEST_F(Components, ACountKeepsNoPair) {
+  for (const char* route : {"10.0.0.0/8", "10.1.0.0/16", "10.1.1.0/24"}) {
+    firstFile.routes.push_back(route);
+    secondFile.routes.push_back(route);
+  }
+  ASSERT_TRUE(blPrepDB(false));
+  ASSERT_TRUE(blInsertIPRoutes(true));
+  ASSERT_TRUE(blInsertIPRoutes(false));
+  ASSERT_TRUE(vdExecThreads(2, false));
+  EXPECT_EQ(componentResults.count, 6u);
+  EXPECT_TRUE(selectRows(sqltResultsConn, "select cidr1, cidr2 from tbl_results").empty());
+  // The report counts what the search found.
+  testing::internal::CaptureStdout();
+  runFlags.blNumbers = true;
+  EXPECT_TRUE(vdPrintComponents());
+  runFlags.blNumbers = false;
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("Component matches: 6\n"),
+            std::string::npos);
 }
 
 TEST_F(Components, DebugMessagesOfTheSearch) {
