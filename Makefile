@@ -53,3 +53,4 @@ bench: build
 	bench/run.sh $(BUILD_DIR)
 	bench/compare.sh $(BUILD_DIR)
 	bench/components.sh $(BUILD_DIR)
+	bench/pairs.sh $(BUILD_DIR)
