@@ -41,11 +41,11 @@ bool blPrepareAndLoad(bool textMode, const std::function<bool(bool)>& insert,
   }
   bool loaded = true;
   if (!insert(true)) {
-    vdWrite(firstArg + " failed at insertion.\n");
+    vdWrite(strPrintable(firstArg) + " failed at insertion.\n");
     loaded = false;
   }
   if (!insert(false)) {
-    vdWrite(secondArg + " failed at insertion.\n");
+    vdWrite(strPrintable(secondArg) + " failed at insertion.\n");
     loaded = false;
   }
   return loaded;

@@ -29,7 +29,7 @@ Decision decideOneArgument(const std::string& arg, const OptionPatterns& rx) {
   if (blSearch(rx.rxVersion, arg)) return Decision::kVersion;
   if (blSearch(rx.rxChangeLog, arg)) return Decision::kChangeLog;
   vdLineEnd();
-  vdWrite("Unknown or unapplicable parameter: " + arg + " Run " + strProgName +
+  vdWrite("Unknown or unapplicable parameter: " + strPrintable(arg) + " Run " + strProgName +
           " -help for more information.");
   vdLineEnd();
   return Decision::kRefused;
