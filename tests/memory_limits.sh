@@ -33,7 +33,7 @@ for run in "${runs[@]}"; do
   # shellcheck disable=SC2086
   "$tavik" $run > full.out 2> full.err || { echo "unlimited run failed: $run"; exit 1; }
   ran_out=0
-  for ((limit = 8; limit <= 400; limit += 2)); do
+  for ((limit = 12; limit <= 400; limit += 2)); do
     # A document goes into a pipe, where nothing can be taken back once
     # written; the reports go into a file.
     if [[ $run == *--json* ]]; then

@@ -1,6 +1,5 @@
 #include "cli/driver.h"
 
-#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -182,8 +181,6 @@ int intCarryOut(double startMillis, const std::vector<std::string>& words,
 
 int intRunTavik(int argc, char** argv) {
   double startMillis = dblClockMillis();
-  // Every allocation that fails ends the run the same way.
-  std::set_new_handler([] { vdFailOutOfMemory(); });
   bool standardInputClosed = blFillClosedStandardDescriptors();
   vdSetUpOutput();
   int status = intCarryOut(startMillis, std::vector<std::string>(argv + 1, argv + argc),

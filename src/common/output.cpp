@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace {
@@ -27,6 +28,16 @@ off_t retractTo = -1;
 void vdPut(FILE* stream, std::string_view text) {
   if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) vdFailWrite(errno);
 }
+
+// Every allocation of the C++ heap that fails ends the run as the others do.
+// Installed before the other objects built at start-up (the patterns among
+// them), so that it holds for them too.
+struct OutOfMemoryHandler {
+  OutOfMemoryHandler() {
+    std::set_new_handler([] { vdFailOutOfMemory(); });
+  }
+};
+OutOfMemoryHandler outOfMemoryHandler __attribute__((init_priority(101)));
 
 }  // namespace
 

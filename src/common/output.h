@@ -61,6 +61,7 @@ void vdRetractOutput();
 [[noreturn]] void vdEndRun(std::string_view reason);
 
 // Every allocation failure of the program ends here: vdEndRun("out of memory").
+// The C++ heap's failures come here from start-up on.
 [[noreturn]] void vdFailOutOfMemory();
 
 // `text` with every control byte shown as an escape: "\n", "\r", "\t",

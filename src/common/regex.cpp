@@ -58,6 +58,7 @@ ThreadMatchState& threadState() {
 
 Regex::Regex(std::string_view pattern, bool ignoreCase) {
   pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
+  if (context == nullptr) vdFailOutOfMemory();
   // '.' must not match a carriage return, as in ECMAScript.
   pcre2_set_newline(context, PCRE2_NEWLINE_ANYCRLF);
   uint32_t options = PCRE2_DOLLAR_ENDONLY | (ignoreCase ? PCRE2_CASELESS : 0);
@@ -66,6 +67,7 @@ Regex::Regex(std::string_view pattern, bool ignoreCase) {
   code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options,
                         &error, &offset, context);
   pcre2_compile_context_free(context);
+  if (code_ == nullptr && error == PCRE2_ERROR_HEAP_FAILED) vdFailOutOfMemory();
   if (code_ == nullptr) {
     PCRE2_UCHAR message[256];
     pcre2_get_error_message(error, message, sizeof message);

@@ -18,6 +18,7 @@ class Regex {
  public:
   // Compiles `pattern`; `ignoreCase` makes letters match in either case.
   // A pattern that does not compile is a programming error: the process aborts.
+  // Memory that runs out ends the run (vdFailOutOfMemory).
   explicit Regex(std::string_view pattern, bool ignoreCase = false);
   ~Regex();
   Regex(const Regex&) = delete;
