@@ -42,7 +42,7 @@ Preparation prepare(const ReadOnlyFile& input, CaptureFile* file) {
     p.stage = p.readError.empty() ? Stage::kNotOpened : Stage::kReadFailed;
   } else if (!vdIDsource(file->lines, &file->format)) {
     p.stage = Stage::kNotRecognized;
-  } else if (!vdExtractRoutes(file->lines, file->format, &file->routes)) {
+  } else if (!vdExtractRoutes(file->lines, file->format, &file->routes, &file->startLines)) {
     p.stage = Stage::kNoRoutes;
   }
   return p;

@@ -134,6 +134,8 @@ struct CaptureFile {
   InputLines lines;
   SourceFormat format;
   RouteList routes;
+  // The 1-based line each route was read from.
+  std::vector<size_t> startLines;
 };
 
 extern RunFlags runFlags;

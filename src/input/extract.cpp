@@ -16,9 +16,11 @@ constexpr std::string_view kDefaultRoute = "0.0.0.0/0";
 // this many blanks or more stand between its path-type letter and its next hop.
 constexpr size_t kFurtherPathBlanks = 10;
 
-void vdAppendRoute(std::string_view route, RouteList* routes) {
+void vdAppendRoute(std::string_view route, size_t line, RouteList* routes,
+                   std::vector<size_t>* startLines) {
   if (runFlags.blComponents && route == kDefaultRoute) return;
   routes->push_back(route);
+  if (startLines != nullptr) startLines->push_back(line);
 }
 
 bool blIsDigit(char c) {
@@ -244,7 +246,8 @@ class LayoutReader {
 
 }  // namespace
 
-bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteList* routes) {
+bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteList* routes,
+                     std::vector<size_t>* startLines) {
   NineRule nine(format);
   LayoutReader layouts(familyOf(format));
   std::string route;
@@ -252,7 +255,9 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteL
   bool best = false;
   LineCursor cursor(lines);
   std::string_view line;
+  size_t number = 0;
   while (cursor.blNext(&line)) {
+    ++number;
     Verdict verdict = nine.read(line, &route, &best);
     if (verdict == Verdict::kRoute) {
       layouts.vdNoteRoute(route, best);
@@ -264,7 +269,7 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteL
         verdict = layouts.read(rendered, &route);
       }
     }
-    if (verdict == Verdict::kRoute) vdAppendRoute(route, routes);
+    if (verdict == Verdict::kRoute) vdAppendRoute(route, number, routes, startLines);
   }
   return !routes->empty();
 }

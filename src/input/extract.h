@@ -4,13 +4,17 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/run_state.h"
 
 // Appends to `routes` (passed empty) every route that the rule of `format`
-// finds in `lines`, in file order. With runFlags.blComponents set the default
-// route "0.0.0.0/0" is left out. Returns true when `routes` is not empty.
-bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteList* routes);
+// finds in `lines`, in file order, and to `startLines`, when given, the
+// 1-based number of the line each one was read from. With
+// runFlags.blComponents set the default route "0.0.0.0/0" is left out.
+// Returns true when `routes` is not empty.
+bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteList* routes,
+                     std::vector<size_t>* startLines = nullptr);
 
 // The prefix length of a contiguous dotted mask as digits ("24" for
 // "255.255.255.0"); empty text for any other text.

@@ -6,6 +6,7 @@
 #include "common/clock.h"
 #include "common/output.h"
 #include "common/run_state.h"
+#include "input/records.h"
 #include "report/hostname.h"
 #include "store/databases.h"
 #include "store/queries.h"
@@ -43,7 +44,32 @@ void vdJsonComponent(std::string_view first, std::string_view second, bool* isFi
               "}");
 }
 
+// `text` as a JSON string, or null when empty.
+std::string strJsonTextOrNull(std::string_view text) {
+  return text.empty() ? "null" : strJsonString(text);
+}
+
+std::string strJsonNumberOrNull(const std::optional<int64_t>& value) {
+  return value ? std::to_string(*value) : "null";
+}
+
 }  // namespace
+
+std::string strJsonRecord(const RouteRecord& record) {
+  std::string hops;
+  for (const NextHop& hop : record.nextHops) {
+    hops += hops.empty() ? "" : ", ";
+    hops += "{\"address\": " + strJsonTextOrNull(hop.address) +
+            ", \"interface\": " + strJsonTextOrNull(hop.interface) + "}";
+  }
+  return "{\"prefix\": " + strJsonString(record.prefix) +
+         ", \"table\": " + strJsonString(record.table) +
+         ", \"protocol\": " + strJsonTextOrNull(record.protocol) +
+         ", \"code\": " + strJsonTextOrNull(record.code) +
+         ", \"distance\": " + strJsonNumberOrNull(record.distance) +
+         ", \"metric\": " + strJsonNumberOrNull(record.metric) + ", \"next_hops\": [" + hops +
+         "], \"line\": " + std::to_string(record.line) + "}";
+}
 
 std::string strJsonString(std::string_view text) {
   // Routes and most names need no escape: printable ASCII without quote or
@@ -73,6 +99,16 @@ void vdJsonBegin(const std::string& firstPath, const std::string* secondPath) {
 void vdJsonRouteList() {
   vdWriteData(", \"routes\": ");
   vdArray(firstFile.routes);
+  vdWriteData(", \"records\": [");
+  std::vector<RouteRecord> records =
+      readRecords(firstFile.lines, firstFile.format, firstFile.routes, firstFile.startLines);
+  bool first = true;
+  for (const RouteRecord& record : records) {
+    vdWriteData(first ? "" : ", ");
+    first = false;
+    vdWriteData(strJsonRecord(record));
+  }
+  vdWriteData("]");
 }
 
 void vdJsonDiffering() {

@@ -6,6 +6,10 @@
 //   {"files": [{"path": "r1.txt", "host": "R1", "format": "RIB", "routes": 7},
 //              {"path": "-", "host": null, "format": "JRIB", "routes": 4}],
 //    "routes": ["10.1.1.0/24", ...],                        (--list)
+//    "records": [{"prefix": "10.1.1.0/24", "table": "default",
+//                 "protocol": "ospf", "code": "O E2", "distance": 110,
+//                 "metric": 20, "next_hops": [{"address": "10.1.1.2",
+//                 "interface": "Gi0/1"}], "line": 14}, ...],  (--list)
 //    "differences": {"only_in_first_count": 2, "only_in_second_count": 1,
 //                    "only_in_first": [...], "only_in_second": [...]},
 //    "exact_matches": {"count": 5, "routes": [...]},
@@ -22,6 +26,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/records.h"
 #include "store/queries.h"
 
 // `text` as a JSON string, quotes included.
@@ -31,8 +36,14 @@ std::string strJsonString(std::string_view text);
 // when `secondPath` is given (the paths as typed).
 void vdJsonBegin(const std::string& firstPath, const std::string* secondPath);
 
-// The first file's routes, in file order ("routes").
+// The first file's routes, in file order ("routes"), and their records in the
+// same order ("records").
 void vdJsonRouteList();
+
+// One route record as a JSON object: prefix, table, protocol, code, distance,
+// metric, next_hops (objects of address and interface), line; a field the
+// capture does not print is null.
+std::string strJsonRecord(const RouteRecord& record);
 
 // OnlyInFirst and OnlyInSecond, sorted in byte order ("differences").
 void vdJsonDiffering();

@@ -50,11 +50,19 @@ TEST(Json, EveryReportAsOneDocument) {
                   {"exact_matches", {{"count", 1}}}}));
   EXPECT_EQ(runJson({"r1_rib.txt", "--rc", "--json"}), (json{{"files", {kR1File}}}));
   EXPECT_EQ(runJson({"r1_rib.txt", "--rc--json"}), (json{{"files", {kR1File}}}));
-  EXPECT_EQ(runJson({"r1_rib.txt", "--list", "--json"}),
-            (json{{"files", {kR1File}},
-                  {"routes",
-                   {"192.168.9.0", "0.0.0.0/0", "10.1.1.0/24", "10.1.1.1/32", "172.16.1.0/24",
-                    "172.16.2.0/24", "192.168.5.0/24"}}}));
+  json listed = runJson({"r1_rib.txt", "--list", "--json"});
+  json records = listed["records"];
+  listed.erase("records");
+  EXPECT_EQ(listed, (json{{"files", {kR1File}},
+                          {"routes",
+                           {"192.168.9.0", "0.0.0.0/0", "10.1.1.0/24", "10.1.1.1/32",
+                            "172.16.1.0/24", "172.16.2.0/24", "192.168.5.0/24"}}}));
+  // A record a route, in the same order.
+  ASSERT_EQ(records.size(), 7u);
+  EXPECT_EQ(records[5], json::parse(R"({"prefix": "172.16.2.0/24", "table": "default",
+      "protocol": "ospf", "code": "O", "distance": 110, "metric": 2, "next_hops": [
+      {"address": "10.1.1.2", "interface": "GigabitEthernet0/1"},
+      {"address": "10.1.1.3", "interface": "GigabitEthernet0/2"}], "line": 11})"));
   const json pairs = {{{"first", "10.0.0.0/8"}, {"second", "10.1.0.0/16"}},
                       {{"first", "172.16.4.0/22"}, {"second", "172.16.0.0/16"}}};
   json components = runJson({"comp_r1.txt", "comp_edge02.txt", "--c", "--json"});

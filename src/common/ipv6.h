@@ -1,0 +1,15 @@
+// IPv6 addresses in one text: the canonical form of RFC 5952.
+#ifndef TAVIK_COMMON_IPV6_H_
+#define TAVIK_COMMON_IPV6_H_
+
+#include <string>
+#include <string_view>
+
+// Stores in `canonical` the RFC 5952 text of the IPv6 address `text` (lower
+// case, no leading zeros, the longest run of two or more zero groups, the
+// first of equals, written "::"; an IPv4-mapped address ends in its dotted
+// quad) and returns true; false, leaving `canonical` untouched, when `text`
+// is no IPv6 address (a zone id, a length or any other text included).
+bool blCanonicalIpv6(std::string_view text, std::string* canonical);
+
+#endif  // TAVIK_COMMON_IPV6_H_

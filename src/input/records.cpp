@@ -1,0 +1,503 @@
+#include "input/records.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <span>
+
+#include "common/ipv6.h"
+#include "common/regex.h"
+#include "input/layouts.h"
+
+namespace {
+
+// An IPv4 or IPv6 address as a next hop prints it.
+const std::string kHopAddress = R"(((?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f]*:[0-9A-Fa-f:.]*))";
+
+// The lines that name the table of the routes below them: group 1 is the
+// name, "default" for the global table.
+std::span<const Regex> tableHeaders() {
+  static const Regex rows[] = {
+      // Routing Table: CUST
+      Regex(R"(^[ \t]*Routing Table: (\S+))"),
+      // VRF: CUST          VRF name: CUST
+      Regex(R"(^[ \t]*VRF(?: name)?: (\S+?),?(?:[ \t]|$))"),
+      // IP Route Table for VRF "CUST"
+      Regex(R"x(IP Route Table for VRF "([^"]+)")x"),
+      // VRF CUST:          IPv4 unicast VRF CUST:
+      Regex(R"(^[ \t]*(?:IPv4 unicast )?VRF (\S+?):[ \t]*$)"),
+      // EIGRP-IPv4 Topology Table for AS(1)/ID(10.0.0.1) VRF(CUST)
+      Regex(R"(Topology Table for .*VRF[( ]([^) ]+))"),
+      // Route Distinguisher: 65000:1 (default for vrf CUST), or no name
+      Regex(R"(Route Distinguisher: \S+ \(default for vrf (\S+)\))"),
+      Regex(R"(Route Distinguisher: (\S+)[ \t]*$)"),
+  };
+  return rows;
+}
+
+// Junos: "CUST.inet.0: 12 destinations, ...": the instance, "default" for
+// inet.0, and the whole name for the other tables of the master instance.
+const Regex& junosTable() {
+  static const Regex rx(R"(^[ \t]*(?:(\S+)\.)?(inet\.\d+): \d+ destinations)");
+  return rx;
+}
+
+// An echoed "show ip route vrf CUST" names the table of a capture that prints
+// no header of its own.
+const Regex& echoedVrf() {
+  static const Regex rx(R"(^\S*[#>] ?(?:sh|show) +ip +ro(?:ute)? +vrf +(\S+))", true);
+  return rx;
+}
+
+std::string tableOf(std::string_view line, bool* found) {
+  Match m;
+  *found = true;
+  for (const Regex& header : tableHeaders()) {
+    if (blSearch(header, line, &m)) return std::string(m.group(1));
+  }
+  if (blSearch(junosTable(), line, &m)) {
+    if (m.group(1).empty()) return m.group(2) == "inet.0" ? "default" : std::string(m.group(2));
+    if (m.group(2) == "inet.0") return std::string(m.group(1));
+    return std::string(m.group(1)) + "." + std::string(m.group(2));
+  }
+  *found = false;
+  return {};
+}
+
+std::optional<int64_t> number(std::string_view text) {
+  int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string_view trim(std::string_view text) {
+  size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  size_t end = text.find_last_not_of(" \t");
+  return text.substr(begin, end - begin + 1);
+}
+
+// A field of a next-hop line that names an interface: a word that begins
+// with a letter, is no age, and no flag word.
+bool blIsInterface(std::string_view field) {
+  field = trim(field);
+  if (field.empty() || !std::isalpha(static_cast<unsigned char>(field[0]))) return false;
+  if (field.find(' ') != std::string_view::npos) return false;
+  static constexpr std::string_view kFlags[] = {"onlink",    "inactive", "recursive",  "directly",
+                                                "connected", "never",    "unreachable"};
+  return std::find(std::begin(kFlags), std::end(kFlags), field) == std::end(kFlags);
+}
+
+// The first interface among the comma-separated `fields`, its first word.
+std::string firstInterface(std::string_view fields) {
+  while (!fields.empty()) {
+    size_t comma = fields.find(',');
+    std::string_view field = trim(fields.substr(0, comma));
+    std::string_view word = field.substr(0, field.find_first_of(" \t"));
+    if (blIsInterface(word) && (field == word || field.find('(') != std::string_view::npos)) {
+      return std::string(word);
+    }
+    if (comma == std::string_view::npos) break;
+    fields.remove_prefix(comma + 1);
+  }
+  return {};
+}
+
+// An address as printed, without the VRF decorations some devices add
+// ("10.1.1.1%default", "10.1.1.1 (AMB)").
+// IPv6 addresses are written in their canonical form.
+std::string plainAddress(std::string_view address) {
+  std::string_view plain = address.substr(0, address.find('%'));
+  std::string canonical;
+  return blCanonicalIpv6(plain, &canonical) ? canonical : std::string(plain);
+}
+
+// The protocol of an IOS, IOS-XR, Arista or FRRouting route code.
+std::string routeTableProtocol(std::string_view code, bool arista, bool frr) {
+  // The letters that begin the code ("i" of "i*L1", "O" of "O E2"), and the
+  // code's second word ("B" of Arista's "A B").
+  size_t end = 0;
+  while (end < code.size() && std::isalpha(static_cast<unsigned char>(code[end]))) ++end;
+  std::string_view first = code.substr(0, end);
+  std::string_view second = trim(code.substr(end));
+  if (first.empty()) return {};
+  if (frr) {
+    switch (first[0]) {
+      case 'C':
+        return "connected";
+      case 'L':
+        return "local";
+      case 'S':
+        return "static";
+      case 'R':
+        return "rip";
+      case 'O':
+        return "ospf";
+      case 'I':
+        return "isis";
+      case 'B':
+        return "bgp";
+      case 'E':
+        return "eigrp";
+      case 'N':
+        return "nhrp";
+      default:
+        return "other";
+    }
+  }
+  if (first == "A") {
+    // Arista's "A B" and "A O" aggregates.
+    return second == "B" || second == "O" ? "aggregate" : "other";
+  }
+  if (first == "NG") return "static";
+  if (first.size() > 1 && first != "EX" && first != "IA") {
+    // Two-letter codes: Arista's DH, DP, RC, CL and IOS's Nd, Ni, No.
+    if (first[0] == 'O') return "ospf";
+    return "other";
+  }
+  switch (first[0]) {
+    case 'C':
+      return "connected";
+    case 'L':
+      return arista ? "other" : "local";
+    case 'S':
+    case 'U':
+    case 'P':
+      return "static";
+    case 'R':
+      return "rip";
+    case 'B':
+      return "bgp";
+    case 'D':
+      return "eigrp";
+    case 'O':
+      return "ospf";
+    case 'i':
+    case 'I':
+      return "isis";
+    case 'o':
+      return "odr";
+    case 'H':
+    case 'G':
+    case 'g':
+      return "nhrp";
+    case 'l':
+      return "lisp";
+    default:
+      return "other";
+  }
+}
+
+// The protocol of a Junos route's protocol word ("OSPF", "Direct").
+std::string junosProtocol(std::string_view word) {
+  if (word == "Direct") return "connected";
+  if (word == "Local") return "local";
+  if (word == "Static") return "static";
+  if (word == "OSPF" || word == "OSPF3" || word == "L-OSPF") return "ospf";
+  if (word == "IS-IS" || word == "L-ISIS") return "isis";
+  if (word == "BGP") return "bgp";
+  if (word == "Aggregate") return "aggregate";
+  if (word == "RIP") return "rip";
+  return "other";
+}
+
+// The protocol of an NX-OS path's source ("ospf-1", "direct", "bgp-100").
+std::string nxosProtocol(std::string_view source) {
+  std::string_view name = source.substr(0, source.find('-'));
+  if (name == "direct") return "connected";
+  for (std::string_view known :
+       {"local", "static", "ospf", "bgp", "isis", "eigrp", "rip", "lisp"}) {
+    if (name == known) return std::string(known);
+  }
+  return "other";
+}
+
+// The lines of one entry: its first line and those that continue it.
+using Block = std::vector<std::string_view>;
+
+// [distance/metric] anywhere in a line.
+const Regex& distanceMetric() {
+  static const Regex rx(R"(\[(\d+)/(\d+)\])");
+  return rx;
+}
+
+void vdReadDistanceMetric(std::string_view line, RouteRecord* record) {
+  Match m;
+  if (record->distance || !blSearch(distanceMetric(), line, &m)) return;
+  record->distance = number(m.group(1));
+  record->metric = number(m.group(2));
+}
+
+// "Routing entry for 10.1.1.0/24" (IOS, IOS-XR, FRRouting): the protocol,
+// distance and metric of "Known via", a next hop for each descriptor line.
+void vdReadDetail(const Block& block, RouteRecord* record) {
+  static const Regex known(R"(Known via "(\w+)[^"]*", distance (\d+), metric (\d+))");
+  static const Regex connected(R"(^[ \t]*\*?[ \t]*directly connected,? (?:via )?([^\s,]+))");
+  static const Regex descriptor(R"(^[ \t]*\*?[ \t]*)" + kHopAddress +
+                                R"((?=[, \t]|$)(?:.*\bvia ([^\s,]+))?)");
+  Match m;
+  for (std::string_view line : block) {
+    if (blSearch(known, line, &m)) {
+      std::string_view source = m.group(1);
+      record->code = std::string(source);
+      record->protocol = "other";
+      for (std::string_view name : kProtocols) {
+        if (source == name) record->protocol = std::string(name);
+      }
+      record->distance = number(m.group(2));
+      record->metric = number(m.group(3));
+    } else if (blSearch(connected, line, &m)) {
+      record->nextHops.push_back({"", std::string(m.group(1))});
+    } else if (blSearch(descriptor, line, &m)) {
+      record->nextHops.push_back({plainAddress(m.group(1)), std::string(m.group(2))});
+    }
+  }
+}
+
+// FRRouting prints each protocol's route of a prefix on a line of its own:
+// the lines from the selected one (">"), or else the first, to the next.
+Block selectedRoute(const Block& block, std::string_view network) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < block.size(); ++i) {
+    size_t at = block[i].find(network);
+    if (at != std::string_view::npos && at > 0 && block[i][at - 1] == ' ' &&
+        block[i].substr(0, at).find_first_not_of(" \t*>=") != std::string_view::npos) {
+      starts.push_back(i);
+    }
+  }
+  if (starts.size() < 2) return block;
+  size_t chosen = 0;
+  for (size_t k = 0; k < starts.size(); ++k) {
+    if (block[starts[k]].substr(0, block[starts[k]].find(network)).find('>') !=
+        std::string_view::npos) {
+      chosen = k;
+      break;
+    }
+  }
+  size_t end = chosen + 1 < starts.size() ? starts[chosen + 1] : block.size();
+  return Block(block.begin() + static_cast<std::ptrdiff_t>(starts[chosen]),
+               block.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+// IOS, IOS-XR, Arista and FRRouting tables.
+void vdReadRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* record) {
+  if (whole.front().find("Routing entry for") != std::string_view::npos) {
+    vdReadDetail(whole, record);
+    return;
+  }
+  std::string_view network = std::string_view(record->prefix).substr(0, record->prefix.find('/'));
+  const Block block = selectedRoute(whole, network);
+  static const Regex via(R"(\bvia )" + kHopAddress + R"((?:[ \t]*\([^)]*\))?(.*)$)");
+  static const Regex connected(R"(\bdirectly connected,(.*)$)");
+  static const Regex bracketsOnly(R"(\[\d+/\d+\](.*)$)");
+  static const Regex summary(R"(\bis a summary,(.*)$)");
+  std::string_view first = block.front();
+  size_t at = first.find(network);
+  if (at != std::string_view::npos) record->code = trim(first.substr(0, at));
+  // FRRouting marks the selected route with ">" ("C>*").
+  frr = frr || record->code.find('>') != std::string::npos;
+  record->protocol = routeTableProtocol(record->code, arista, frr);
+  Match m;
+  for (std::string_view line : block) {
+    // Backup paths are no paths of the route.
+    if (trim(line).ends_with("(!)")) continue;
+    vdReadDistanceMetric(line, record);
+    // "unreachable (blackhole)" and the like: a keyword, no next hop.
+    if (line.find("unreachable") != std::string_view::npos) continue;
+    if (blSearch(via, line, &m)) {
+      record->nextHops.push_back({plainAddress(m.group(1)), firstInterface(m.group(2))});
+    } else if (blSearch(connected, line, &m) || blSearch(summary, line, &m) ||
+               blSearch(bracketsOnly, line, &m)) {
+      std::string interface = firstInterface(m.group(1));
+      if (!interface.empty()) record->nextHops.push_back({"", interface});
+    }
+  }
+}
+
+// NX-OS: the best unicast paths, "*via" lines.
+void vdReadNxosTable(const Block& block, RouteRecord* record) {
+  static const Regex best(R"(^[ \t]*\*via (.*)$)");
+  Match m;
+  for (std::string_view line : block) {
+    if (!blSearch(best, line, &m)) continue;
+    std::string_view fields = m.group(1);
+    std::vector<std::string_view> parts;
+    while (!fields.empty()) {
+      size_t comma = fields.find(',');
+      parts.push_back(trim(fields.substr(0, comma)));
+      if (comma == std::string_view::npos) break;
+      fields.remove_prefix(comma + 1);
+    }
+    NextHop hop;
+    size_t next = 0;
+    if (!parts.empty() && parts[0].starts_with("vrf ")) next = 1;
+    if (next < parts.size() && !parts[next].starts_with("[")) {
+      std::string_view word = parts[next];
+      if (std::isdigit(static_cast<unsigned char>(word[0])) ||
+          word.find(':') != std::string_view::npos) {
+        hop.address = plainAddress(word);
+      } else {
+        hop.interface = std::string(word);
+      }
+      ++next;
+    }
+    if (next < parts.size() && !parts[next].starts_with("[") && hop.interface.empty()) {
+      hop.interface = std::string(parts[next]);
+      ++next;
+    }
+    record->nextHops.push_back(hop);
+    vdReadDistanceMetric(line, record);
+    // After [d/m] come the age and the source.
+    for (size_t k = next; k < parts.size(); ++k) {
+      if (!parts[k].starts_with("[")) continue;
+      if (record->protocol.empty() && k + 2 < parts.size()) {
+        record->protocol = nxosProtocol(parts[k + 2]);
+        record->code = std::string(parts[k + 2]);
+      }
+      break;
+    }
+  }
+}
+
+// Junos: the active route of the destination and its next hops.
+void vdReadJunosEntry(const Block& block, RouteRecord* record) {
+  // "*[OSPF/10/10]", and in some pastes "[BGP ]" without a preference.
+  static const Regex route(R"(([*+-]?)\[([A-Za-z][\w-]*)(?:/(\d+)(?:/\d+)?| )\](.*)$)");
+  static const Regex metric(R"(\bmetric (\d+))");
+  static const Regex med(R"(\bMED (\d+))");
+  static const Regex hop(R"(^[ \t]*>?[ \t]*(?:to )" + kHopAddress + R"( )?via ([^\s,]+))");
+  static const Regex local(R"(^[ \t]*Local via ([^\s,]+))");
+  // The active route, or the first when none is.
+  size_t chosen = block.size();
+  Match m;
+  for (size_t i = 0; i < block.size(); ++i) {
+    if (!blSearch(route, block[i], &m)) continue;
+    if (chosen == block.size()) chosen = i;
+    if (!m.group(1).empty() && m.group(1) != "-") {
+      chosen = i;
+      break;
+    }
+  }
+  if (chosen == block.size()) return;
+  blSearch(route, block[chosen], &m);
+  record->code = std::string(m.group(2));
+  record->protocol = junosProtocol(m.group(2));
+  record->distance = number(m.group(3));
+  std::string rest(m.group(4));
+  if (blSearch(metric, rest, &m) || blSearch(med, rest, &m)) record->metric = number(m.group(1));
+  for (size_t i = chosen + 1; i < block.size(); ++i) {
+    if (blSearch(route, block[i], &m)) break;
+    if (blSearch(hop, block[i], &m)) {
+      record->nextHops.push_back({plainAddress(m.group(1)), std::string(m.group(2))});
+    } else if (blSearch(local, block[i], &m)) {
+      record->nextHops.push_back({"", std::string(m.group(1))});
+    }
+  }
+}
+
+// IOS EIGRP topology: the FD is the metric; every "via" line a next hop.
+void vdReadEigrpEntry(const Block& block, RouteRecord* record) {
+  static const Regex fd(R"(FD is (\d+))");
+  static const Regex via(
+      R"(^[ \t]*via ([^,(]+?)(?:[ \t]*\([^)]*\))?(?:,[ \t]*(\S+?),?)?(?:[ \t]|$))");
+  Match m;
+  record->protocol = "eigrp";
+  record->code =
+      std::string(trim(block.front().substr(0, block.front().find_first_of("0123456789"))));
+  if (blSearch(fd, block.front(), &m)) record->metric = number(m.group(1));
+  for (size_t i = 1; i < block.size(); ++i) {
+    if (!blSearch(via, block[i], &m)) continue;
+    std::string_view source = m.group(1);
+    bool address = std::isdigit(static_cast<unsigned char>(source[0])) ||
+                   source.find(':') != std::string_view::npos;
+    NextHop hop{address ? plainAddress(source) : std::string(), std::string(m.group(2))};
+    if (source == "Redistributed" || source == "Rstatic") hop.interface.clear();
+    record->nextHops.push_back(hop);
+  }
+}
+
+// IOS OSPF RIB: the cost is the metric; primary "via" lines are next hops.
+void vdReadOspfRibEntry(const Block& block, RouteRecord* record) {
+  static const Regex cost(R"(\b(?:cost|metric) (\d+))");
+  static const Regex via(R"(^[ \t]*via ([^,\s]+)(?:, ([^\s,]+))?)");
+  Match m;
+  record->protocol = "ospf";
+  std::string_view first = block.front();
+  record->code = std::string(trim(first.substr(0, first.find_first_of("0123456789"))));
+  if (blSearch(cost, first, &m)) record->metric = number(m.group(1));
+  for (size_t i = 1; i < block.size(); ++i) {
+    if (!blSearch(via, block[i], &m)) continue;
+    std::string_view field = m.group(1);
+    if (std::isdigit(static_cast<unsigned char>(field[0]))) {
+      record->nextHops.push_back({plainAddress(field), std::string(m.group(2))});
+    } else {
+      record->nextHops.push_back({"", std::string(field)});
+    }
+  }
+}
+
+// A line that ends an entry's block: a table header, or a blank line where
+// the layout prints none inside an entry (NX-OS does, between paths).
+bool blEndsBlock(std::string_view line, const SourceFormat& format) {
+  bool header = false;
+  tableOf(line, &header);
+  return header || (format != "NXOS_RIB" && trim(line).empty());
+}
+
+}  // namespace
+
+std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat& format,
+                                     const RouteList& routes,
+                                     const std::vector<size_t>& startLines) {
+  std::vector<std::string_view> text;
+  LineCursor cursor(lines);
+  std::string_view line;
+  while (cursor.blNext(&line)) text.push_back(line);
+  bool arista = lines.text().find("B I - iBGP") != std::string_view::npos ||
+                lines.text().find("NG - Nexthop Group") != std::string_view::npos;
+  Family family = familyOf(format);
+
+  // The table in force at each line.
+  std::vector<std::string> tables(text.size() + 1, "default");
+  std::string current = "default";
+  Match m;
+  for (size_t i = 0; i < text.size(); ++i) {
+    bool found = false;
+    std::string name = tableOf(text[i], &found);
+    if (found) {
+      current = name;
+    } else if (current == "default" && blSearch(echoedVrf(), text[i], &m)) {
+      current = std::string(m.group(1));
+    }
+    tables[i + 1] = current;
+  }
+
+  std::vector<RouteRecord> records(routes.size());
+  for (size_t r = 0; r < routes.size(); ++r) {
+    RouteRecord& record = records[r];
+    record.prefix = std::string(routes[r]);
+    record.line = startLines[r];
+    record.table = tables[record.line];
+    size_t end = r + 1 < routes.size() ? std::max(startLines[r + 1] - 1, record.line) : text.size();
+    Block block{text[record.line - 1]};
+    for (size_t i = record.line; i < end && !blEndsBlock(text[i], format); ++i)
+      block.push_back(text[i]);
+    if (format == "NXOS_RIB") {
+      vdReadNxosTable(block, &record);
+    } else if (family == Family::kJunosRoute) {
+      vdReadJunosEntry(block, &record);
+    } else if (format == "EIGRP") {
+      vdReadEigrpEntry(block, &record);
+    } else if (format == "OSPF") {
+      vdReadOspfRibEntry(block, &record);
+    } else if (family == Family::kRouteTable) {
+      vdReadRouteTable(block, arista, format == "FRR_RIB", &record);
+    } else if (family == Family::kBgpTable) {
+      record.protocol = "bgp";
+    } else if (format == "NXOS_OSPF") {
+      record.protocol = "ospf";
+    }
+  }
+  return records;
+}

@@ -1,0 +1,122 @@
+// Route records of each family of layouts: table headers, codes, distance and
+// metric, and every next hop of an entry, on its line or the lines after it.
+#include "input/records.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input/extract.h"
+#include "input/identify.h"
+#include "report/json.h"
+
+namespace {
+
+struct RecordCase {
+  const char* name;
+  const char* capture;
+  std::vector<std::string> records;  // as the JSON report writes them
+};
+
+const RecordCase kCases[] = {
+    {"ios: subnetted block, paths below the entry, a VRF table",
+     "      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks\n"
+     "O E2     10.1.3.0/24 [110/20] via 10.1.1.2, 00:14:31, GigabitEthernet0/1\n"
+     "                     [110/20] via 10.1.2.2, 00:14:31, GigabitEthernet0/2\n"
+     "C        10.1.1.0/30 is directly connected, GigabitEthernet0/1\n"
+     "Routing Table: CUST\n"
+     "i*L1  0.0.0.0/0 [115/10] via 10.9.9.9, 2d03h, Serial0/0 (!)\n"
+     "                [115/20] via 10.9.9.8\n",
+     {R"({"prefix": "10.1.3.0/24", "table": "default", "protocol": "ospf", "code": "O E2", )"
+      R"("distance": 110, "metric": 20, "next_hops": [{"address": "10.1.1.2", "interface": )"
+      R"("GigabitEthernet0/1"}, {"address": "10.1.2.2", "interface": "GigabitEthernet0/2"}], )"
+      R"("line": 2})",
+      R"({"prefix": "10.1.1.0/30", "table": "default", "protocol": "connected", "code": "C", )"
+      R"("distance": null, "metric": null, "next_hops": [{"address": null, "interface": )"
+      R"("GigabitEthernet0/1"}], "line": 4})",
+      R"({"prefix": "0.0.0.0/0", "table": "CUST", "protocol": "isis", "code": "i*L1", )"
+      R"("distance": 115, "metric": 20, "next_hops": [{"address": "10.9.9.8", "interface": )"
+      R"(null}], "line": 6})"}},
+    {"nx-os: starred paths only, blank lines between them, VRF decorations",
+     "IP Route Table for VRF \"CUST\"\n"
+     "10.2.0.0/16, ubest/mbest: 2/0\n"
+     "    *via 10.9.1.1%default, [20/0], 1w0d, bgp-65000, external, tag 65001\n"
+     "\n"
+     "    *via 10.9.1.2, Eth1/2, [20/0], 1w0d, bgp-65000, external, tag 65001\n"
+     "     via 10.9.1.3, Eth1/3, [110/41], 1w0d, ospf-1, intra\n"
+     "10.2.1.1/32, ubest/mbest: 2/0, attached\n"
+     "    *via 10.2.1.1, Lo0, [0/0], 39w0d, local\n",
+     {R"({"prefix": "10.2.0.0/16", "table": "CUST", "protocol": "bgp", "code": "bgp-65000", )"
+      R"("distance": 20, "metric": 0, "next_hops": [{"address": "10.9.1.1", "interface": null}, )"
+      R"({"address": "10.9.1.2", "interface": "Eth1/2"}], "line": 2})",
+      R"({"prefix": "10.2.1.1/32", "table": "CUST", "protocol": "local", "code": "local", )"
+      R"("distance": 0, "metric": 0, "next_hops": [{"address": "10.2.1.1", "interface": "Lo0"}], )"
+      R"("line": 7})"}},
+    {"junos: instance tables, the active route of a destination, MED as metric",
+     "CUST.inet.0: 2 destinations, 3 routes (2 active, 0 holddown, 0 hidden)\n"
+     "10.3.0.0/24        *[Direct/0] 29w6d 21:35:55\n"
+     "                    >  via ge-0/0/1.0\n"
+     "                    [OSPF/10/10] 3w3d 03:12:45, metric 20, tag 0\n"
+     "                    >  to 10.169.14.121 via ge-0/0/1.0\n"
+     "10.3.1.0/24        *[BGP/170] 3w3d 03:12:24, MED 12003, localpref 120, from 10.1.1.1\n"
+     "                      AS path: 65151 I\n"
+     "                    >  to 10.1.1.2 via ge-0/0/1.0, Push 24011\n"
+     "                       to 10.1.1.3 via ge-0/0/2.0\n",
+     {R"({"prefix": "10.3.0.0/24", "table": "CUST", "protocol": "connected", "code": "Direct", )"
+      R"("distance": 0, "metric": null, "next_hops": [{"address": null, "interface": )"
+      R"("ge-0/0/1.0"}], "line": 2})",
+      R"({"prefix": "10.3.1.0/24", "table": "CUST", "protocol": "bgp", "code": "BGP", )"
+      R"("distance": 170, "metric": 12003, "next_hops": [{"address": "10.1.1.2", "interface": )"
+      R"("ge-0/0/1.0"}, {"address": "10.1.1.3", "interface": "ge-0/0/2.0"}], "line": 6})"}},
+    {"eigrp topology: the FD, successors and keyword sources",
+     "P 10.4.0.0/24, 2 successors, FD is 28160\n"
+     "        via 10.4.1.1 (28160/2816), GigabitEthernet0/1\n"
+     "        via Connected, GigabitEthernet0/2\n"
+     "        via Redistributed (281600/0)\n",
+     {R"({"prefix": "10.4.0.0/24", "table": "default", "protocol": "eigrp", "code": "P", )"
+      R"("distance": null, "metric": 28160, "next_hops": [{"address": "10.4.1.1", "interface": )"
+      R"("GigabitEthernet0/1"}, {"address": null, "interface": "GigabitEthernet0/2"}, )"
+      R"({"address": null, "interface": null}], "line": 1})"}},
+    {"frrouting: the selected route of a prefix, keyword next hops",
+     "K>* 0.0.0.0/0 [0/100] via 10.5.0.1, eth0, 00:10:00\n"
+     "O   10.5.1.0/24 [110/10] is directly connected, eth1, weight 1, 00:14:28\n"
+     "C>* 10.5.1.0/24 is directly connected, eth1, 00:19:16\n"
+     "S>* 10.5.9.0/24 [1/0] unreachable (blackhole), weight 1, 00:01:00\n",
+     {R"({"prefix": "0.0.0.0/0", "table": "default", "protocol": "other", "code": "K>*", )"
+      R"("distance": 0, "metric": 100, "next_hops": [{"address": "10.5.0.1", "interface": )"
+      R"("eth0"}], "line": 1})",
+      R"({"prefix": "10.5.1.0/24", "table": "default", "protocol": "connected", "code": "C>*", )"
+      R"("distance": null, "metric": null, "next_hops": [{"address": null, "interface": )"
+      R"("eth1"}], "line": 2})",
+      R"({"prefix": "10.5.9.0/24", "table": "default", "protocol": "static", "code": "S>*", )"
+      R"("distance": 1, "metric": 0, "next_hops": [], "line": 4})"}},
+    {"route detail: known via, descriptor blocks",
+     "Routing entry for 10.6.0.0/16\n"
+     "  Known via \"bgp 65201\", distance 20, metric 0\n"
+     "  Routing Descriptor Blocks:\n"
+     "  * 10.6.1.1, from 10.6.1.1, 1d21h ago, via GigabitEthernet1\n"
+     "    directly connected, via Loopback0\n",
+     {R"({"prefix": "10.6.0.0/16", "table": "default", "protocol": "bgp", "code": "bgp", )"
+      R"("distance": 20, "metric": 0, "next_hops": [{"address": "10.6.1.1", "interface": )"
+      R"("GigabitEthernet1"}, {"address": null, "interface": "Loopback0"}], "line": 1})"}},
+};
+
+}  // namespace
+
+TEST(Records, EachLayoutRecordsWhatItPrints) {
+  for (const RecordCase& c : kCases) {
+    InputLines lines;
+    lines.vdAssign(c.capture);
+    SourceFormat tag;
+    ASSERT_TRUE(vdIDsource(lines, &tag)) << c.name;
+    RouteList routes;
+    std::vector<size_t> startLines;
+    ASSERT_TRUE(vdExtractRoutes(lines, tag, &routes, &startLines)) << c.name;
+    std::vector<std::string> got;
+    for (const RouteRecord& record : readRecords(lines, tag, routes, startLines)) {
+      got.push_back(strJsonRecord(record));
+    }
+    EXPECT_EQ(got, c.records) << c.name;
+  }
+}
