@@ -78,6 +78,10 @@ std::string_view trim(std::string_view text) {
   return text.substr(begin, end - begin + 1);
 }
 
+bool blStartsWithDigit(std::string_view text) {
+  return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
+}
+
 // A field of a next-hop line that names an interface: a word that begins
 // with a letter, is no age, and no flag word.
 bool blIsInterface(std::string_view field) {
@@ -334,8 +338,7 @@ void vdReadNxosTable(const Block& block, RouteRecord* record) {
     if (!parts.empty() && parts[0].starts_with("vrf ")) next = 1;
     if (next < parts.size() && !parts[next].starts_with("[")) {
       std::string_view word = parts[next];
-      if (std::isdigit(static_cast<unsigned char>(word[0])) ||
-          word.find(':') != std::string_view::npos) {
+      if (blStartsWithDigit(word) || word.find(':') != std::string_view::npos) {
         hop.address = plainAddress(word);
       } else {
         hop.interface = std::string(word);
@@ -409,8 +412,7 @@ void vdReadEigrpEntry(const Block& block, RouteRecord* record) {
   for (size_t i = 1; i < block.size(); ++i) {
     if (!blSearch(via, block[i], &m)) continue;
     std::string_view source = m.group(1);
-    bool address = std::isdigit(static_cast<unsigned char>(source[0])) ||
-                   source.find(':') != std::string_view::npos;
+    bool address = blStartsWithDigit(source) || source.find(':') != std::string_view::npos;
     NextHop hop{address ? plainAddress(source) : std::string(), std::string(m.group(2))};
     if (source == "Redistributed" || source == "Rstatic") hop.interface.clear();
     record->nextHops.push_back(hop);
@@ -429,7 +431,7 @@ void vdReadOspfRibEntry(const Block& block, RouteRecord* record) {
   for (size_t i = 1; i < block.size(); ++i) {
     if (!blSearch(via, block[i], &m)) continue;
     std::string_view field = m.group(1);
-    if (std::isdigit(static_cast<unsigned char>(field[0]))) {
+    if (blStartsWithDigit(field)) {
       record->nextHops.push_back({plainAddress(field), std::string(m.group(2))});
     } else {
       record->nextHops.push_back({"", std::string(field)});

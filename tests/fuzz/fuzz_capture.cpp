@@ -2,18 +2,21 @@
 // format identification, route extraction (with and without the default-route
 // filter), host names, the header layout, the route count report and the
 // route list. The capture is also read by the rule of every other tag, so that
-// each family of layouts meets every input, and each line is rendered.
+// each family of layouts meets every input, with the records of its routes,
+// and each line is rendered.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/run_state.h"
 #include "input/extract.h"
 #include "input/identify.h"
 #include "input/reader.h"
+#include "input/records.h"
 #include "input/render.h"
 #include "report/route_count.h"
 #include "report/route_list.h"
@@ -22,6 +25,26 @@ namespace {
 
 const char* const kTags[] = {"EIGRP", "OSPF", "RIB",  "NXOS_RIB", "NXOS_OSPF",
                              "BGP",   "JRIB", "JBGP", "JOSPF",    "FRR_RIB"};
+
+// Every record names its route and a line of the capture, and what it holds
+// was printed there: each interface, each address but an IPv6 one (written in
+// its canonical form), and the table, are text of the capture.
+void vdCheckRecords(const std::vector<RouteRecord>& records, const RouteList& routes) {
+  std::string_view text = firstFile.lines.text();
+  if (records.size() != routes.size()) std::abort();
+  for (size_t i = 0; i < records.size(); ++i) {
+    const RouteRecord& record = records[i];
+    if (record.prefix != routes[i] || record.line == 0) std::abort();
+    if (record.table != "default" && text.find(record.table) == std::string_view::npos) {
+      std::abort();
+    }
+    for (const NextHop& hop : record.nextHops) {
+      if (text.find(hop.interface) == std::string_view::npos) std::abort();
+      bool ipv6 = hop.address.find(':') != std::string::npos;
+      if (!ipv6 && text.find(hop.address) == std::string_view::npos) std::abort();
+    }
+  }
+}
 
 }  // namespace
 
@@ -46,10 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vdPrintRouteList(firstFile.routes);
     for (const char* tag : kTags) {
       RouteList routes;
-      vdExtractRoutes(firstFile.lines, tag, &routes);
+      std::vector<size_t> startLines;
+      vdExtractRoutes(firstFile.lines, tag, &routes, &startLines);
       for (std::string_view route : routes) {
         if (components && route == "0.0.0.0/0") std::abort();
       }
+      vdCheckRecords(readRecords(firstFile.lines, tag, routes, startLines), routes);
     }
   }
   LineCursor cursor(firstFile.lines);
