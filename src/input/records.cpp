@@ -12,7 +12,8 @@
 namespace {
 
 // An IPv4 or IPv6 address as a next hop prints it.
-const std::string kHopAddress = R"(((?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f]*:[0-9A-Fa-f:.]*))";
+const std::string kHopAddress =
+    R"(((?:\d{1,3}\.){3}\d{1,3}|(?=[0-9A-Fa-f:.]*[0-9A-Fa-f])[0-9A-Fa-f]{0,4}(?::[0-9A-Fa-f.]*){2,8}))";
 
 // The lines that name the table of the routes below them: group 1 is the
 // name, "default" for the global table.
@@ -28,6 +29,8 @@ std::span<const Regex> tableHeaders() {
       Regex(R"(^[ \t]*(?:IPv4 unicast )?VRF (\S+?):[ \t]*$)"),
       // EIGRP-IPv4 Topology Table for AS(1)/ID(10.0.0.1) VRF(CUST)
       Regex(R"(Topology Table for .*VRF[( ]([^) ]+))"),
+      // BGP routing table information for VRF CUST, address family IPv4 Unicast
+      Regex(R"(BGP routing table information for VRF (\S+?),)"),
       // Route Distinguisher: 65000:1 (default for vrf CUST), or no name
       Regex(R"(Route Distinguisher: \S+ \(default for vrf (\S+)\))"),
       Regex(R"(Route Distinguisher: (\S+)[ \t]*$)"),
@@ -439,6 +442,138 @@ void vdReadOspfRibEntry(const Block& block, RouteRecord* record) {
   }
 }
 
+// Where a BGP table's header puts its columns: each a span of columns, the
+// path from its start on; all zero when no header was seen.
+struct BgpColumns {
+  struct Span {
+    size_t begin = 0;
+    size_t end = 0;
+  };
+  Span metric;
+  Span localPref;
+  Span weight;
+  size_t path = 0;
+};
+
+// "Network  Next Hop  Metric LocPrf Weight Path" (IOS, NX-OS, Arista, FRR).
+bool blReadBgpColumns(std::string_view line, BgpColumns* columns) {
+  static const Regex header(R"(Network\s+Next Hop\s+(Metric)\s+(Loc ?Pre?f)\s+(Weight)\s+(Path))");
+  Match m;
+  if (!blSearch(header, line, &m)) return false;
+  columns->metric = {m.start(1), m.end(1)};
+  columns->localPref = {m.start(2), m.end(2)};
+  columns->weight = {m.start(3), m.end(3)};
+  columns->path = m.start(4);
+  return true;
+}
+
+// One path of a BGP entry: its status field, its next hop and what follows.
+struct BgpPath {
+  std::string_view line;
+  std::string_view status;
+  std::string_view nextHop;
+  size_t rest = 0;  // where the columns after the next hop begin
+};
+
+// Reads a path line: the status, the network when `network` stands on it,
+// then the next hop. False for a line that is no path line.
+bool blReadBgpPath(std::string_view line, std::string_view network, BgpPath* path) {
+  // The status, the network (with the best-path reason of a "wide" table),
+  // and the next hop: an address, or "-" for a route of this router.
+  static const Regex pathLine(
+      R"(^([ \t]*[*>|=#a-zA-Z ]*?)[ \t]*(?:((?:\d{1,3}\.){3}\d{1,3})(?:/\d{1,2})?[ \t]*)?)"
+      R"((?:\([^)]*\)[ \t]*)?(?:-|)" +
+      kHopAddress + R"()(?=[ \t]|$))");
+  Match m;
+  if (!blSearch(pathLine, line, &m)) return false;
+  // A network on the line must be the entry's own.
+  if (!m.group(2).empty() && m.group(2) != network) return false;
+  path->line = line;
+  path->status = trim(m.group(1));
+  path->nextHop = m.group(3);
+  path->rest = m.end(0);
+  return true;
+}
+
+// The metric, local preference, weight and AS path of `path` by the columns
+// of the table's header; a number that stands under no column, or under two,
+// leaves the numbers and the path unread.
+void vdReadBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord* record) {
+  if (columns.path == 0) return;
+  std::string_view line = path.line;
+  std::optional<int64_t> metric, localPref, weight;
+  std::string asPath;
+  for (size_t at = path.rest; at < line.size();) {
+    size_t begin = line.find_first_not_of(" \t", at);
+    if (begin == std::string_view::npos) break;
+    size_t end = std::min(line.find_first_of(" \t", begin), line.size());
+    std::string_view token = line.substr(begin, end - begin);
+    at = end;
+    // The weight is always printed: what follows it, or begins under the
+    // path's header, is the path.
+    if (weight || begin + 1 >= columns.path) {
+      asPath += asPath.empty() ? "" : " ";
+      asPath += token;
+      continue;
+    }
+    // Arista prints "-" for a value that does not apply.
+    if (token == "-") continue;
+    auto under = [begin, end](const BgpColumns::Span& span) {
+      return begin < span.end && end > span.begin;
+    };
+    int spans = under(columns.metric) + under(columns.localPref) + under(columns.weight);
+    if (spans != 1 || !number(token)) return;
+    std::optional<int64_t>& field = under(columns.metric)      ? metric
+                                    : under(columns.localPref) ? localPref
+                                                               : weight;
+    if (field) return;
+    field = number(token);
+  }
+  record->metric = metric;
+  record->localPref = localPref;
+  record->weight = weight;
+  // The origin code ends the path: "65001 65002 i".
+  size_t origin = asPath.find_last_of(' ');
+  record->asPath = origin == std::string::npos ? std::string() : asPath.substr(0, origin);
+}
+
+// A BGP table entry: the best path ("> "), or the first, gives the status,
+// numbers and path; it and the multipath paths ("m", "=") give the next hops.
+void vdReadBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record) {
+  record->protocol = "bgp";
+  // "BGP routing table entry for 10.1.0.0/16": a detail, not a table line.
+  if (block.front().find("table entry for") != std::string_view::npos) return;
+  std::string_view network = std::string_view(record->prefix).substr(0, record->prefix.find('/'));
+  std::vector<BgpPath> paths;
+  BgpPath path;
+  for (size_t i = 0; i < block.size(); ++i) {
+    if (blReadBgpPath(block[i], network, &path)) {
+      paths.push_back(path);
+    } else if (i == 0 && block.size() > 1 && blReadBgpPath(block[1], network, &path)) {
+      // A long network stands alone; its path continues on the next line.
+      path.status = trim(block[0].substr(0, block[0].find(network)));
+      paths.push_back(path);
+      ++i;
+    }
+  }
+  if (paths.empty()) return;
+  const BgpPath* best = &paths.front();
+  for (const BgpPath& candidate : paths) {
+    if (candidate.status.find('>') != std::string_view::npos) {
+      best = &candidate;
+      break;
+    }
+  }
+  record->code = std::string(best->status);
+  vdReadBgpColumns(*best, columns, record);
+  for (const BgpPath& candidate : paths) {
+    bool multipath = candidate.status.find_first_of("m=") != std::string_view::npos;
+    if ((&candidate == best || multipath) && !candidate.nextHop.empty()) {
+      record->nextHops.push_back({plainAddress(candidate.nextHop), ""});
+    }
+  }
+}
+
 // A line that ends an entry's block: a table header, or a blank line where
 // the layout prints none inside an entry (NX-OS does, between paths).
 bool blEndsBlock(std::string_view line, const SourceFormat& format) {
@@ -460,27 +595,27 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
                 lines.text().find("NG - Nexthop Group") != std::string_view::npos;
   Family family = familyOf(format);
 
-  // The table in force at each line.
-  std::vector<std::string> tables(text.size() + 1, "default");
-  std::string current = "default";
+  // The table in force and the BGP columns, line by line up to each entry.
+  std::string table = "default";
+  BgpColumns columns;
+  size_t read = 0;
   Match m;
-  for (size_t i = 0; i < text.size(); ++i) {
-    bool found = false;
-    std::string name = tableOf(text[i], &found);
-    if (found) {
-      current = name;
-    } else if (current == "default" && blSearch(echoedVrf(), text[i], &m)) {
-      current = std::string(m.group(1));
-    }
-    tables[i + 1] = current;
-  }
-
   std::vector<RouteRecord> records(routes.size());
   for (size_t r = 0; r < routes.size(); ++r) {
     RouteRecord& record = records[r];
     record.prefix = std::string(routes[r]);
     record.line = startLines[r];
-    record.table = tables[record.line];
+    for (; read < record.line; ++read) {
+      bool found = false;
+      std::string name = tableOf(text[read], &found);
+      if (found) {
+        table = name;
+      } else if (table == "default" && blSearch(echoedVrf(), text[read], &m)) {
+        table = std::string(m.group(1));
+      }
+      blReadBgpColumns(text[read], &columns);
+    }
+    record.table = table;
     size_t end = r + 1 < routes.size() ? std::max(startLines[r + 1] - 1, record.line) : text.size();
     Block block{text[record.line - 1]};
     for (size_t i = record.line; i < end && !blEndsBlock(text[i], format); ++i)
@@ -496,7 +631,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     } else if (family == Family::kRouteTable) {
       vdReadRouteTable(block, arista, format == "FRR_RIB", &record);
     } else if (family == Family::kBgpTable) {
-      record.protocol = "bgp";
+      vdReadBgpEntry(block, columns, &record);
     } else if (format == "NXOS_OSPF") {
       record.protocol = "ospf";
     }

@@ -32,8 +32,15 @@ struct RouteRecord {
   // The code or status field as printed ("O E2", "*>i", "OSPF").
   std::string code;
   std::optional<int64_t> distance;
+  // BGP: the MED.
   std::optional<int64_t> metric;
+  // In BGP tables, the next hops of the best and multipath paths.
   std::vector<NextHop> nextHops;
+  // BGP tables, of the best path: the local preference, the weight, and the
+  // AS path as printed (the origin code left out).
+  std::optional<int64_t> localPref;
+  std::optional<int64_t> weight;
+  std::string asPath;
   // Where the entry starts, counted from 1.
   size_t line = 0;
 };

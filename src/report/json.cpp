@@ -68,7 +68,10 @@ std::string strJsonRecord(const RouteRecord& record) {
          ", \"code\": " + strJsonTextOrNull(record.code) +
          ", \"distance\": " + strJsonNumberOrNull(record.distance) +
          ", \"metric\": " + strJsonNumberOrNull(record.metric) + ", \"next_hops\": [" + hops +
-         "], \"line\": " + std::to_string(record.line) + "}";
+         "], \"local_pref\": " + strJsonNumberOrNull(record.localPref) +
+         ", \"weight\": " + strJsonNumberOrNull(record.weight) +
+         ", \"as_path\": " + strJsonTextOrNull(record.asPath) +
+         ", \"line\": " + std::to_string(record.line) + "}";
 }
 
 std::string strJsonString(std::string_view text) {
