@@ -53,6 +53,14 @@ const Regex& echoedVrf() {
 }
 
 std::string tableOf(std::string_view line, bool* found) {
+  // Every header holds one of these words: most lines are passed at once.
+  *found = false;
+  static constexpr std::string_view kWords[] = {"VRF", "Table", "inet.", "Distinguisher",
+                                                "table information"};
+  if (std::none_of(std::begin(kWords), std::end(kWords),
+                   [line](std::string_view word) { return line.find(word) != line.npos; })) {
+    return {};
+  }
   Match m;
   *found = true;
   for (const Regex& header : tableHeaders()) {
@@ -117,7 +125,8 @@ std::string firstInterface(std::string_view fields) {
 std::string plainAddress(std::string_view address) {
   std::string_view plain = address.substr(0, address.find('%'));
   std::string canonical;
-  return blCanonicalIpv6(plain, &canonical) ? canonical : std::string(plain);
+  bool ipv6 = plain.find(':') != std::string_view::npos && blCanonicalIpv6(plain, &canonical);
+  return ipv6 ? canonical : std::string(plain);
 }
 
 // The protocol of an IOS, IOS-XR, Arista or FRRouting route code.
