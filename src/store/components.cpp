@@ -213,6 +213,6 @@ bool vdExecThreads(int32_t workerCount, bool keepPairs) {
   // Pairs of a search that some worker could not do would be partial.
   bool searched = std::find(workersOk.begin(), workersOk.end(), 0) == workersOk.end();
   if (!stored || !searched || !storage.blFinish()) return false;
-  componentResults = {storage.count(), keepPairs, storage.takeFile()};
+  componentResults = {storage.count(), keepPairs, storage.takeFile(), storage.takePairs()};
   return true;
 }

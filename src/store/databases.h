@@ -14,6 +14,7 @@
 
 #include "common/big_vector.h"
 #include "common/run_state.h"
+#include "store/pair_spool.h"
 
 extern const char strRoutesDB[];
 extern const char sqltResultsDB[];
@@ -45,11 +46,6 @@ extern AddressRows addressTable2;
 extern const RouteList* textTable1;
 extern const RouteList* textTable2;
 
-// A component match: the positions of its two routes in addressTable1 and
-// addressTable2.
-using ComponentPair = std::pair<uint32_t, uint32_t>;
-using ComponentPairs = BigVector<ComponentPair>;
-
 // What the component search left for its report: the number of pairs it
 // found; whether tbl_results holds them (not when only the count was asked);
 // and the connection of the temporary database file that holds tbl_results
@@ -60,6 +56,8 @@ struct ComponentResults {
   uint64_t count = 0;
   bool stored = false;
   sqlite3* file = nullptr;
+  // What tbl_results holds, pair by pair, for the listing.
+  PairSpool pairs;
 };
 extern ComponentResults componentResults;
 

@@ -1,5 +1,6 @@
 #include "store/pair_storage.h"
 
+#include "common/output.h"
 #include "store/bulk_insert.h"
 
 namespace {
@@ -54,6 +55,12 @@ bool PairStorage::blStore(const ComponentPairs& pairs) {
 bool PairStorage::blAdd(const ComponentPairs& chunk) {
   count_ += chunk.size();
   if (!keep_ || failed_) return !failed_;
+  std::string error;
+  if (!spool_.blAppend(chunk, &error)) {
+    vdReportTrouble(std::string(kWhat) + ": " + error);
+    failed_ = true;
+    return false;
+  }
   if (target_ == nullptr) {
     heldBack_.insert(heldBack_.end(), chunk.begin(), chunk.end());
     if (heldBack_.size() <= kPairsInMemory) return true;

@@ -11,8 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "store/databases.h"
+#include "store/pair_spool.h"
 
 // Pairs held back in memory before the storage is chosen.
 inline constexpr size_t kPairsInMemory = size_t{1} << 20;
@@ -42,6 +44,8 @@ class PairStorage {
   // to the caller to close; null when the shared in-memory database holds
   // them, or nothing was kept.
   sqlite3* takeFile();
+  // The pairs kept, in order, for their listing.
+  PairSpool takePairs() { return std::move(spool_); }
 
  private:
   bool blBegin(sqlite3* conn);
@@ -52,6 +56,7 @@ class PairStorage {
   bool inTransaction_ = false;
   uint64_t count_ = 0;
   ComponentPairs heldBack_;
+  PairSpool spool_;
   // Where the pairs go once chosen: sqltResultsConn or the temporary file's.
   sqlite3* target_ = nullptr;
   sqlite3* file_ = nullptr;

@@ -116,23 +116,18 @@ bool blOpenComponents(ComponentReader* reader) {
 bool blEachComponent(const ComponentReader& reader,
                      const std::function<void(std::string_view, std::string_view)>& row) {
   const char* what = "reading the component matches";
-  sqlite3* results = reader.results;
   if (!componentResults.stored || reader.count != componentResults.count) {
     vdReportTrouble(std::string(what) + ": tbl_results does not hold the stored pairs");
     return false;
   }
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(results, "select cidr1, cidr2 from tbl_results", -1, &stmt, nullptr) !=
-      SQLITE_OK) {
-    sqlite3_finalize(stmt);
-    return blCheckResult(sqlite3_errcode(results), results, what);
+  std::string error;
+  if (!componentResults.pairs.blEach(
+          [&row](const ComponentPair& pair) {
+            row(addressTable1[pair.first].text, addressTable2[pair.second].text);
+          },
+          &error)) {
+    vdReportTrouble(std::string(what) + ": " + error);
+    return false;
   }
-  auto text = [stmt](int column) {
-    return std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                            static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
-  };
-  int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(text(0), text(1));
-  int finalized = sqlite3_finalize(stmt);
-  return blCheckResult(rc == SQLITE_DONE ? finalized : rc, results, what);
+  return true;
 }
