@@ -217,17 +217,17 @@ class LayoutReader {
       route->append(length);
       return true;
     }
-    switch (row.completion) {
-      case Completion::kPrinted:
+    switch (row.unprintedLength) {
+      case UnprintedLength::kPrinted:
         return true;
-      case Completion::kSubnetted:
+      case UnprintedLength::kSubnetted:
         if (subnetLength_.empty() || network == "0.0.0.0") {
           route->append(strUnprintedLength(network));
         } else {
           route->append(subnetLength_);
         }
         return true;
-      case Completion::kClassful:
+      case UnprintedLength::kClassful:
         if (blIsFurtherPath(line.substr(m_.end(0)))) return false;
         route->append(strUnprintedLength(network));
         return true;

@@ -43,7 +43,7 @@ const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 
 std::span<const Layout> layouts() {
   using F = Family;
-  using C = Completion;
+  using C = UnprintedLength;
   static const Layout rows[] = {
       // P 10.1.1.0/24, 1 successors, FD is 28160
       {"EIGRP", F::kEigrpTopology, CharSet("PAUQRrs"),

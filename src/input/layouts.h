@@ -26,7 +26,7 @@ enum class Family {
 
 // How a route is made of a row's network (group 2) and length (group 3,
 // with its slash) when the length is not printed.
-enum class Completion {
+enum class UnprintedLength {
   kPrinted,    // the pattern requires the length
   kSubnetted,  // the last "is subnetted" header's length; else 0.0.0.0 is /0,
                // any other network takes its classful length
@@ -60,7 +60,7 @@ struct Layout {
   // Anchored at the start of the line. Group 1: the status or code field
   // (possibly empty), group 2: the network, group 3: the length.
   Regex pattern;
-  Completion completion;
+  UnprintedLength unprintedLength;
   // Consecutive lines of one prefix are paths of one entry ("*" lines beside
   // the ">" best one): only a second best line starts a new entry.
   bool repeatsPrefix;

@@ -5,7 +5,7 @@
 
 #include "common/output.h"
 #include "common/run_state.h"
-#include "report/layout.h"
+#include "report/side_by_side.h"
 #include "store/databases.h"
 #include "store/queries.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/output.h"
 #include "common/run_state.h"
-#include "report/layout.h"
+#include "report/side_by_side.h"
 
 void vdPrintRouteCount() {
   uint32_t w = 0;

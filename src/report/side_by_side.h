@@ -1,7 +1,7 @@
-// The side-by-side layout shared by every report: the header line made of the
+// The side-by-side table shared by every report: the header line made of the
 // two devices' labels, the column width, the cells and the trailer.
-#ifndef TAVIK_REPORT_LAYOUT_H_
-#define TAVIK_REPORT_LAYOUT_H_
+#ifndef TAVIK_REPORT_SIDE_BY_SIDE_H_
+#define TAVIK_REPORT_SIDE_BY_SIDE_H_
 
 #include <cstdint>
 #include <string>
@@ -30,4 +30,4 @@ inline constexpr std::string_view kSeparator = " | ";
 void vdPrintTrailer(std::string_view carets, size_t caretWidth, std::string_view label,
                     const std::string& header, uint32_t width);
 
-#endif  // TAVIK_REPORT_LAYOUT_H_
+#endif  // TAVIK_REPORT_SIDE_BY_SIDE_H_

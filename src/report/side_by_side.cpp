@@ -1,4 +1,4 @@
-#include "report/layout.h"
+#include "report/side_by_side.h"
 
 #include <algorithm>
 
