@@ -13,8 +13,10 @@
 #include "common/output.h"
 #include "common/run_state.h"
 #include "input/extract.h"
+#include "input/hostname.h"
 #include "input/identify.h"
 #include "input/reader.h"
+#include "input/records.h"
 #include "report/json.h"
 #include "report/route_count.h"
 #include "report/route_list.h"
@@ -40,7 +42,11 @@ Preparation prepare(const ReadOnlyFile& input, CaptureFile* file) {
   Preparation p;
   if (!blReadFile(input, &file->lines, &p.readError)) {
     p.stage = p.readError.empty() ? Stage::kNotOpened : Stage::kReadFailed;
-  } else if (!vdIDsource(file->lines, &file->format)) {
+    return p;
+  }
+  std::string host;
+  if (blGetHostname(file->lines, &host)) file->host = host;
+  if (!vdIDsource(file->lines, &file->format)) {
     p.stage = Stage::kNotRecognized;
   } else if (!vdExtractRoutes(file->lines, file->format, &file->routes, &file->startLines)) {
     p.stage = Stage::kNoRoutes;
@@ -113,6 +119,10 @@ int intReportSingleFile(const std::string& arg, const ReadOnlyFile& input, bool 
     return 1;
   }
   if (runFlags.blJson) {
+    if (list) {
+      firstFile.records =
+          readRecords(firstFile.lines, firstFile.format, firstFile.routes, firstFile.startLines);
+    }
     vdJsonBegin(arg, nullptr);
     if (list) vdJsonRouteList();
     vdJsonEnd();

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/big_vector.h"
+#include "common/route_record.h"
 #include "common/text_buffer.h"
 
 // The lines of one input file: its bytes, read by LineCursor one line at a
@@ -132,10 +134,14 @@ struct RunFlags {
 // Everything the run keeps of one input file.
 struct CaptureFile {
   InputLines lines;
+  // The device's host name, when a prompt gives one.
+  std::optional<std::string> host;
   SourceFormat format;
   RouteList routes;
   // The 1-based line each route was read from.
   std::vector<size_t> startLines;
+  // The record of each route, when a report asks for them.
+  std::vector<RouteRecord> records;
 };
 
 extern RunFlags runFlags;

@@ -6,18 +6,15 @@
 #include "common/clock.h"
 #include "common/output.h"
 #include "common/run_state.h"
-#include "input/records.h"
-#include "report/hostname.h"
+#include "input/hostname.h"
 #include "store/databases.h"
 #include "store/queries.h"
 
 namespace {
 
 void vdFileMember(const std::string& path, const CaptureFile& file) {
-  std::string host;
-  bool found = blGetHostname(file.lines, &host);
   vdWriteData("{\"path\": " + strJsonString(path) +
-              ", \"host\": " + (found ? strJsonString(host) : "null") +
+              ", \"host\": " + (file.host ? strJsonString(*file.host) : "null") +
               ", \"format\": " + strJsonString(file.format) +
               ", \"routes\": " + std::to_string(file.routes.size()) + "}");
 }
@@ -103,10 +100,8 @@ void vdJsonRouteList() {
   vdWriteData(", \"routes\": ");
   vdArray(firstFile.routes);
   vdWriteData(", \"records\": [");
-  std::vector<RouteRecord> records =
-      readRecords(firstFile.lines, firstFile.format, firstFile.routes, firstFile.startLines);
   bool first = true;
-  for (const RouteRecord& record : records) {
+  for (const RouteRecord& record : firstFile.records) {
     vdWriteData(first ? "" : ", ");
     first = false;
     vdWriteData(strJsonRecord(record));

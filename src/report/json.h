@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/records.h"
+#include "common/route_record.h"
 #include "store/queries.h"
 
 // `text` as a JSON string, quotes included.

@@ -4,15 +4,11 @@
 
 #include "common/output.h"
 #include "common/run_state.h"
-#include "report/hostname.h"
+#include "input/hostname.h"
 
 std::string strMakeHeader(uint32_t* width) {
-  std::string host1;
-  std::string host2;
-  blGetHostname(firstFile.lines, &host1);
-  blGetHostname(secondFile.lines, &host2);
-  std::string label1 = host1 + "(" + firstFile.format + ")";
-  std::string label2 = host2 + "(" + secondFile.format + ")";
+  std::string label1 = firstFile.host.value_or(strHostNotFound) + "(" + firstFile.format + ")";
+  std::string label2 = secondFile.host.value_or(strHostNotFound) + "(" + secondFile.format + ")";
   uint32_t w = static_cast<uint32_t>(std::max(label1.size(), label2.size()));
   size_t fill1 = (w + 2 - label1.size()) / 2;
   size_t fill2 = (w + 2 - label2.size()) / 2;

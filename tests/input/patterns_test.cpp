@@ -12,7 +12,7 @@
 
 #include "input/identify.h"
 #include "input/render.h"
-#include "report/hostname.h"
+#include "input/hostname.h"
 
 namespace {
 

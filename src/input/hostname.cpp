@@ -1,4 +1,4 @@
-#include "report/hostname.h"
+#include "input/hostname.h"
 
 #include "common/regex.h"
 #include "input/render.h"

@@ -1,6 +1,6 @@
 // Finding a device's host name in the prompt lines of its capture.
-#ifndef TAVIK_REPORT_HOSTNAME_H_
-#define TAVIK_REPORT_HOSTNAME_H_
+#ifndef TAVIK_INPUT_HOSTNAME_H_
+#define TAVIK_INPUT_HOSTNAME_H_
 
 #include <string>
 
@@ -15,4 +15,4 @@ extern const std::string strHostNotFound;
 // stores strHostNotFound and returns false when none of them holds one.
 bool blGetHostname(const InputLines& lines, std::string* hostname);
 
-#endif  // TAVIK_REPORT_HOSTNAME_H_
+#endif  // TAVIK_INPUT_HOSTNAME_H_

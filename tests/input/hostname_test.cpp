@@ -1,5 +1,5 @@
 // The host name comes from a prompt among the first five lines.
-#include "report/hostname.h"
+#include "input/hostname.h"
 
 #include <gtest/gtest.h>
 
