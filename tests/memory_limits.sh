@@ -20,6 +20,7 @@ cd "$work" || exit 1
 runs=(
   "a.txt --rc"
   "b.txt --list"
+  "a.txt --list --json"
   "a.txt b.txt --rc --d --m"
   "a.txt b.txt --d --m --json"
   "a.txt b.txt --c"
