@@ -458,21 +458,30 @@ struct BgpColumns {
     size_t begin = 0;
     size_t end = 0;
   };
+  size_t nextHop = 0;
   Span metric;
   Span localPref;
   Span weight;
   size_t path = 0;
+  // IOS, NX-OS and FRRouting ("LocPrf") align numbers on the right of their
+  // header; Arista and Junos on its left, and not always exactly.
+  bool rightAligned = false;
 };
 
 // "Network  Next Hop  Metric LocPrf Weight Path" (IOS, NX-OS, Arista, FRR).
 bool blReadBgpColumns(std::string_view line, BgpColumns* columns) {
-  static const Regex header(R"(Network\s+Next Hop\s+(Metric)\s+(Loc ?Pre?f)\s+(Weight)\s+(Path))");
+  static const Regex header(
+      R"(Network\s+(Next Hop)\s+(Metric)\s+(Loc ?Pre?f)\s+(Weight)\s+(Path))");
+  // Junos receive-protocol and advertising-protocol tables print no weight.
+  static const Regex junosHeader(R"(Prefix\s+(Nexthop)\s+(MED)\s+(Lclpref)\s+()(AS path))");
   Match m;
-  if (!blSearch(header, line, &m)) return false;
-  columns->metric = {m.start(1), m.end(1)};
-  columns->localPref = {m.start(2), m.end(2)};
-  columns->weight = {m.start(3), m.end(3)};
-  columns->path = m.start(4);
+  if (!blSearch(header, line, &m) && !blSearch(junosHeader, line, &m)) return false;
+  columns->nextHop = m.start(1);
+  columns->metric = {m.start(2), m.end(2)};
+  columns->localPref = {m.start(3), m.end(3)};
+  columns->weight = {m.start(4), m.end(4)};
+  columns->path = m.start(5);
+  columns->rightAligned = m.group(3) == "LocPrf";
   return true;
 }
 
@@ -508,8 +517,14 @@ bool blReadBgpPath(std::string_view line, std::string_view network, BgpPath* pat
 // of the table's header; a number that stands under no column, or under two,
 // leaves the numbers and the path unread.
 void vdReadBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord* record) {
-  if (columns.path == 0) return;
   std::string_view line = path.line;
+  // A next hop away from its column shifts the columns after it: the line
+  // cannot be read by the header without guessing.
+  size_t hopAt = static_cast<size_t>(path.nextHop.data() - line.data());
+  if (columns.path == 0 || path.nextHop.empty() || hopAt + 3 < columns.nextHop ||
+      hopAt > columns.nextHop + 3) {
+    return;
+  }
   std::optional<int64_t> metric, localPref, weight;
   std::string asPath;
   for (size_t at = path.rest; at < line.size();) {
@@ -527,14 +542,19 @@ void vdReadBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecor
     }
     // Arista prints "-" for a value that does not apply.
     if (token == "-") continue;
+    // A column the table does not print (Junos's weight) holds nothing.
     auto under = [begin, end](const BgpColumns::Span& span) {
-      return begin < span.end && end > span.begin;
+      return span.begin < span.end && begin < span.end && end > span.begin;
     };
     int spans = under(columns.metric) + under(columns.localPref) + under(columns.weight);
     if (spans != 1 || !number(token)) return;
-    std::optional<int64_t>& field = under(columns.metric)      ? metric
-                                    : under(columns.localPref) ? localPref
-                                                               : weight;
+    const BgpColumns::Span& span = under(columns.metric)      ? columns.metric
+                                   : under(columns.localPref) ? columns.localPref
+                                                              : columns.weight;
+    if (columns.rightAligned && (end + 1 < span.end || end > span.end + 1)) return;
+    std::optional<int64_t>& field = &span == &columns.metric      ? metric
+                                    : &span == &columns.localPref ? localPref
+                                                                  : weight;
     if (field) return;
     field = number(token);
   }
@@ -581,6 +601,19 @@ void vdReadBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* 
       record->nextHops.push_back({plainAddress(candidate.nextHop), ""});
     }
   }
+}
+
+// Junos receive-protocol and advertising-protocol tables: "* prefix next-hop
+// MED local-preference AS-path", the next hop "Self" for the router's own.
+void vdReadJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record) {
+  static const Regex entry(R"(^[ \t]*(\*?)[ \t]*(?:\d{1,3}\.){3}\d{1,3}/\d{1,2}[ \t]+(?:Self|)" +
+                           kHopAddress + R"()(?=[ \t]|$))");
+  Match m;
+  if (!blSearch(entry, block.front(), &m)) return;
+  record->protocol = "bgp";
+  record->code = std::string(m.group(1));
+  if (!m.group(2).empty()) record->nextHops.push_back({plainAddress(m.group(2)), ""});
+  vdReadBgpColumns({block.front(), m.group(1), m.group(2), m.end(0)}, columns, record);
 }
 
 // A line that ends an entry's block: a table header, or a blank line where
@@ -633,6 +666,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
       vdReadNxosTable(block, &record);
     } else if (family == Family::kJunosRoute) {
       vdReadJunosEntry(block, &record);
+      if (record.protocol.empty()) vdReadJunosBgpEntry(block, columns, &record);
     } else if (format == "EIGRP") {
       vdReadEigrpEntry(block, &record);
     } else if (format == "OSPF") {

@@ -105,6 +105,17 @@ const RecordCase kCases[] = {
       R"({"prefix": "10.7.1.0/24", "table": "CUST", "protocol": "bgp", "code": "*>", )"
       R"("distance": null, "metric": 0, "next_hops": [{"address": "0.0.0.0", "interface": )"
       R"(null}], "local_pref": null, "weight": 32768, "as_path": null, "line": 6})"}},
+    {"junos receive-protocol: columns by the header; a shifted line is not guessed at",
+     "inet.0: 3 destinations\n"
+     "  Prefix                  Nexthop              MED     Lclpref    AS path\n"
+     "* 10.8.0.0/16             10.0.0.1             5       100        65001 65002 I\n"
+     "  10.8.1.0/24                        10.0.0.2             5       100        65001 I\n",
+     {R"({"prefix": "10.8.0.0/16", "table": "default", "protocol": "bgp", "code": "*", )"
+      R"("distance": null, "metric": 5, "next_hops": [{"address": "10.0.0.1", "interface": )"
+      R"(null}], "local_pref": 100, "weight": null, "as_path": "65001 65002", "line": 3})",
+      R"({"prefix": "10.8.1.0/24", "table": "default", "protocol": "bgp", "code": null, )"
+      R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.2", "interface": )"
+      R"(null}], "local_pref": null, "weight": null, "as_path": null, "line": 4})"}},
     {"route detail: known via, descriptor blocks",
      "Routing entry for 10.6.0.0/16\n"
      "  Known via \"bgp 65201\", distance 20, metric 0\n"
