@@ -52,6 +52,26 @@ bool PairStorage::blStore(const ComponentPairs& pairs) {
                        kWhat);
 }
 
+bool PairStorage::blStoreSpooled() {
+  // A block at a time, so that the pairs read back from a file stay few.
+  ComponentPairs block;
+  bool stored = true;
+  std::string error;
+  bool read = spool_.blEach(
+      [&](const ComponentPair& pair) {
+        block.push_back(pair);
+        if (block.size() < (size_t{1} << 16)) return;
+        stored = stored && blStore(block);
+        block.clear();
+      },
+      &error);
+  if (!read) {
+    vdReportTrouble(std::string(kWhat) + ": " + error);
+    return false;
+  }
+  return stored && blStore(block);
+}
+
 bool PairStorage::blAdd(const ComponentPairs& chunk) {
   count_ += chunk.size();
   if (!keep_ || failed_) return !failed_;
@@ -62,11 +82,9 @@ bool PairStorage::blAdd(const ComponentPairs& chunk) {
     return false;
   }
   if (target_ == nullptr) {
-    heldBack_.insert(heldBack_.end(), chunk.begin(), chunk.end());
-    if (heldBack_.size() <= kPairsInMemory) return true;
+    if (spool_.size() <= kPairsInMemory) return true;
     // Too many for memory: from here on they go to a file.
-    failed_ = !blOpenFile(&file_) || !blBegin(file_) || !blStore(heldBack_);
-    heldBack_ = {};
+    failed_ = !blOpenFile(&file_) || !blBegin(file_) || !blStoreSpooled();
     return !failed_;
   }
   failed_ = !blStore(chunk);
@@ -76,8 +94,7 @@ bool PairStorage::blAdd(const ComponentPairs& chunk) {
 bool PairStorage::blFinish() {
   if (!keep_ || failed_) return !failed_;
   if (target_ == nullptr) {
-    failed_ = !blBegin(sqltResultsConn) || !blStore(heldBack_);
-    heldBack_ = {};
+    failed_ = !blBegin(sqltResultsConn) || !blStoreSpooled();
     if (failed_) return false;
   }
   failed_ = !blCheckExec(sqlite3_exec(target_, "COMMIT TRANSACTION", nullptr, nullptr, nullptr),

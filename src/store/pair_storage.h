@@ -16,7 +16,7 @@
 #include "store/databases.h"
 #include "store/pair_spool.h"
 
-// Pairs held back in memory before the storage is chosen.
+// Pairs held back (in the spool) before the storage is chosen.
 inline constexpr size_t kPairsInMemory = size_t{1} << 20;
 
 // Counts the pairs of a search and, when they are kept, stores them in
@@ -50,12 +50,14 @@ class PairStorage {
  private:
   bool blBegin(sqlite3* conn);
   bool blStore(const ComponentPairs& pairs);
+  // Stores every pair of the spool so far; false after reporting a failure.
+  bool blStoreSpooled();
 
   bool keep_;
   bool failed_ = false;
   bool inTransaction_ = false;
   uint64_t count_ = 0;
-  ComponentPairs heldBack_;
+  // Every pair kept, in order: those held back are stored from here.
   PairSpool spool_;
   // Where the pairs go once chosen: sqltResultsConn or the temporary file's.
   sqlite3* target_ = nullptr;
