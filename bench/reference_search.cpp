@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/run_state.h"
+#include "common/capture.h"
 #include "input/extract.h"
 #include "input/identify.h"
 #include "input/reader.h"
@@ -64,9 +64,9 @@ void plainSearch(int maxRowid) {
   for (std::thread& thread : threads) thread.join();
 }
 
-long long countResults() {
+long long countResults(sqlite3* results) {
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(sqltResultsConn, "select count(*) from tbl_results", -1, &stmt, nullptr);
+  sqlite3_prepare_v2(results, "select count(*) from tbl_results", -1, &stmt, nullptr);
   sqlite3_step(stmt);
   long long count = sqlite3_column_int64(stmt, 0);
   sqlite3_finalize(stmt);
@@ -77,11 +77,11 @@ double seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-bool load(const char* path, CaptureFile* file) {
+bool load(const char* path, Capture* file) {
   std::string error;
   return blReadFile(ReadOnlyFile(path), &file->lines, &error) &&
          vdIDsource(file->lines, &file->format) &&
-         vdExtractRoutes(file->lines, file->format, &file->routes);
+         vdExtractRoutes(file->lines, file->format, true, &file->routes);
 }
 
 }  // namespace
@@ -91,22 +91,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FILE1 FILE2\n", argv[0]);
     return 2;
   }
-  runFlags.blComponents = true;
-  if (!load(argv[1], &firstFile) || !load(argv[2], &secondFile)) return 1;
-  blPrepDB(false);
-  blInsertIPRoutes(true);
-  blInsertIPRoutes(false);
+  Capture first;
+  Capture second;
+  if (!load(argv[1], &first) || !load(argv[2], &second)) return 1;
+  RouteStore store(false);
+  blPrepDB(store, false);
+  blInsertIPRoutes(store, first.routes, true);
+  blInsertIPRoutes(store, second.routes, false);
   auto start = std::chrono::steady_clock::now();
-  plainSearch(static_cast<int>(firstFile.routes.size()));
+  plainSearch(static_cast<int>(first.routes.size()));
   double plain = seconds(start);
-  long long plainPairs = countResults();
-  sqlite3_exec(sqltResultsConn, "delete from tbl_results", nullptr, nullptr, nullptr);
+  long long plainPairs = countResults(store.sqltResultsConn);
+  sqlite3_exec(store.sqltResultsConn, "delete from tbl_results", nullptr, nullptr, nullptr);
   start = std::chrono::steady_clock::now();
-  vdExecThreads(intDefaultWorkerCount());
+  vdExecThreads(store, intDefaultWorkerCount());
   double fast = seconds(start);
-  std::printf("%zu %zu plain %.3f s fast %.4f s ratio %.0f pairs %lld %lld\n",
-              firstFile.routes.size(), secondFile.routes.size(), plain, fast, plain / fast,
-              plainPairs, countResults());
-  vdCleanUp();
+  std::printf("%zu %zu plain %.3f s fast %.4f s ratio %.0f pairs %lld %lld\n", first.routes.size(),
+              second.routes.size(), plain, fast, plain / fast, plainPairs,
+              countResults(store.sqltResultsConn));
+  vdCleanUp(store);
   return 0;
 }

@@ -1,21 +1,20 @@
-// The second half of a two-file run: the comparison actions, the elapsed time,
-// the closing line and the clean-up.
+// The second half of a two-file run: the comparison actions, their reports,
+// the elapsed time, the closing line and the clean-up.
 #ifndef TAVIK_CLI_COMPLETION_H_
 #define TAVIK_CLI_COMPLETION_H_
 
-#include <cstdint>
-#include <string>
+#include "common/capture.h"
+#include "common/run_flags.h"
+#include "report/report.h"
 
-// "H:M:S.mmm" as the elapsed-time line prints it: plain decimals, no padding.
-std::string strElapsed(uint64_t millis);
-
-// Runs the comparisons that runFlags ask for, prints the elapsed time since
-// `startMillis` when asked and the closing line end (under --json, writes the
-// whole document once every comparison is made), cleans up the databases and
-// returns the exit status: 0; 2 under --exit-code when the difference report
-// found a route in one file only; 1 when a database step failed (reported on
-// standard error), in which case no report on partial data is printed, and
-// under --json nothing at all.
-int intCompleteRun(double startMillis, const std::string& firstArg, const std::string& secondArg);
+// Runs the comparisons of `first` and `second` that `flags` ask for and hands
+// each result to `report`, which then finishes (the elapsed time since
+// `startMillis` when asked and the closing line end, or the whole JSON
+// document); cleans up the databases and returns the exit status: 0; 2 under
+// --exit-code when the difference report found a route in one file only; 1
+// when a database step failed (reported on standard error), in which case no
+// report on partial data is printed, and under --json nothing at all.
+int intCompleteRun(const RunFlags& flags, const Capture& first, const Capture& second,
+                   Report& report, double startMillis);
 
 #endif  // TAVIK_CLI_COMPLETION_H_

@@ -1,5 +1,6 @@
 #include "cli/driver.h"
 
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -8,18 +9,17 @@
 #include "cli/completion.h"
 #include "cli/options.h"
 #include "cli/texts.h"
+#include "common/capture.h"
 #include "common/clock.h"
 #include "common/file.h"
 #include "common/output.h"
-#include "common/run_state.h"
+#include "common/run_flags.h"
 #include "input/extract.h"
 #include "input/hostname.h"
 #include "input/identify.h"
 #include "input/reader.h"
 #include "input/records.h"
-#include "report/json.h"
-#include "report/route_count.h"
-#include "report/route_list.h"
+#include "report/report.h"
 
 namespace {
 
@@ -31,25 +31,34 @@ const char kNoRoutes[] = "No routes were found in ";
 // of the steps; the caller prints what went wrong, in the run's order.
 enum class Stage { kNotOpened, kReadFailed, kNotRecognized, kNoRoutes, kDone };
 
+// A capture as reading left it, and how far reading got.
 struct Preparation {
   Stage stage = Stage::kDone;
   std::string readError;
+  Capture capture;
 };
 
-// Reads, identifies and extracts the capture `input` into `file`; prints
-// nothing.
-Preparation prepare(const ReadOnlyFile& input, CaptureFile* file) {
+// Reads, identifies and extracts the capture `input`, typed as `path`, the
+// default route left out when `flags` ask for the component search, with the
+// records of its routes when `withRecords`; prints nothing.
+Preparation prepare(const ReadOnlyFile& input, const std::string& path, const RunFlags& flags,
+                    bool withRecords) {
   Preparation p;
-  if (!blReadFile(input, &file->lines, &p.readError)) {
+  Capture& file = p.capture;
+  file.path = path;
+  if (!blReadFile(input, &file.lines, &p.readError)) {
     p.stage = p.readError.empty() ? Stage::kNotOpened : Stage::kReadFailed;
     return p;
   }
   std::string host;
-  if (blGetHostname(file->lines, &host)) file->host = host;
-  if (!vdIDsource(file->lines, &file->format)) {
+  if (blGetHostname(file.lines, &host)) file.host = host;
+  if (!vdIDsource(file.lines, &file.format)) {
     p.stage = Stage::kNotRecognized;
-  } else if (!vdExtractRoutes(file->lines, file->format, &file->routes, &file->startLines)) {
+  } else if (!vdExtractRoutes(file.lines, file.format, flags.blComponents, &file.routes,
+                              &file.startLines)) {
     p.stage = Stage::kNoRoutes;
+  } else if (withRecords) {
+    file.records = readRecords(file.lines, file.format, file.routes, file.startLines);
   }
   return p;
 }
@@ -87,63 +96,60 @@ void vdPrintFailure(const Preparation& p, const std::string& arg) {
 // prepared here. True when both are ready; else prints the message of the
 // first step that failed, in the order: reading the first, reading the
 // second, identifying the first, the second, extracting the first, the second.
-bool blPrepareBoth(const std::string& arg1, const std::string& arg2, const TestStreams& inputs) {
-  Preparation second;
+bool blPrepareBoth(const RunFlags& flags, const std::string& arg1, const std::string& arg2,
+                   const TestStreams& inputs, Preparation* first, Preparation* second) {
   std::thread worker;
   try {
-    worker = std::thread([&] { second = prepare(*inputs.second, &secondFile); });
+    worker = std::thread([&] { *second = prepare(*inputs.second, arg2, flags, false); });
   } catch (const std::system_error&) {
     // No thread to be had: one after the other.
   }
-  Preparation first = prepare(*inputs.first, &firstFile);
+  *first = prepare(*inputs.first, arg1, flags, false);
   if (worker.joinable()) {
     worker.join();
   } else {
-    second = prepare(*inputs.second, &secondFile);
+    *second = prepare(*inputs.second, arg2, flags, false);
   }
-  if (intStep(first) == 3 && intStep(second) == 3) return true;
-  if (intStep(first) <= intStep(second)) {
-    vdPrintFailure(first, arg1);
+  if (intStep(*first) == 3 && intStep(*second) == 3) return true;
+  if (intStep(*first) <= intStep(*second)) {
+    vdPrintFailure(*first, arg1);
   } else {
-    vdPrintFailure(second, arg2);
+    vdPrintFailure(*second, arg2);
   }
   return false;
 }
 
 // Reads, identifies and extracts the first file alone, then prints its route
 // count or, when `list`, its routes.
-int intReportSingleFile(const std::string& arg, const ReadOnlyFile& input, bool list) {
-  Preparation p = prepare(input, &firstFile);
+int intReportSingleFile(const RunFlags& flags, const std::string& arg, const ReadOnlyFile& input,
+                        bool list) {
+  Preparation p = prepare(input, arg, flags, list && flags.blJson);
   if (p.stage != Stage::kDone) {
     vdPrintFailure(p, arg);
     return 1;
   }
-  if (runFlags.blJson) {
-    if (list) {
-      firstFile.records =
-          readRecords(firstFile.lines, firstFile.format, firstFile.routes, firstFile.startLines);
-    }
-    vdJsonBegin(arg, nullptr);
-    if (list) vdJsonRouteList();
-    vdJsonEnd();
-  } else if (list) {
-    vdPrintRouteList(firstFile.routes);
+  std::unique_ptr<Report> report = makeReport(flags, p.capture, nullptr);
+  if (list) {
+    report->routeList();
   } else {
-    vdPrintRouteCount();
+    report->routeCounts();
   }
-  return 0;
+  return report->finish(0) ? 0 : 1;
 }
 
-int intRunTwoFiles(double startMillis, const std::string& arg1, const std::string& arg2,
-                   const TestStreams& inputs) {
+int intRunTwoFiles(const RunFlags& flags, double startMillis, const std::string& arg1,
+                   const std::string& arg2, const TestStreams& inputs) {
   if (inputs.first->blSameStream(*inputs.second)) {
     vdReportTrouble(strPrintable(arg1) + " and " + strPrintable(arg2) +
                     " are one stream, which can be read only once");
     return 1;
   }
-  if (!blPrepareBoth(arg1, arg2, inputs)) return 1;
-  if (!runFlags.blJson && runFlags.blRoutesCount) vdPrintRouteCount();
-  return intCompleteRun(startMillis, arg1, arg2);
+  Preparation first;
+  Preparation second;
+  if (!blPrepareBoth(flags, arg1, arg2, inputs, &first, &second)) return 1;
+  std::unique_ptr<Report> report = makeReport(flags, first.capture, &second.capture);
+  if (flags.blRoutesCount) report->routeCounts();
+  return intCompleteRun(flags, first.capture, second.capture, *report, startMillis);
 }
 
 // Interprets the command line `words` and carries out its decision; returns
@@ -151,9 +157,10 @@ int intRunTwoFiles(double startMillis, const std::string& arg1, const std::strin
 int intCarryOut(double startMillis, const std::vector<std::string>& words,
                 bool standardInputClosed) {
   OptionPatterns optionPatterns;
-  std::vector<std::string> args = vdTakeNewOptionWords(words, optionPatterns);
+  RunFlags flags;
+  std::vector<std::string> args = vdTakeNewOptionWords(words, optionPatterns, &flags);
   // Standard output carries the document alone; messages go to standard error.
-  if (runFlags.blJson) vdSendTextToStandardError();
+  if (flags.blJson) vdSendTextToStandardError();
   if (args.size() >= 2 && args[0] == kStandardInput && args[1] == kStandardInput) {
     vdReportTrouble("standard input (\"-\") can be only one of the two files");
     return 1;
@@ -165,7 +172,7 @@ int intCarryOut(double startMillis, const std::vector<std::string>& words,
     return 1;
   }
   TestStreams testStreams;
-  switch (interpretCommandLine(args, optionPatterns, &testStreams)) {
+  switch (interpretCommandLine(args, optionPatterns, &flags, &testStreams)) {
     case Decision::kHelp:
       vdPrintHelp();
       return 0;
@@ -178,11 +185,11 @@ int intCarryOut(double startMillis, const std::vector<std::string>& words,
     case Decision::kRefused:
       return 1;
     case Decision::kSingleFileCount:
-      return intReportSingleFile(args[0], *testStreams.first, false);
+      return intReportSingleFile(flags, args[0], *testStreams.first, false);
     case Decision::kList:
-      return intReportSingleFile(args[0], *testStreams.first, true);
+      return intReportSingleFile(flags, args[0], *testStreams.first, true);
     case Decision::kTwoFileRun:
-      return intRunTwoFiles(startMillis, args[0], args[1], testStreams);
+      return intRunTwoFiles(flags, startMillis, args[0], args[1], testStreams);
   }
   return 1;
 }

@@ -2,7 +2,6 @@
 
 #include "cli/texts.h"
 #include "common/output.h"
-#include "common/run_state.h"
 
 std::string strJoinParams(const std::vector<std::string>& args) {
   std::string params;
@@ -11,10 +10,10 @@ std::string strJoinParams(const std::vector<std::string>& args) {
 }
 
 std::vector<std::string> vdTakeNewOptionWords(const std::vector<std::string>& words,
-                                              const OptionPatterns& rx) {
+                                              const OptionPatterns& rx, RunFlags* flags) {
   std::string params = strJoinParams(words);
-  if (blSearch(rx.rxJson, params)) runFlags.blJson = true;
-  if (blSearch(rx.rxExitCode, params)) runFlags.blExitCode = true;
+  if (blSearch(rx.rxJson, params)) flags->blJson = true;
+  if (blSearch(rx.rxExitCode, params)) flags->blExitCode = true;
   std::vector<std::string> kept;
   for (size_t i = 0; i < words.size(); ++i) {
     if (i == 0 || !blSearch(rx.rxOnlyNewWords, words[i])) kept.push_back(words[i]);
@@ -35,15 +34,15 @@ Decision decideOneArgument(const std::string& arg, const OptionPatterns& rx) {
   return Decision::kRefused;
 }
 
-void vdSetFlags(const std::string& params, const OptionPatterns& rx) {
+void vdSetFlags(const std::string& params, const OptionPatterns& rx, RunFlags* flags) {
   const std::pair<const Regex*, bool*> options[] = {
-      {&rx.rxNumbers, &runFlags.blNumbers},
-      {&rx.rxTime, &runFlags.blTime},
-      {&rx.rxDifference, &runFlags.blDifference},
-      {&rx.rxMatch, &runFlags.blMatch},
-      {&rx.rxRoutesCount, &runFlags.blRoutesCount},
-      {&rx.rxComponents, &runFlags.blComponents},
-      {&rx.rxDebug, &runFlags.blDebug},
+      {&rx.rxNumbers, &flags->blNumbers},
+      {&rx.rxTime, &flags->blTime},
+      {&rx.rxDifference, &flags->blDifference},
+      {&rx.rxMatch, &flags->blMatch},
+      {&rx.rxRoutesCount, &flags->blRoutesCount},
+      {&rx.rxComponents, &flags->blComponents},
+      {&rx.rxDebug, &flags->blDebug},
   };
   for (const auto& [pattern, flag] : options) {
     if (blSearch(*pattern, params)) *flag = true;
@@ -53,12 +52,12 @@ void vdSetFlags(const std::string& params, const OptionPatterns& rx) {
 }  // namespace
 
 Decision interpretCommandLine(const std::vector<std::string>& args, const OptionPatterns& rx,
-                              TestStreams* streams) {
+                              RunFlags* flags, TestStreams* streams) {
   if (args.empty()) return Decision::kHelp;
   if (args.size() == 1) return decideOneArgument(args[0], rx);
 
-  vdSetFlags(strJoinParams(args), rx);
-  const RunFlags& f = runFlags;
+  vdSetFlags(strJoinParams(args), rx, flags);
+  const RunFlags& f = *flags;
   bool noAction = !f.blDifference && !f.blMatch && !f.blComponents && !f.blRoutesCount;
   // A file and a word that holds --list and no action: the route list of that
   // file, a line the tests below would refuse for want of an action.

@@ -9,6 +9,7 @@
 
 #include "common/file.h"
 #include "common/regex.h"
+#include "common/run_flags.h"
 
 // The option patterns, each the alternation of an option's forms,
 // searched anywhere in a text in any letter case.
@@ -48,17 +49,17 @@ struct TestStreams {
 // `args` excludes the program name.
 std::string strJoinParams(const std::vector<std::string>& args);
 
-// Sets runFlags.blJson and blExitCode when their words are found in the
+// Sets `flags->blJson` and `blExitCode` when their words are found in the
 // parameter string of `words` (the words after the program name), and returns
 // `words` without the words after the first that hold nothing but them, so
 // that the command line is interpreted as it would be without them.
 std::vector<std::string> vdTakeNewOptionWords(const std::vector<std::string>& words,
-                                              const OptionPatterns& rx);
+                                              const OptionPatterns& rx, RunFlags* flags);
 
-// Interprets `args` (the words after the program name): sets `runFlags`,
-// prints the refusal message of a refused line, and opens the input files
-// into `streams` as a test. Returns what the run driver is to do.
+// Interprets `args` (the words after the program name): sets `flags`, prints
+// the refusal message of a refused line, and opens the input files into
+// `streams` as a test. Returns what the run driver is to do.
 Decision interpretCommandLine(const std::vector<std::string>& args, const OptionPatterns& rx,
-                              TestStreams* streams);
+                              RunFlags* flags, TestStreams* streams);
 
 #endif  // TAVIK_CLI_OPTIONS_H_

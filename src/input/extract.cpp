@@ -16,9 +16,9 @@ constexpr std::string_view kDefaultRoute = "0.0.0.0/0";
 // this many blanks or more stand between its path-type letter and its next hop.
 constexpr size_t kFurtherPathBlanks = 10;
 
-void vdAppendRoute(std::string_view route, size_t line, RouteList* routes,
+void vdAppendRoute(std::string_view route, size_t line, bool dropDefaultRoute, RouteList* routes,
                    std::vector<size_t>* startLines) {
-  if (runFlags.blComponents && route == kDefaultRoute) return;
+  if (dropDefaultRoute && route == kDefaultRoute) return;
   routes->push_back(route);
   if (startLines != nullptr) startLines->push_back(line);
 }
@@ -246,8 +246,8 @@ class LayoutReader {
 
 }  // namespace
 
-bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteList* routes,
-                     std::vector<size_t>* startLines) {
+bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, bool dropDefaultRoute,
+                     RouteList* routes, std::vector<size_t>* startLines) {
   NineRule nine(format);
   LayoutReader layouts(familyOf(format));
   std::string route;
@@ -269,7 +269,9 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteL
         verdict = layouts.read(rendered, &route);
       }
     }
-    if (verdict == Verdict::kRoute) vdAppendRoute(route, number, routes, startLines);
+    if (verdict == Verdict::kRoute) {
+      vdAppendRoute(route, number, dropDefaultRoute, routes, startLines);
+    }
   }
   return !routes->empty();
 }

@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "common/run_state.h"
+#include "common/capture.h"
 
 // Appends to `routes` (passed empty) every route that the rule of `format`
 // finds in `lines`, in file order, and to `startLines`, when given, the
-// 1-based number of the line each one was read from. With
-// runFlags.blComponents set the default route "0.0.0.0/0" is left out.
+// 1-based number of the line each one was read from. With `dropDefaultRoute`
+// (the component search's runs) the default route "0.0.0.0/0" is left out.
 // Returns true when `routes` is not empty.
-bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, RouteList* routes,
-                     std::vector<size_t>* startLines = nullptr);
+bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, bool dropDefaultRoute,
+                     RouteList* routes, std::vector<size_t>* startLines = nullptr);
 
 // The prefix length of a contiguous dotted mask as digits ("24" for
 // "255.255.255.0"); empty text for any other text.

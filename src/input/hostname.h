@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/run_state.h"
+#include "common/capture.h"
 
 // The text stored when no prompt is found: ten characters, the last a space.
 extern const std::string strHostNotFound;

@@ -2,7 +2,7 @@
 #ifndef TAVIK_INPUT_IDENTIFY_H_
 #define TAVIK_INPUT_IDENTIFY_H_
 
-#include "common/run_state.h"
+#include "common/capture.h"
 
 // Tags `format` with the format of the first line that matches one of the nine
 // route-line patterns (tried from EIGRP to JOSPF; the first one found wins)

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "common/capture.h"
 #include "common/file.h"
-#include "common/run_state.h"
 #include "common/text_buffer.h"
 
 // Reads `file` to its end into `dest` (passed empty) and returns true; then

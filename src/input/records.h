@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/capture.h"
 #include "common/route_record.h"
-#include "common/run_state.h"
 
 // The record of every route of `routes`, read from `lines` by the layouts of
 // `format`, in the same order; `startLines` holds the 1-based line at which

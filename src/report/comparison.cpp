@@ -1,13 +1,9 @@
 #include "report/comparison.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/output.h"
-#include "common/run_state.h"
 #include "report/side_by_side.h"
-#include "store/databases.h"
-#include "store/queries.h"
 
 namespace {
 
@@ -33,13 +29,12 @@ void vdPrintDifferenceRow(std::string_view left, std::string_view right, uint32_
 
 }  // namespace
 
-void vdPrintDiffering() {
+void vdPrintDiffering(const Capture& first, const Capture& second, const RunFlags& flags,
+                      const ResultList& OnlyInFirst, const ResultList& OnlyInSecond) {
   uint32_t w = 0;
-  const std::string header = strMakeHeader(&w);
-  std::sort(OnlyInFirst.begin(), OnlyInFirst.end());
-  std::sort(OnlyInSecond.begin(), OnlyInSecond.end());
+  const std::string header = strMakeHeader(first, second, &w);
   vdWrite("\nDiffering routes:\n");
-  if (runFlags.blNumbers) {
+  if (flags.blNumbers) {
     vdPrintHeader(header);
     vdPrintDifferenceRow(std::to_string(OnlyInFirst.size()), kMissingRight, w);
     vdPrintDifferenceRow(kMissingLeft, std::to_string(OnlyInSecond.size()), w);
@@ -61,13 +56,14 @@ void vdPrintDiffering() {
   if (OnlyInFirst.size() + OnlyInSecond.size() > kLongListing) {
     vdPrintTrailer("^    ^    ^    ^", size_t{w} + 11, "differing routes", header, w);
   }
-  if (runFlags.blMatch) vdLineEnd();
+  if (flags.blMatch) vdLineEnd();
 }
 
-void vdPrintMatching() {
+void vdPrintMatching(const Capture& first, const Capture& second, const RunFlags& flags,
+                     const RouteList& ExactMatches) {
   uint32_t w = 0;
-  const std::string header = strMakeHeader(&w);
-  if (runFlags.blNumbers) {
+  const std::string header = strMakeHeader(first, second, &w);
+  if (flags.blNumbers) {
     vdPrintHeader(header);
     vdWrite("Exact matches: " + std::to_string(ExactMatches.size()));
     vdLineEnd();
@@ -84,7 +80,7 @@ void vdPrintMatching() {
     vdWrite("None found.");
     vdLineEnd();
   }
-  if (runFlags.blComponents) vdLineEnd();
+  if (flags.blComponents) vdLineEnd();
 }
 
 void vdPrintComponent(std::string_view left, std::string_view right, uint32_t width) {
@@ -99,13 +95,12 @@ void vdPrintComponent(std::string_view left, std::string_view right, uint32_t wi
   vdLineEnd();
 }
 
-bool vdPrintComponents() {
+bool vdPrintComponents(const Capture& first, const Capture& second, const RunFlags& flags,
+                       const ComponentReader& reader) {
   uint32_t w = 0;
-  const std::string header = strMakeHeader(&w);
-  ComponentReader reader;
-  if (!blOpenComponents(&reader)) return false;
+  const std::string header = strMakeHeader(first, second, &w);
   uint32_t count = reader.count;
-  if (runFlags.blNumbers) {
+  if (flags.blNumbers) {
     vdPrintHeader(header);
     vdWrite("Component matches: " + std::to_string(count));
     vdLineEnd();

@@ -1,19 +1,17 @@
 #include "report/json.h"
 
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "common/clock.h"
 #include "common/output.h"
-#include "common/run_state.h"
-#include "input/hostname.h"
-#include "store/databases.h"
-#include "store/queries.h"
 
 namespace {
 
-void vdFileMember(const std::string& path, const CaptureFile& file) {
-  vdWriteData("{\"path\": " + strJsonString(path) +
+void vdFileMember(const Capture& file) {
+  vdWriteData("{\"path\": " + strJsonString(file.path) +
               ", \"host\": " + (file.host ? strJsonString(*file.host) : "null") +
               ", \"format\": " + strJsonString(file.format) +
               ", \"routes\": " + std::to_string(file.routes.size()) + "}");
@@ -86,73 +84,120 @@ std::string strJsonString(std::string_view text) {
       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void vdJsonBegin(const std::string& firstPath, const std::string* secondPath) {
-  vdWriteData("{\"files\": [");
-  vdFileMember(firstPath, firstFile);
-  if (secondPath != nullptr) {
-    vdWriteData(", ");
-    vdFileMember(*secondPath, secondFile);
-  }
-  vdWriteData("]");
-}
+namespace {
 
-void vdJsonRouteList() {
-  vdWriteData(", \"routes\": ");
-  vdArray(firstFile.routes);
-  vdWriteData(", \"records\": [");
-  bool first = true;
-  for (const RouteRecord& record : firstFile.records) {
-    vdWriteData(first ? "" : ", ");
-    first = false;
-    vdWriteData(strJsonRecord(record));
-  }
-  vdWriteData("]");
-}
+// Keeps what each report is handed and writes the document when the run
+// finishes: nothing is written while a comparison can still fail.
+class JsonReport : public Report {
+ public:
+  JsonReport(const RunFlags& flags, const Capture& first, const Capture* second)
+      : flags_(flags), first_(first), second_(second) {}
 
-void vdJsonDiffering() {
-  std::sort(OnlyInFirst.begin(), OnlyInFirst.end());
-  std::sort(OnlyInSecond.begin(), OnlyInSecond.end());
-  vdWriteData(", \"differences\": {\"only_in_first_count\": " + std::to_string(OnlyInFirst.size()) +
-              ", \"only_in_second_count\": " + std::to_string(OnlyInSecond.size()));
-  if (!runFlags.blNumbers) {
-    vdWriteData(", \"only_in_first\": ");
-    vdArray(OnlyInFirst);
-    vdWriteData(", \"only_in_second\": ");
-    vdArray(OnlyInSecond);
+  void routeCounts() override {}
+  void routeList() override { list_ = true; }
+  void differences(const ResultList& onlyInFirst, const ResultList& onlyInSecond) override {
+    onlyInFirst_ = &onlyInFirst;
+    onlyInSecond_ = &onlyInSecond;
   }
-  vdWriteData("}");
-}
-
-void vdJsonMatching() {
-  vdWriteData(", \"exact_matches\": {\"count\": " + std::to_string(ExactMatches.size()));
-  if (!runFlags.blNumbers) {
-    vdWriteData(", \"routes\": ");
-    vdArray(ExactMatches);
+  void matches(const RouteList& exactMatches) override { exactMatches_ = &exactMatches; }
+  bool components(std::unique_ptr<ComponentReader> reader) override {
+    components_ = std::move(reader);
+    return true;
   }
-  vdWriteData("}");
-}
-
-bool blJsonComponents(const ComponentReader& reader) {
-  vdWriteData(", \"components\": {\"count\": " + std::to_string(reader.count));
-  if (!runFlags.blNumbers) {
-    vdWriteData(", \"pairs\": [");
-    bool first = true;
-    if (!blEachComponent(reader, [&first](std::string_view left, std::string_view right) {
-          vdJsonComponent(left, right, &first);
-        })) {
+  bool finish(double startMillis) override {
+    vdWriteData("{\"files\": [");
+    vdFileMember(first_);
+    if (second_ != nullptr) {
+      vdWriteData(", ");
+      vdFileMember(*second_);
+    }
+    vdWriteData("]");
+    if (list_) writeRouteList();
+    if (onlyInFirst_ != nullptr) writeDifferences();
+    if (exactMatches_ != nullptr) writeMatches();
+    // A failure takes back the document begun.
+    bool written = components_ == nullptr || writeComponents();
+    components_.reset();
+    if (!written) {
+      vdRetractOutput();
       return false;
+    }
+    if (second_ != nullptr && flags_.blTime) {
+      double seconds = static_cast<double>(ullElapsedMillis(startMillis)) / 1000;
+      vdWriteData(", \"elapsed_seconds\": " + nlohmann::json(seconds).dump());
+    }
+    vdWriteData("}\n");
+    return true;
+  }
+
+ private:
+  // The first capture's routes, in file order ("routes"), and their records
+  // in the same order ("records").
+  void writeRouteList() {
+    vdWriteData(", \"routes\": ");
+    vdArray(first_.routes);
+    vdWriteData(", \"records\": [");
+    bool first = true;
+    for (const RouteRecord& record : first_.records) {
+      vdWriteData(first ? "" : ", ");
+      first = false;
+      vdWriteData(strJsonRecord(record));
     }
     vdWriteData("]");
   }
-  vdWriteData("}");
-  return true;
-}
 
-void vdJsonElapsed(double startMillis) {
-  double seconds = static_cast<double>(ullElapsedMillis(startMillis)) / 1000;
-  vdWriteData(", \"elapsed_seconds\": " + nlohmann::json(seconds).dump());
-}
+  void writeDifferences() {
+    vdWriteData(
+        ", \"differences\": {\"only_in_first_count\": " + std::to_string(onlyInFirst_->size()) +
+        ", \"only_in_second_count\": " + std::to_string(onlyInSecond_->size()));
+    if (!flags_.blNumbers) {
+      vdWriteData(", \"only_in_first\": ");
+      vdArray(*onlyInFirst_);
+      vdWriteData(", \"only_in_second\": ");
+      vdArray(*onlyInSecond_);
+    }
+    vdWriteData("}");
+  }
 
-void vdJsonEnd() {
-  vdWriteData("}\n");
+  void writeMatches() {
+    vdWriteData(", \"exact_matches\": {\"count\": " + std::to_string(exactMatches_->size()));
+    if (!flags_.blNumbers) {
+      vdWriteData(", \"routes\": ");
+      vdArray(*exactMatches_);
+    }
+    vdWriteData("}");
+  }
+
+  // False, after reporting it, when the pairs cannot be read.
+  bool writeComponents() {
+    vdWriteData(", \"components\": {\"count\": " + std::to_string(components_->count));
+    if (!flags_.blNumbers) {
+      vdWriteData(", \"pairs\": [");
+      bool first = true;
+      if (!blEachComponent(*components_, [&first](std::string_view left, std::string_view right) {
+            vdJsonComponent(left, right, &first);
+          })) {
+        return false;
+      }
+      vdWriteData("]");
+    }
+    vdWriteData("}");
+    return true;
+  }
+
+  const RunFlags flags_;
+  const Capture& first_;
+  const Capture* second_;
+  bool list_ = false;
+  const ResultList* onlyInFirst_ = nullptr;
+  const ResultList* onlyInSecond_ = nullptr;
+  const RouteList* exactMatches_ = nullptr;
+  std::unique_ptr<ComponentReader> components_;
+};
+
+}  // namespace
+
+std::unique_ptr<Report> makeJsonReport(const RunFlags& flags, const Capture& first,
+                                       const Capture* second) {
+  return std::make_unique<JsonReport>(flags, first, second);
 }

@@ -23,43 +23,23 @@
 #ifndef TAVIK_REPORT_JSON_H_
 #define TAVIK_REPORT_JSON_H_
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "common/route_record.h"
-#include "store/queries.h"
+#include "report/report.h"
 
 // `text` as a JSON string, quotes included.
 std::string strJsonString(std::string_view text);
 
-// Opens the document with the "files" member: the first file, and the second
-// when `secondPath` is given (the paths as typed).
-void vdJsonBegin(const std::string& firstPath, const std::string* secondPath);
-
-// The first file's routes, in file order ("routes"), and their records in the
-// same order ("records").
-void vdJsonRouteList();
-
 // One route record as a JSON object: prefix, table, protocol, code, distance,
-// metric, next_hops (objects of address and interface), line; a field the
-// capture does not print is null.
+// metric, next_hops (objects of address and interface), local_pref, weight,
+// as_path, line; a field the capture does not print is null.
 std::string strJsonRecord(const RouteRecord& record);
 
-// OnlyInFirst and OnlyInSecond, sorted in byte order ("differences").
-void vdJsonDiffering();
-
-// ExactMatches in the first file's order ("exact_matches").
-void vdJsonMatching();
-
-// The pairs of tbl_results in stored order ("components"), read through
-// `reader`. Returns false, after reporting it, when they cannot be read; the
-// document is then left unfinished, for the run to take back.
-bool blJsonComponents(const ComponentReader& reader);
-
-// The elapsed time since `startMillis` in seconds ("elapsed_seconds").
-void vdJsonElapsed(double startMillis);
-
-// Closes the document and ends its line.
-void vdJsonEnd();
+// The report that writes the document above; see makeReport.
+std::unique_ptr<Report> makeJsonReport(const RunFlags& flags, const Capture& first,
+                                       const Capture* second);
 
 #endif  // TAVIK_REPORT_JSON_H_

@@ -3,21 +3,20 @@
 #include <string>
 
 #include "common/output.h"
-#include "common/run_state.h"
 #include "report/side_by_side.h"
 
-void vdPrintRouteCount() {
+void vdPrintRouteCount(const Capture& first, const Capture& second) {
   uint32_t w = 0;
-  std::string header = strMakeHeader(&w);
+  std::string header = strMakeHeader(first, second, &w);
   vdLineEnd();
   vdWrite("Total route count:");
   vdLineEnd();
   vdLineEnd();
   vdWrite(header);
   vdLineEnd();
-  vdWrite(strLeftCell(std::to_string(firstFile.routes.size()) + " ", size_t{w} + 1, '.'));
+  vdWrite(strLeftCell(std::to_string(first.routes.size()) + " ", size_t{w} + 1, '.'));
   vdWrite(kSeparator);
   vdWrite(strRightCell(" ", size_t{w} + 2, '.'));
-  vdWrite(std::to_string(secondFile.routes.size()));
+  vdWrite(std::to_string(second.routes.size()));
   vdLineEnd();
 }

@@ -2,8 +2,10 @@
 #ifndef TAVIK_REPORT_ROUTE_COUNT_H_
 #define TAVIK_REPORT_ROUTE_COUNT_H_
 
-// Prints "Total route count:" and the number of routes of each file side by
-// side under the header line.
-void vdPrintRouteCount();
+#include "common/capture.h"
+
+// Prints "Total route count:" and the number of routes of each capture side
+// by side under the header line.
+void vdPrintRouteCount(const Capture& first, const Capture& second);
 
 #endif  // TAVIK_REPORT_ROUTE_COUNT_H_

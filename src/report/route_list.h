@@ -2,7 +2,7 @@
 #ifndef TAVIK_REPORT_ROUTE_LIST_H_
 #define TAVIK_REPORT_ROUTE_LIST_H_
 
-#include "common/run_state.h"
+#include "common/capture.h"
 
 // Writes every route of `routes` to standard output, one a line, in file
 // order, duplicates kept, and nothing else.

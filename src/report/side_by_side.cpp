@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "common/output.h"
-#include "common/run_state.h"
 #include "input/hostname.h"
 
-std::string strMakeHeader(uint32_t* width) {
-  std::string label1 = firstFile.host.value_or(strHostNotFound) + "(" + firstFile.format + ")";
-  std::string label2 = secondFile.host.value_or(strHostNotFound) + "(" + secondFile.format + ")";
+std::string strMakeHeader(const Capture& first, const Capture& second, uint32_t* width) {
+  std::string label1 = first.host.value_or(strHostNotFound) + "(" + first.format + ")";
+  std::string label2 = second.host.value_or(strHostNotFound) + "(" + second.format + ")";
   uint32_t w = static_cast<uint32_t>(std::max(label1.size(), label2.size()));
   size_t fill1 = (w + 2 - label1.size()) / 2;
   size_t fill2 = (w + 2 - label2.size()) / 2;

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/capture.h"
+
 // Returns the header line (no line end) built from the host names and format
-// tags of both files, and stores the column width in `width`: the length of
-// the longer label "host(TAG)".
-std::string strMakeHeader(uint32_t* width);
+// tags of both captures, and stores the column width in `width`: the length
+// of the longer label "host(TAG)".
+std::string strMakeHeader(const Capture& first, const Capture& second, uint32_t* width);
 
 // `text` followed by `fill` up to `width` characters; a longer text is whole.
 std::string strLeftCell(std::string_view text, size_t width, char fill);

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "common/output.h"
-#include "common/run_state.h"
 #include "store/pair_storage.h"
 
 namespace {
 
-void vdDebugLine(const std::string& text) {
-  if (runFlags.blDebug) vdWriteLine(text);
+void vdDebugLine(bool debug, const std::string& text) {
+  if (debug) vdWriteLine(text);
 }
 
 // Rows of the first table searched at a time: each chunk's pairs are stored
@@ -25,10 +24,10 @@ constexpr size_t kChunkRows = 4096;
 
 // True when both tables hold the rows that the search reads in memory; else
 // says why not.
-bool blTablesHoldRows() {
-  for (auto [table, rows] :
-       {std::pair{"tbl_routes_1", &addressTable1}, std::pair{"tbl_routes_2", &addressTable2}}) {
-    std::string mismatch = strTableMismatch(sqltRoutesConn, table, rows->size());
+bool blTablesHoldRows(const RouteStore& store) {
+  for (auto [table, rows] : {std::pair{"tbl_routes_1", &store.addressTable1},
+                             std::pair{"tbl_routes_2", &store.addressTable2}}) {
+    std::string mismatch = strTableMismatch(store.sqltRoutesConn, table, rows->size());
     if (!mismatch.empty()) {
       vdReportTrouble("reading the routes: " + mismatch);
       return false;
@@ -99,24 +98,27 @@ bool PairStream::blNext(ComponentPairs* chunk) {
   return true;
 }
 
-clThrData::clThrData(int32_t lower, int32_t upper, const std::optional<ContainmentIndex>& index,
+clThrData::clThrData(int32_t lower, int32_t upper, std::span<const AddressRoute> first, bool debug,
+                     const std::optional<ContainmentIndex>& index,
                      const std::shared_future<void>& indexReady, const PairSink& sink) {
   // Opened in this order, so the results handles end first. The routes come
   // from memory and the driver stores the pairs, but a worker that cannot
   // reach the databases still fails, saying so under --deb.
-  clDBHandles routesHandles;
-  clDBHandles resultsHandles;
-  bool routesOpen = blOpenDatabase(strRoutesDB, &routesHandles.sqltRoutes,
-                                   "clThrData() constructor: Could not open routes database: ");
-  bool resultsOpen = blOpenDatabase(sqltResultsDB, &resultsHandles.sqltResults,
-                                    "clThrData() constructor: Could not open results  database: ");
+  clDBHandles routesHandles(debug);
+  clDBHandles resultsHandles(debug);
+  bool routesOpen =
+      blOpenDatabase(strRoutesDB, &routesHandles.sqltRoutes,
+                     "clThrData() constructor: Could not open routes database: ", debug);
+  bool resultsOpen =
+      blOpenDatabase(sqltResultsDB, &resultsHandles.sqltResults,
+                     "clThrData() constructor: Could not open results  database: ", debug);
   ok_ = routesOpen && resultsOpen;
   if (!ok_) return;
   // Row i of the table has rowid i + 1.
   size_t begin = lower > 0 ? static_cast<size_t>(lower) - 1 : 0;
-  size_t end = std::min(static_cast<size_t>(std::max(upper, 0)), addressTable1.size());
+  size_t end = std::min(static_cast<size_t>(std::max(upper, 0)), first.size());
   for (size_t from = begin; from < end; from += kChunkRows) {
-    MaskGroups groups = groupByMask(addressTable1, from, std::min(from + kChunkRows, end));
+    MaskGroups groups = groupByMask(first, from, std::min(from + kChunkRows, end));
     indexReady.wait();
     ComponentPairs pairs;
     index->vdFindPairs(groups, &pairs);
@@ -130,7 +132,9 @@ int32_t intDefaultWorkerCount() {
   return hardware >= 2 ? static_cast<int32_t>(hardware) - 1 : 1;
 }
 
-bool vdExecThreads(int32_t workerCount, bool keepPairs) {
+bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
+  sqlite3*& sqltRoutesConn = store.sqltRoutesConn;
+  const bool debug = store.debug;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(sqltRoutesConn, "SELECT MAX(rowid) FROM tbl_routes_1;", -1, &stmt,
                          nullptr) != SQLITE_OK) {
@@ -159,9 +163,9 @@ bool vdExecThreads(int32_t workerCount, bool keepPairs) {
     sqltRoutesConn = nullptr;
     return true;
   }
-  vdDebugLine("Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
+  vdDebugLine(debug, "Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
 
-  if (!blTablesHoldRows()) return false;
+  if (!blTablesHoldRows(store)) return false;
 
   int32_t share = maxRowid / workerCount;
 
@@ -182,7 +186,8 @@ bool vdExecThreads(int32_t workerCount, bool keepPairs) {
     int32_t upper = static_cast<int32_t>(k) == workerCount - 1
                         ? maxRowid
                         : (static_cast<int32_t>(k) + 1) * share;
-    workersOk[k] = clThrData(lower, upper, index, indexReady, sink).ok();
+    workersOk[k] =
+        clThrData(lower, upper, store.addressTable1, debug, index, indexReady, sink).ok();
   };
   auto work = [&](size_t k) {
     search(k, [&streams, k](ComponentPairs chunk) { streams[k].vdPush(std::move(chunk)); });
@@ -195,24 +200,25 @@ bool vdExecThreads(int32_t workerCount, bool keepPairs) {
       unstarted.push_back(k);
     }
   }
-  vdDebugLine("vdExecThreads(): " + std::to_string(workerCount) +
-              " threads dispatched, each processing " + std::to_string(share) + " rows.");
-  index.emplace(addressTable2);
+  vdDebugLine(debug, "vdExecThreads(): " + std::to_string(workerCount) +
+                         " threads dispatched, each processing " + std::to_string(share) +
+                         " rows.");
+  index.emplace(store.addressTable2);
   indexBuilt.set_value();
   // A range whose thread could not be started is searched here, in its turn.
-  PairStorage storage(keepPairs);
+  PairStorage storage(store, keepPairs);
   bool stored = blStorePairs(streams, unstarted, search, &storage);
   size_t remaining = threads.size();
   for (std::thread& thread : threads) {
-    vdDebugLine("Joining thread " + strThreadId(thread.get_id()));
+    vdDebugLine(debug, "Joining thread " + strThreadId(thread.get_id()));
     thread.join();
     --remaining;
-    vdDebugLine("Remaining threads counter: " + std::to_string(remaining));
+    vdDebugLine(debug, "Remaining threads counter: " + std::to_string(remaining));
   }
-  vdDebugLine("All threads completed.");
+  vdDebugLine(debug, "All threads completed.");
   // Pairs of a search that some worker could not do would be partial.
   bool searched = std::find(workersOk.begin(), workersOk.end(), 0) == workersOk.end();
   if (!stored || !searched || !storage.blFinish()) return false;
-  componentResults = {storage.count(), keepPairs, storage.takeFile(), storage.takePairs()};
+  store.componentResults = {storage.count(), keepPairs, storage.takeFile(), storage.takePairs()};
   return true;
 }

@@ -15,6 +15,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <span>
 
 #include "store/containment.h"
 #include "store/databases.h"
@@ -48,12 +49,14 @@ class PairStream {
 };
 
 // One worker: constructing it opens connections of its own to both databases
-// (closed when it is done), waits until `index` (the second table) is ready,
-// and searches the rows of addressTable1 whose rowids lie in [lower, upper],
-// handing the pairs to `sink` in order, a chunk at a time.
+// (closed when it is done, said when `debug`), waits until `index` (the second
+// table) is ready, and searches the rows of `first` (the first table's) whose
+// rowids lie in [lower, upper], handing the pairs to `sink` in order, a chunk
+// at a time.
 class clThrData {
  public:
-  clThrData(int32_t lower, int32_t upper, const std::optional<ContainmentIndex>& index,
+  clThrData(int32_t lower, int32_t upper, std::span<const AddressRoute> first, bool debug,
+            const std::optional<ContainmentIndex>& index,
             const std::shared_future<void>& indexReady, const PairSink& sink);
 
   // False when the worker could not open its connections (said under --deb);
@@ -64,16 +67,17 @@ class clThrData {
   bool ok_ = true;
 };
 
-// Runs the whole search on `workerCount` (at least 1) worker threads, each
-// taking a contiguous rowid range of tbl_routes_1 (the last one the
-// remainder), sets componentResults and returns true; the pairs are stored in
-// tbl_results (see PairStorage) when `keepPairs`, else only counted. An empty
-// tbl_routes_1 is said so and searched no further. The routes are read from addressTable1
-// and addressTable2, which must be what the tables hold. Returns false, after
+// Runs the whole search over the address tables of `store` on `workerCount`
+// (at least 1) worker threads, each taking a contiguous rowid range of
+// tbl_routes_1 (the last one the remainder), sets the store's
+// componentResults and returns true; the pairs are stored in tbl_results (see
+// PairStorage) when `keepPairs`, else only counted. An empty tbl_routes_1 is
+// said so and searched no further. The routes are read from addressTable1 and
+// addressTable2, which must be what the tables hold. Returns false, after
 // reporting it, when the row count cannot be read (sqltRoutesConn is then
 // closed), a table's row count is not that of its rows in memory, a worker
 // failed or the pairs cannot be stored (none are then).
-bool vdExecThreads(int32_t workerCount, bool keepPairs = true);
+bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs = true);
 
 // The run's worker count: one fewer than the hardware threads, at least one.
 int32_t intDefaultWorkerCount();

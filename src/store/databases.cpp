@@ -3,20 +3,10 @@
 #include <string>
 
 #include "common/output.h"
-#include "common/run_state.h"
 #include "store/sqlite_heap.h"
 
 const char strRoutesDB[] = "file:strRoutesDB?mode=memory&cache=shared&journal_mode=WAL";
 const char sqltResultsDB[] = "file:sqltResultsDB?mode=memory&cache=shared&journal_mode=WAL";
-
-sqlite3* sqltRoutesConn = nullptr;
-sqlite3* sqltResultsConn = nullptr;
-
-AddressRows addressTable1;
-AddressRows addressTable2;
-ComponentResults componentResults;
-const RouteList* textTable1 = nullptr;
-const RouteList* textTable2 = nullptr;
 
 int intOpenDatabase(const char* uri, sqlite3** conn) {
   return sqlite3_open_v2(uri, conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
@@ -25,13 +15,13 @@ int intOpenDatabase(const char* uri, sqlite3** conn) {
 
 namespace {
 
-void vdDebug(const std::string& text) {
-  if (runFlags.blDebug) vdWrite(text);
+void vdDebug(bool debug, const std::string& text) {
+  if (debug) vdWrite(text);
 }
 
-// Prints `message`, the connection's error text and a line end, under --deb.
-void vdDebugFailure(const std::string& message, sqlite3* conn) {
-  if (runFlags.blDebug) vdWriteLine(message + sqlite3_errmsg(conn));
+// Prints `message`, the connection's error text and a line end, when `debug`.
+void vdDebugFailure(bool debug, const std::string& message, sqlite3* conn) {
+  if (debug) vdWriteLine(message + sqlite3_errmsg(conn));
 }
 
 bool blClose(sqlite3** conn) {
@@ -59,13 +49,13 @@ std::string strTableMismatch(sqlite3* conn, const char* table, size_t loadedRows
   return "";
 }
 
-bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure) {
+bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure, bool debug) {
   if (intOpenDatabase(uri, conn) == SQLITE_OK) return true;
-  vdDebugFailure(failure, *conn);
+  vdDebugFailure(debug, failure, *conn);
   return false;
 }
 
-bool blPrepDB(bool textMode) {
+bool blPrepDB(RouteStore& store, bool textMode) {
   // Memory statistics cost a global lock on every allocation and are never
   // read here; each connection is used by one thread only (the process-wide
   // ones by the driver's, each worker's by its own), so connections need no
@@ -77,8 +67,12 @@ bool blPrepDB(bool textMode) {
   (void)configured;
   // Closing the last connections drops the shared databases, so a second
   // preparation in one run starts from empty ones.
-  if (!vdCleanUp()) return false;
-  if (!blOpenDatabase(strRoutesDB, &sqltRoutesConn, "blPrepDB(): Could not open database: ")) {
+  if (!vdCleanUp(store)) return false;
+  const bool debug = store.debug;
+  sqlite3*& sqltRoutesConn = store.sqltRoutesConn;
+  sqlite3*& sqltResultsConn = store.sqltResultsConn;
+  if (!blOpenDatabase(strRoutesDB, &sqltRoutesConn,
+                      "blPrepDB(): Could not open database: ", debug)) {
     return false;
   }
   std::string table1 = std::string("create table tbl_routes_1(") +
@@ -86,36 +80,41 @@ bool blPrepDB(bool textMode) {
   std::string table2 = std::string("create table tbl_routes_2(") +
                        (textMode ? "route text" : "ip2 int, mask2 int, cidr2 text") + ")";
   if (sqlite3_exec(sqltRoutesConn, table1.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    vdDebugFailure("blPrepDB(): create table failed:\n", sqltRoutesConn);
+    vdDebugFailure(debug, "blPrepDB(): create table failed:\n", sqltRoutesConn);
     return false;
   }
-  vdDebug("blPrepDB(): Table tbl_routes_1 created\n");
+  vdDebug(debug, "blPrepDB(): Table tbl_routes_1 created\n");
   if (sqlite3_exec(sqltRoutesConn, table2.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    vdDebugFailure("blPrepDB(): create table failed with this message\n", sqltRoutesConn);
+    vdDebugFailure(debug, "blPrepDB(): create table failed with this message\n", sqltRoutesConn);
     return false;
   }
-  vdDebug("blPrepDB(): Table tbl_routes_2 created\n");
-  if (!blOpenDatabase(sqltResultsDB, &sqltResultsConn, "blPrepDB(): Could not open database: ")) {
+  vdDebug(debug, "blPrepDB(): Table tbl_routes_2 created\n");
+  if (!blOpenDatabase(sqltResultsDB, &sqltResultsConn,
+                      "blPrepDB(): Could not open database: ", debug)) {
     return false;
   }
   if (sqlite3_exec(sqltResultsConn, "create table tbl_results(cidr1 text, cidr2 text)", nullptr,
                    nullptr, nullptr) != SQLITE_OK) {
-    vdDebugFailure("blPrepDB(): create table failed with this message\n", sqltResultsConn);
+    vdDebugFailure(debug, "blPrepDB(): create table failed with this message\n", sqltResultsConn);
     return false;
   }
-  vdDebug("blPrepDB(): Table tbl_results created\n");
+  vdDebug(debug, "blPrepDB(): Table tbl_results created\n");
   return true;
 }
 
-bool vdCleanUp() {
-  addressTable1 = {};
-  addressTable2 = {};
-  sqlite3_close(componentResults.file);
-  componentResults = {};
-  textTable1 = nullptr;
-  textTable2 = nullptr;
-  bool routesClosed = blClose(&sqltRoutesConn);
-  return blClose(&sqltResultsConn) && routesClosed;
+bool vdCleanUp(RouteStore& store) {
+  store.addressTable1 = {};
+  store.addressTable2 = {};
+  sqlite3_close(store.componentResults.file);
+  store.componentResults = {};
+  store.textTable1 = nullptr;
+  store.textTable2 = nullptr;
+  bool routesClosed = blClose(&store.sqltRoutesConn);
+  return blClose(&store.sqltResultsConn) && routesClosed;
+}
+
+RouteStore::~RouteStore() {
+  vdCleanUp(*this);
 }
 
 bool blCheckExec(int rc, char* error, sqlite3* conn, const char* what) {
@@ -138,10 +137,10 @@ bool blCheckResult(int rc, sqlite3* conn, const char* what) {
 clDBHandles::~clDBHandles() {
   if (sqltRoutes != nullptr) {
     blCheckResult(sqlite3_close(sqltRoutes), sqltRoutes, "closing a route database");
-    vdDebug("Routes DB closed.\n");
+    vdDebug(debug_, "Routes DB closed.\n");
   }
   if (sqltResults != nullptr) {
     blCheckResult(sqlite3_close(sqltResults), sqltResults, "closing a results database");
-    vdDebug("Results DB closed.\n");
+    vdDebug(debug_, "Results DB closed.\n");
   }
 }

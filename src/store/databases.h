@@ -13,16 +13,11 @@
 #include <utility>
 
 #include "common/big_vector.h"
-#include "common/run_state.h"
+#include "common/capture.h"
 #include "store/pair_spool.h"
 
 extern const char strRoutesDB[];
 extern const char sqltResultsDB[];
-
-// The process-wide connections, opened by blPrepDB and closed by vdCleanUp;
-// used on the driver's thread only.
-extern sqlite3* sqltRoutesConn;
-extern sqlite3* sqltResultsConn;
 
 // A row of an address table: the address and mask integers (first octet in
 // the least significant byte) and the route text.
@@ -32,19 +27,6 @@ struct AddressRoute {
   std::string_view text;
 };
 using AddressRows = BigVector<AddressRoute>;
-
-// What tbl_routes_1 and tbl_routes_2 hold in address mode, row by row: row i
-// has rowid i + 1. Set by a load that committed (the texts point into that
-// file's routes) and emptied when the databases are prepared or cleaned up,
-// so the search reads its routes here instead of from the tables.
-extern AddressRows addressTable1;
-extern AddressRows addressTable2;
-
-// What tbl_routes_1 and tbl_routes_2 hold in text mode: the route lists whose
-// loads committed (row i has rowid i + 1); null until then and again once the
-// databases are prepared or cleaned up.
-extern const RouteList* textTable1;
-extern const RouteList* textTable2;
 
 // What the component search left for its report: the number of pairs it
 // found; whether tbl_results holds them (not when only the count was asked);
@@ -59,7 +41,36 @@ struct ComponentResults {
   // What tbl_results holds, pair by pair, for the listing.
   PairSpool pairs;
 };
-extern ComponentResults componentResults;
+
+// The route store of one run: the connections to both databases and what
+// their tables hold, kept in memory beside them. Used on the driver's thread;
+// the workers of the component search read its address tables, which do not
+// change while they run.
+struct RouteStore {
+  explicit RouteStore(bool debug) : debug(debug) {}
+  // Closes what is still open.
+  ~RouteStore();
+  RouteStore(const RouteStore&) = delete;
+  RouteStore& operator=(const RouteStore&) = delete;
+
+  // Progress and failures of the databases are printed (--deb).
+  const bool debug;
+  // The connections opened by blPrepDB and closed by vdCleanUp.
+  sqlite3* sqltRoutesConn = nullptr;
+  sqlite3* sqltResultsConn = nullptr;
+  // What tbl_routes_1 and tbl_routes_2 hold in text mode: the route lists
+  // whose loads committed (row i has rowid i + 1); null until then and again
+  // once the databases are prepared or cleaned up.
+  const RouteList* textTable1 = nullptr;
+  const RouteList* textTable2 = nullptr;
+  // What they hold in address mode, row by row, set by a load that committed
+  // (the texts point into that file's routes) and emptied when the databases
+  // are prepared or cleaned up, so the search reads its routes here instead
+  // of from the tables.
+  AddressRows addressTable1;
+  AddressRows addressTable2;
+  ComponentResults componentResults;
+};
 
 // Empty when `table` holds `loadedRows` rows with rowids from 1, as its rows
 // in memory say; else why not: the database's error text, or "<table> does
@@ -71,21 +82,20 @@ std::string strTableMismatch(sqlite3* conn, const char* table, size_t loadedRows
 int intOpenDatabase(const char* uri, sqlite3** conn);
 
 // Opens `uri` like intOpenDatabase and returns true on success; on failure,
-// under --deb, prints `failure`, the connection's error text and a line end.
-bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure);
+// when `debug`, prints `failure`, the connection's error text and a line end.
+bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure, bool debug);
 
-// Starts from empty databases (closing the connections of an earlier call),
-// opens both process-wide connections and creates tbl_routes_1, tbl_routes_2
+// Starts `store` from empty databases (closing the connections of an earlier
+// call), opens both of its connections and creates tbl_routes_1, tbl_routes_2
 // and tbl_results: text tables (`route text`) when `textMode`, else address
 // tables (`ip, mask, cidr`). Returns true when all three tables were created.
 // Progress and failures are printed only under --deb.
-bool blPrepDB(bool textMode);
+bool blPrepDB(RouteStore& store, bool textMode);
 
-// Closes both process-wide connections and forgets the tables' rows in
-// memory; safe when none was opened. Returns
-// false, after reporting it on standard error, when a connection could not be
-// closed cleanly.
-bool vdCleanUp();
+// Closes both connections of `store` and forgets the tables' rows in memory;
+// safe when none was opened. Returns false, after reporting it on standard
+// error, when a connection could not be closed cleanly.
+bool vdCleanUp(RouteStore& store);
 
 // Checks the result `rc` of an sqlite3_exec on `conn` that set `error` (freed
 // here): true for SQLITE_OK; else reports "tavik: <what>: <error text>" on
@@ -96,16 +106,19 @@ bool blCheckExec(int rc, char* error, sqlite3* conn, const char* what);
 bool blCheckResult(int rc, sqlite3* conn, const char* what);
 
 // Owns the connections of a worker thread or of a report; closes each one that
-// was opened when it ends, saying so under --deb.
+// was opened when it ends, saying so when `debug`.
 class clDBHandles {
  public:
-  clDBHandles() = default;
+  explicit clDBHandles(bool debug) : debug_(debug) {}
   ~clDBHandles();
   clDBHandles(const clDBHandles&) = delete;
   clDBHandles& operator=(const clDBHandles&) = delete;
 
   sqlite3* sqltRoutes = nullptr;
   sqlite3* sqltResults = nullptr;
+
+ private:
+  bool debug_;
 };
 
 #endif  // TAVIK_STORE_DATABASES_H_

@@ -7,7 +7,6 @@
 #include "common/masks.h"
 #include "common/output.h"
 #include "common/regex.h"
-#include "common/run_state.h"
 #include "store/bulk_insert.h"
 #include "store/databases.h"
 
@@ -151,8 +150,7 @@ bool blRouteIntegers(std::string_view text, int64_t* ip, int64_t* mask) {
   return true;
 }
 
-bool blInsertRoutes(bool firstFile) {
-  const RouteList& routes = firstFile ? ::firstFile.routes : secondFile.routes;
+bool blInsertRoutes(RouteStore& store, const RouteList& routes, bool firstFile) {
   Load load{
       "PRAGMA journal_mode=MEMORY",
       firstFile ? "insert into tbl_routes_1 (route) values "
@@ -164,8 +162,8 @@ bool blInsertRoutes(bool firstFile) {
       },
       [](sqlite3* conn) { vdWriteError(std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n"); },
       [](sqlite3*, int rc) { vdWrite("Commit Failed! " + std::to_string(rc) + "\n"); }};
-  if (!blRunLoad(sqltRoutesConn, load)) return false;
-  (firstFile ? textTable1 : textTable2) = &routes;
+  if (!blRunLoad(store.sqltRoutesConn, load)) return false;
+  (firstFile ? store.textTable1 : store.textTable2) = &routes;
   return true;
 }
 
@@ -179,12 +177,11 @@ AddressRows addressRoutes(const RouteList& routes) {
   return rows;
 }
 
-bool blInsertIPRoutes(bool firstFile) {
-  return blInsertAddressRoutes(firstFile,
-                               addressRoutes(firstFile ? ::firstFile.routes : secondFile.routes));
+bool blInsertIPRoutes(RouteStore& store, const RouteList& routes, bool firstFile) {
+  return blInsertAddressRoutes(store, firstFile, addressRoutes(routes));
 }
 
-bool blInsertAddressRoutes(bool firstFile, AddressRows rows) {
+bool blInsertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows) {
   const char* n = firstFile ? "1" : "2";
   Load load{"PRAGMA journal_mode=WAL",
             std::string("insert into tbl_routes_") + n + " (ip" + n + ", mask" + n + ", cidr" + n +
@@ -204,7 +201,7 @@ bool blInsertAddressRoutes(bool firstFile, AddressRows rows) {
               vdWrite("Commit Failed, error: " + std::to_string(rc));
               vdLineEnd();
             }};
-  if (!blRunLoad(sqltRoutesConn, load)) return false;
-  (firstFile ? addressTable1 : addressTable2) = std::move(rows);
+  if (!blRunLoad(store.sqltRoutesConn, load)) return false;
+  (firstFile ? store.addressTable1 : store.addressTable2) = std::move(rows);
   return true;
 }

@@ -8,15 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "common/run_state.h"
 #include "store/databases.h"
 
-// Loads the first file's routes into the text table tbl_routes_1 (`firstFile`
-// true) or the second file's into tbl_routes_2, in one transaction, and once
-// committed points textTable1 or textTable2 at them. Returns false, the load
-// rolled back, when any step fails (the settings, the transaction, the
-// statement, an insert, the commit); each failure is reported.
-bool blInsertRoutes(bool firstFile);
+// Loads `routes`, the first file's, into the text table tbl_routes_1 of
+// `store` (`firstFile` true) or the second file's into tbl_routes_2, in one
+// transaction, and once committed points textTable1 or textTable2 at them.
+// Returns false, the load rolled back, when any step fails (the settings, the
+// transaction, the statement, an insert, the commit); each failure is
+// reported.
+bool blInsertRoutes(RouteStore& store, const RouteList& routes, bool firstFile);
 
 // The routes of `routes` that an address table takes (see blInsertIPRoutes),
 // in order, with their integers. Safe on any thread.
@@ -25,15 +25,15 @@ AddressRows addressRoutes(const RouteList& routes);
 // Loads `rows` (addressRoutes of that file's routes) into the address table
 // of the first file (`firstFile` true) or of the second, as blInsertIPRoutes,
 // and once committed keeps them as addressTable1 or addressTable2.
-bool blInsertAddressRoutes(bool firstFile, AddressRows rows);
+bool blInsertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows);
 
-// Loads the first file's routes into the address table tbl_routes_1
-// (`firstFile` true) or the second file's into tbl_routes_2: the address and
+// Loads `routes`, the first file's, into the address table tbl_routes_1 of
+// `store` (`firstFile` true) or the second file's into tbl_routes_2: the address and
 // the mask of its length as integers (first octet in the least significant
 // byte) and the text. A text that is no address with a length, or whose length
 // has no mask (above 32, or written with a leading zero), is not loaded.
 // Returns false, rolling the load back, when any step fails, as above.
-bool blInsertIPRoutes(bool firstFile);
+bool blInsertIPRoutes(RouteStore& store, const RouteList& routes, bool firstFile);
 
 // The integers that an address table holds for the route `text`: its address
 // and the mask of its length, each o1 + (o2 << 8) + (o3 << 16) + (o4 << 24)

@@ -42,9 +42,9 @@ bool PairStorage::blStore(const ComponentPairs& pairs) {
   int rc = SQLITE_OK;
   BulkResult result = bulkInsert(
       target_, "insert into tbl_results (cidr1, cidr2) values ", 2, pairs.size(),
-      [&pairs](sqlite3_stmt* stmt, size_t row, int first) {
-        vdBindText(stmt, first, addressTable1[pairs[row].first].text);
-        vdBindText(stmt, first + 1, addressTable2[pairs[row].second].text);
+      [&pairs, this](sqlite3_stmt* stmt, size_t row, int first) {
+        vdBindText(stmt, first, store_.addressTable1[pairs[row].first].text);
+        vdBindText(stmt, first + 1, store_.addressTable2[pairs[row].second].text);
       },
       &rc);
   return result == BulkResult::kInserted ||
@@ -94,7 +94,7 @@ bool PairStorage::blAdd(const ComponentPairs& chunk) {
 bool PairStorage::blFinish() {
   if (!keep_ || failed_) return !failed_;
   if (target_ == nullptr) {
-    failed_ = !blBegin(sqltResultsConn) || !blStoreSpooled();
+    failed_ = !blBegin(store_.sqltResultsConn) || !blStoreSpooled();
     if (failed_) return false;
   }
   failed_ = !blCheckExec(sqlite3_exec(target_, "COMMIT TRANSACTION", nullptr, nullptr, nullptr),

@@ -23,8 +23,10 @@ inline constexpr size_t kPairsInMemory = size_t{1} << 20;
 // tbl_results in the order given, in one transaction. Used on one thread.
 class PairStorage {
  public:
-  // `keep` false: only the count is wanted, nothing is stored.
-  explicit PairStorage(bool keep) : keep_(keep) {}
+  // Pairs are positions in the address tables of `store`, whose results
+  // connection holds tbl_results while the pairs are few. `keep` false: only
+  // the count is wanted, nothing is stored.
+  PairStorage(const RouteStore& store, bool keep) : store_(store), keep_(keep) {}
   // A transaction still open is rolled back; a temporary database not taken
   // by takeFile() is closed, and with it removed.
   ~PairStorage();
@@ -53,6 +55,7 @@ class PairStorage {
   // Stores every pair of the spool so far; false after reporting a failure.
   bool blStoreSpooled();
 
+  const RouteStore& store_;
   bool keep_;
   bool failed_ = false;
   bool inTransaction_ = false;

@@ -4,10 +4,6 @@
 #include "store/databases.h"
 #include "store/route_set.h"
 
-ResultList OnlyInFirst;
-ResultList OnlyInSecond;
-RouteList ExactMatches;
-
 // Each query scans one table in row order (its file's order) and looks its
 // routes up in the other.
 const char strOnlyInFirstQuery[] =
@@ -31,15 +27,15 @@ const RouteList& rowsOf(const RouteList* table) {
 // were loaded with; else the reason. The query is prepared, which names any
 // table or column it lacks, but not run: its rows are made from the loaded
 // route lists, as it gives them, in far less time than the database takes.
-std::string strQueryFails(const char* query) {
+std::string strQueryFails(const RouteStore& store, const char* query) {
+  sqlite3* conn = store.sqltRoutesConn;
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(sqltRoutesConn, query, -1, &stmt, nullptr);
+  int rc = sqlite3_prepare_v2(conn, query, -1, &stmt, nullptr);
   sqlite3_finalize(stmt);
-  if (rc != SQLITE_OK) return sqlite3_errmsg(sqltRoutesConn);
-  std::string mismatch =
-      strTableMismatch(sqltRoutesConn, "tbl_routes_1", rowsOf(textTable1).size());
+  if (rc != SQLITE_OK) return sqlite3_errmsg(conn);
+  std::string mismatch = strTableMismatch(conn, "tbl_routes_1", rowsOf(store.textTable1).size());
   if (mismatch.empty()) {
-    mismatch = strTableMismatch(sqltRoutesConn, "tbl_routes_2", rowsOf(textTable2).size());
+    mismatch = strTableMismatch(conn, "tbl_routes_2", rowsOf(store.textTable2).size());
   }
   return mismatch;
 }
@@ -57,28 +53,29 @@ void vdEachRoute(const RouteList& scanned, const RouteList& other, bool held, Fo
 
 }  // namespace
 
-bool vdGetDiffering(bool firstFile) {
-  std::string failure = strQueryFails(firstFile ? strOnlyInFirstQuery : strOnlyInSecondQuery);
+bool vdGetDiffering(const RouteStore& store, bool firstFile, ResultList* onlyInOne) {
+  std::string failure =
+      strQueryFails(store, firstFile ? strOnlyInFirstQuery : strOnlyInSecondQuery);
   if (!failure.empty()) {
     vdReportTrouble("the difference query: " + failure);
     return false;
   }
-  ResultList& target = firstFile ? OnlyInFirst : OnlyInSecond;
-  vdEachRoute(rowsOf(firstFile ? textTable1 : textTable2),
-              rowsOf(firstFile ? textTable2 : textTable1), false,
-              [&target](std::string_view route) { target.emplace_back(route); });
+  const RouteList& first = rowsOf(store.textTable1);
+  const RouteList& second = rowsOf(store.textTable2);
+  vdEachRoute(firstFile ? first : second, firstFile ? second : first, false,
+              [onlyInOne](std::string_view route) { onlyInOne->emplace_back(route); });
   return true;
 }
 
-bool blGetMatching() {
-  std::string failure = strQueryFails(strMatchingQuery);
+bool blGetMatching(const RouteStore& store, RouteList* matches) {
+  std::string failure = strQueryFails(store, strMatchingQuery);
   if (!failure.empty()) {
     vdWrite("blGetMatching(): sqlite3_exec() returned an error: " + failure);
     vdLineEnd();
     return false;
   }
-  vdEachRoute(rowsOf(textTable1), rowsOf(textTable2), true,
-              [](std::string_view route) { ExactMatches.push_back(route); });
+  vdEachRoute(rowsOf(store.textTable1), rowsOf(store.textTable2), true,
+              [matches](std::string_view route) { matches->push_back(route); });
   return true;
 }
 
@@ -101,29 +98,33 @@ bool blCountComponents(sqlite3* conn, uint32_t* count) {
 }
 
 bool blOpenComponents(ComponentReader* reader) {
-  if (componentResults.file != nullptr) {
-    reader->results = componentResults.file;
+  const ComponentResults& results = reader->store.componentResults;
+  if (results.file != nullptr) {
+    reader->results = results.file;
   } else {
-    blOpenDatabase(sqltResultsDB, &reader->handles.sqltResults,
-                   "clThrData() constructor: Could not open results  database: ");
+    blOpenDatabase(
+        sqltResultsDB, &reader->handles.sqltResults,
+        "clThrData() constructor: Could not open results  database: ", reader->store.debug);
     reader->results = reader->handles.sqltResults;
   }
   if (!blCountComponents(reader->results, &reader->count)) return false;
-  if (!componentResults.stored) reader->count = static_cast<uint32_t>(componentResults.count);
+  if (!results.stored) reader->count = static_cast<uint32_t>(results.count);
   return true;
 }
 
 bool blEachComponent(const ComponentReader& reader,
                      const std::function<void(std::string_view, std::string_view)>& row) {
   const char* what = "reading the component matches";
+  const RouteStore& store = reader.store;
+  const ComponentResults& componentResults = store.componentResults;
   if (!componentResults.stored || reader.count != componentResults.count) {
     vdReportTrouble(std::string(what) + ": tbl_results does not hold the stored pairs");
     return false;
   }
   std::string error;
   if (!componentResults.pairs.blEach(
-          [&row](const ComponentPair& pair) {
-            row(addressTable1[pair.first].text, addressTable2[pair.second].text);
+          [&row, &store](const ComponentPair& pair) {
+            row(store.addressTable1[pair.first].text, store.addressTable2[pair.second].text);
           },
           &error)) {
     vdReportTrouble(std::string(what) + ": " + error);

@@ -1,5 +1,5 @@
 // The difference and exact-match queries over the text tables, and the
-// result lists they fill.
+// reading of the component search's pairs.
 #ifndef TAVIK_STORE_QUERIES_H_
 #define TAVIK_STORE_QUERIES_H_
 
@@ -8,40 +8,35 @@
 #include <string_view>
 #include <vector>
 
-#include "common/run_state.h"
 #include "store/databases.h"
 
 using ResultList = std::vector<std::string>;
 
-// Routes of the first file that the second lacks, and the other way round,
-// once per occurrence, in the order of the file they come from.
-extern ResultList OnlyInFirst;
-extern ResultList OnlyInSecond;
-// Routes of the first file that the second holds too, once per occurrence in
-// the first file, in its order.
-extern RouteList ExactMatches;
+// Appends to `onlyInOne` the routes of the first file's table (`firstFile`
+// true) or of the second's that equal no route of the other table, byte for
+// byte, once per occurrence, in row order, and returns true: the rows of its
+// query, made from the routes the tables were loaded with (textTable1,
+// textTable2). Returns false, after reporting it on standard error, when the
+// query cannot read the tables or a table does not hold its loaded routes.
+bool vdGetDiffering(const RouteStore& store, bool firstFile, ResultList* onlyInOne);
 
-// Appends to OnlyInFirst (`firstFile` true) or OnlyInSecond the routes of that
-// file's table that equal no route of the other table, byte for byte, in row
-// order, and returns true: the rows of its query, made from the routes the
-// tables were loaded with (textTable1, textTable2). Returns false, after
-// reporting it on standard error, when the query cannot read the tables or a
-// table does not hold its loaded routes.
-bool vdGetDiffering(bool firstFile);
-
-// Appends to ExactMatches the first table's routes that equal a route of the
-// second, as vdGetDiffering does; on a failure prints it and returns false.
-bool blGetMatching();
+// Appends to `matches` the first table's routes that equal a route of the
+// second, once per occurrence in the first, as vdGetDiffering does; on a
+// failure prints it and returns false.
+bool blGetMatching(const RouteStore& store, RouteList* matches);
 
 // Stores in `count` the number of component pairs in tbl_results, read
 // through `conn`; on a database error reports it on standard error and
 // returns false.
 bool blCountComponents(sqlite3* conn, uint32_t* count);
 
-// The component report's view of tbl_results: the connection it is read
-// through (the temporary file's of componentResults, or one of the report's
-// own, which `handles` then owns) and the count of its pairs.
+// The component report's view of tbl_results: the store whose search filled
+// it, the connection it is read through (the temporary file's of
+// componentResults, or one of the report's own, which `handles` then owns)
+// and the count of its pairs.
 struct ComponentReader {
+  explicit ComponentReader(const RouteStore& store) : store(store), handles(store.debug) {}
+  const RouteStore& store;
   clDBHandles handles;
   sqlite3* results = nullptr;
   uint32_t count = 0;

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "common/big_vector.h"
-#include "common/run_state.h"
+#include "common/capture.h"
 
 class RouteSet {
  public:

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/run_state.h"
+#include "common/capture.h"
 #include "input/extract.h"
 #include "input/identify.h"
 #include "input/reader.h"
@@ -29,8 +29,8 @@ const char* const kTags[] = {"EIGRP", "OSPF", "RIB",  "NXOS_RIB", "NXOS_OSPF",
 // Every record names its route and a line of the capture, and what it holds
 // was printed there: each interface, each address but an IPv6 one (written in
 // its canonical form), and the table, are text of the capture.
-void vdCheckRecords(const std::vector<RouteRecord>& records, const RouteList& routes) {
-  std::string_view text = firstFile.lines.text();
+void vdCheckRecords(const std::vector<RouteRecord>& records, const RouteList& routes,
+                    std::string_view text) {
   if (records.size() != routes.size()) std::abort();
   for (size_t i = 0; i < records.size(); ++i) {
     const RouteRecord& record = records[i];
@@ -56,28 +56,28 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  Capture capture;
   for (bool components : {false, true}) {
-    runFlags.blComponents = components;
-    firstFile.lines.vdAssign(bytes);
-    vdDecodeText(&firstFile.lines.buffer());
-    firstFile.format.clear();
-    firstFile.routes.clear();
-    if (vdIDsource(firstFile.lines, &firstFile.format)) {
-      vdExtractRoutes(firstFile.lines, firstFile.format, &firstFile.routes);
+    capture = Capture();
+    capture.lines.vdAssign(bytes);
+    vdDecodeText(&capture.lines.buffer());
+    if (vdIDsource(capture.lines, &capture.format)) {
+      vdExtractRoutes(capture.lines, capture.format, components, &capture.routes);
     }
-    vdPrintRouteCount();
-    vdPrintRouteList(firstFile.routes);
+    vdPrintRouteCount(capture, Capture());
+    vdPrintRouteList(capture.routes);
     for (const char* tag : kTags) {
       RouteList routes;
       std::vector<size_t> startLines;
-      vdExtractRoutes(firstFile.lines, tag, &routes, &startLines);
+      vdExtractRoutes(capture.lines, tag, components, &routes, &startLines);
       for (std::string_view route : routes) {
         if (components && route == "0.0.0.0/0") std::abort();
       }
-      vdCheckRecords(readRecords(firstFile.lines, tag, routes, startLines), routes);
+      vdCheckRecords(readRecords(capture.lines, tag, routes, startLines), routes,
+                     capture.lines.text());
     }
   }
-  LineCursor cursor(firstFile.lines);
+  LineCursor cursor(capture.lines);
   std::string_view line;
   std::string shown;
   while (cursor.blNext(&line)) {

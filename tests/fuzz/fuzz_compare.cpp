@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/run_state.h"
+#include "common/capture.h"
 #include "input/extract.h"
 #include "input/identify.h"
 #include "report/comparison.h"
@@ -42,21 +42,19 @@ Rows selectRows(sqlite3* conn, const char* sql) {
 }
 
 // Aborts when `found` is not the first column of the rows of `sql`.
-void vdExpectColumn(const char* sql, const std::vector<std::string>& found) {
+void vdExpectColumn(sqlite3* conn, const char* sql, const std::vector<std::string>& found) {
   std::vector<std::string> expected;
-  for (const auto& row : selectRows(sqltRoutesConn, sql)) expected.push_back(row.first);
+  for (const auto& row : selectRows(conn, sql)) expected.push_back(row.first);
   if (found != expected) {
     std::fprintf(stderr, "%s: rows differ\n", sql);
     std::abort();
   }
 }
 
-bool blPrepare(std::string_view capture, CaptureFile* file) {
+bool blPrepare(std::string_view capture, Capture* file) {
   file->lines.vdAssign(capture);
-  file->format.clear();
-  file->routes.clear();
   return vdIDsource(file->lines, &file->format) &&
-         vdExtractRoutes(file->lines, file->format, &file->routes);
+         vdExtractRoutes(file->lines, file->format, true, &file->routes);
 }
 
 }  // namespace
@@ -70,46 +68,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   size_t split = bytes.find('\0');
   if (split == std::string_view::npos) return 0;
-  runFlags = RunFlags();
-  runFlags.blComponents = true;
-  if (!blPrepare(bytes.substr(0, split), &firstFile) ||
-      !blPrepare(bytes.substr(split + 1), &secondFile)) {
+  RunFlags flags;
+  flags.blComponents = true;
+  flags.blMatch = true;
+  Capture first;
+  Capture second;
+  if (!blPrepare(bytes.substr(0, split), &first) || !blPrepare(bytes.substr(split + 1), &second)) {
     return 0;
   }
-  OnlyInFirst.clear();
-  OnlyInSecond.clear();
-  ExactMatches.clear();
-  runFlags.blMatch = true;
-  vdPrintRouteCount();
-  blPrepDB(true);
-  blInsertRoutes(true);
-  blInsertRoutes(false);
-  vdGetDiffering(true);
-  vdGetDiffering(false);
-  blGetMatching();
+  ResultList onlyInFirst;
+  ResultList onlyInSecond;
+  RouteList exactMatches;
+  vdPrintRouteCount(first, second);
+  RouteStore store(false);
+  blPrepDB(store, true);
+  blInsertRoutes(store, first.routes, true);
+  blInsertRoutes(store, second.routes, false);
+  vdGetDiffering(store, true, &onlyInFirst);
+  vdGetDiffering(store, false, &onlyInSecond);
+  blGetMatching(store, &exactMatches);
   vdExpectColumn(
+      store.sqltRoutesConn,
       "SELECT t1.route, 0 FROM tbl_routes_1 t1 LEFT OUTER JOIN tbl_routes_2 t2 ON t1.route = "
       "t2.route where t2.route is null order by t1.rowid;",
-      OnlyInFirst);
+      onlyInFirst);
   vdExpectColumn(
+      store.sqltRoutesConn,
       "SELECT t2.route, 0 FROM tbl_routes_2 t2 LEFT OUTER JOIN tbl_routes_1 t1 ON t1.route = "
       "t2.route where t1.route is null order by t2.rowid;",
-      OnlyInSecond);
+      onlyInSecond);
   vdExpectColumn(
+      store.sqltRoutesConn,
       "select route, 0 from tbl_routes_1 t1 where exists (select 1 from tbl_routes_2 t2 where "
       "t1.route = t2.route) order by t1.rowid;",
-      std::vector<std::string>(ExactMatches.begin(), ExactMatches.end()));
-  vdPrintDiffering();
-  vdPrintMatching();
-  blPrepDB(false);
-  blInsertIPRoutes(true);
-  blInsertIPRoutes(false);
-  if (vdExecThreads(intDefaultWorkerCount())) {
-    if (firstFile.routes.size() <= 300 && secondFile.routes.size() <= 300) {
+      std::vector<std::string>(exactMatches.begin(), exactMatches.end()));
+  vdPrintDiffering(first, second, flags, onlyInFirst, onlyInSecond);
+  vdPrintMatching(first, second, flags, exactMatches);
+  blPrepDB(store, false);
+  blInsertIPRoutes(store, first.routes, true);
+  blInsertIPRoutes(store, second.routes, false);
+  if (vdExecThreads(store, intDefaultWorkerCount())) {
+    if (first.routes.size() <= 300 && second.routes.size() <= 300) {
       Rows found =
-          selectRows(sqltResultsConn, "select cidr1, cidr2 from tbl_results order by rowid");
+          selectRows(store.sqltResultsConn, "select cidr1, cidr2 from tbl_results order by rowid");
       Rows expected = selectRows(
-          sqltRoutesConn,
+          store.sqltRoutesConn,
           "select cidr1, cidr2 from tbl_routes_1, tbl_routes_2 where (((ip1 & mask1) = (ip2 & "
           "mask1)) OR ((ip2 & mask2) = (ip1 & mask2))) AND (cidr1 != cidr2) AND (mask1 != mask2) "
           "order by tbl_routes_1.rowid, tbl_routes_2.rowid;");
@@ -118,8 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
       }
     }
-    vdPrintComponents();
+    ComponentReader reader(store);
+    if (blOpenComponents(&reader)) vdPrintComponents(first, second, flags, reader);
   }
-  vdCleanUp();
+  vdCleanUp(store);
   return 0;
 }

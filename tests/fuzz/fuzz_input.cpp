@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/capture.h"
 #include "common/file.h"
 #include "common/output.h"
-#include "common/run_state.h"
 #include "input/reader.h"
 
 namespace {

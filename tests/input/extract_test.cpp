@@ -152,12 +152,11 @@ TEST(ExtractRoutes, FollowsTheRuleOfEachFormat) {
   for (const ExtractCase& c : kCases) {
     InputLines lines;
     lines.vdAssign(c.capture);
-    runFlags.blComponents = c.components;
     RouteList routes;
-    EXPECT_EQ(vdExtractRoutes(lines, c.format, &routes), !c.expected.empty()) << c.name;
+    EXPECT_EQ(vdExtractRoutes(lines, c.format, c.components, &routes), !c.expected.empty())
+        << c.name;
     EXPECT_EQ(routes, c.expected) << c.name;
   }
-  runFlags.blComponents = false;
 }
 
 TEST(ExtractRoutes, SubnetLengthHoldsUntilTheNextHeaderOnly) {
@@ -169,7 +168,7 @@ TEST(ExtractRoutes, SubnetLengthHoldsUntilTheNextHeaderOnly) {
       "O        172.16.1.0 [110/2] via 10.9.9.9\n"
       "R     192.168.5.0 [120/1] via 10.9.9.9\n");
   RouteList routes;
-  ASSERT_TRUE(vdExtractRoutes(lines, "RIB", &routes));
+  ASSERT_TRUE(vdExtractRoutes(lines, "RIB", false, &routes));
   EXPECT_EQ(routes, (RouteList{"10.1.0.0/16", "172.16.1.0/24", "192.168.5.0/24"}));
 }
 

@@ -211,7 +211,7 @@ TEST(Layouts, IdentifyAndExtractTheLayoutsDevicesPrint) {
     ASSERT_TRUE(vdIDsource(lines, &tag)) << c.name;
     EXPECT_EQ(tag, c.tag) << c.name;
     RouteList routes;
-    EXPECT_TRUE(vdExtractRoutes(lines, tag, &routes)) << c.name;
+    EXPECT_TRUE(vdExtractRoutes(lines, tag, false, &routes)) << c.name;
     EXPECT_EQ(routes, c.expected) << c.name;
   }
 }
@@ -227,7 +227,7 @@ TEST(Layouts, TheNinePatternsDecideFirst) {
       " B E    10.1.31.0/24 [200/0] via 192.168.17.5, Ethernet18\n"
       "R     192.168.5.0 [120/1] via 10.1.1.3\n");
   RouteList routes;
-  ASSERT_TRUE(vdExtractRoutes(rib, "RIB", &routes));
+  ASSERT_TRUE(vdExtractRoutes(rib, "RIB", false, &routes));
   EXPECT_EQ(routes, (RouteList{"192.168.9.0", "172.16.1.0/24", "10.1.31.0/24", "192.168.5.0/24"}));
 }
 
@@ -254,7 +254,7 @@ TEST(Layouts, FurtherPathsOfTheNinePatternsYieldNothing) {
     InputLines lines;
     lines.vdAssign(line);
     RouteList routes;
-    vdExtractRoutes(lines, "BGP", &routes);
+    vdExtractRoutes(lines, "BGP", false, &routes);
     EXPECT_EQ(routes, expected) << line;
   }
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/run_state.h"
+#include "common/capture.h"
 #include "report/comparison.h"
 #include "store/databases.h"
 #include "store/loading.h"
@@ -56,19 +56,24 @@ std::string strRandomRoute(std::mt19937& gen) {
 
 class Components : public ::testing::Test {
  protected:
+  Capture first;
+  Capture second;
+  RouteStore store{false};
+
   void TearDown() override {
-    vdCleanUp();
-    firstFile.routes.clear();
-    secondFile.routes.clear();
+    vdCleanUp(store);
+    first.routes.clear();
+    second.routes.clear();
   }
 
   Rows run(int32_t workers) {
-    EXPECT_TRUE(blPrepDB(false));
-    EXPECT_TRUE(blInsertIPRoutes(true));
-    EXPECT_TRUE(blInsertIPRoutes(false));
-    EXPECT_TRUE(vdExecThreads(workers));
+    EXPECT_TRUE(blPrepDB(store, false));
+    EXPECT_TRUE(blInsertIPRoutes(store, first.routes, true));
+    EXPECT_TRUE(blInsertIPRoutes(store, second.routes, false));
+    EXPECT_TRUE(vdExecThreads(store, workers));
     // Past kPairsInMemory pairs, a temporary database file holds them.
-    sqlite3* results = componentResults.file ? componentResults.file : sqltResultsConn;
+    sqlite3* results =
+        store.componentResults.file ? store.componentResults.file : store.sqltResultsConn;
     return selectRows(results, "select cidr1, cidr2 from tbl_results order by rowid");
   }
 };
@@ -82,13 +87,13 @@ TEST_F(Components, SearchFindsThePairsOfThePairQuery) {
   for (auto [size, secondSize] : std::vector<std::pair<size_t, size_t>>{
            {0, 0}, {1, 1}, {7, 7}, {60, 60}, {400, 400}, {2000, 2000}, {13000, 150}}) {
     TearDown();
-    for (size_t i = 0; i < size + 1; ++i) firstFile.routes.push_back(strRandomRoute(gen));
-    for (size_t i = 0; i < secondSize; ++i) secondFile.routes.push_back(strRandomRoute(gen));
+    for (size_t i = 0; i < size + 1; ++i) first.routes.push_back(strRandomRoute(gen));
+    for (size_t i = 0; i < secondSize; ++i) second.routes.push_back(strRandomRoute(gen));
     Rows expected;
     // Worker counts that split the rows unevenly, also on a two-core machine.
     for (int32_t workers : {1, 2, 3, 7}) {
       Rows found = run(workers);
-      if (workers == 1) expected = selectRows(sqltRoutesConn, kReferenceQuery);
+      if (workers == 1) expected = selectRows(store.sqltRoutesConn, kReferenceQuery);
       EXPECT_EQ(found, expected) << size << " and " << secondSize << " routes, " << workers
                                  << " workers";
     }
@@ -96,45 +101,48 @@ TEST_F(Components, SearchFindsThePairsOfThePairQuery) {
       EXPECT_GT(expected.size(), size);
     }
     // Past kPairsInMemory pairs they were stored in a temporary file.
-    EXPECT_EQ(componentResults.file != nullptr, expected.size() > kPairsInMemory)
+    EXPECT_EQ(store.componentResults.file != nullptr, expected.size() > kPairsInMemory)
         << expected.size() << " pairs";
   }
 }
 
 TEST_F(Components, ACountKeepsNoPair) {
   for (const char* route : {"10.0.0.0/8", "10.1.0.0/16", "10.1.1.0/24"}) {
-    firstFile.routes.push_back(route);
-    secondFile.routes.push_back(route);
+    first.routes.push_back(route);
+    second.routes.push_back(route);
   }
-  ASSERT_TRUE(blPrepDB(false));
-  ASSERT_TRUE(blInsertIPRoutes(true));
-  ASSERT_TRUE(blInsertIPRoutes(false));
-  ASSERT_TRUE(vdExecThreads(2, false));
-  EXPECT_EQ(componentResults.count, 6u);
-  EXPECT_TRUE(selectRows(sqltResultsConn, "select cidr1, cidr2 from tbl_results").empty());
+  ASSERT_TRUE(blPrepDB(store, false));
+  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true));
+  ASSERT_TRUE(blInsertIPRoutes(store, second.routes, false));
+  ASSERT_TRUE(vdExecThreads(store, 2, false));
+  EXPECT_EQ(store.componentResults.count, 6u);
+  EXPECT_TRUE(selectRows(store.sqltResultsConn, "select cidr1, cidr2 from tbl_results").empty());
   // The report counts what the search found.
   testing::internal::CaptureStdout();
-  runFlags.blNumbers = true;
-  EXPECT_TRUE(vdPrintComponents());
-  runFlags.blNumbers = false;
+  RunFlags numbers;
+  numbers.blNumbers = true;
+  ComponentReader reader(store);
+  ASSERT_TRUE(blOpenComponents(&reader));
+  EXPECT_TRUE(vdPrintComponents(first, second, numbers, reader));
   EXPECT_NE(testing::internal::GetCapturedStdout().find("Component matches: 6\n"),
             std::string::npos);
 }
 
 TEST_F(Components, DebugMessagesOfTheSearch) {
   for (const char* route : {"10.0.0.0/8", "172.16.4.0/22", "10.1.1.0/24", "10.9.0.0/16"}) {
-    firstFile.routes.push_back(route);
+    first.routes.push_back(route);
   }
-  secondFile.routes.push_back("10.1.0.0/16");
-  ASSERT_TRUE(blPrepDB(false));
-  ASSERT_TRUE(blInsertIPRoutes(true));
-  ASSERT_TRUE(blInsertIPRoutes(false));
-  runFlags.blDebug = true;
+  second.routes.push_back("10.1.0.0/16");
+  RouteStore debugStore(true);
   testing::internal::CaptureStdout();
-  EXPECT_TRUE(vdExecThreads(3));
+  ASSERT_TRUE(blPrepDB(debugStore, false));
+  ASSERT_TRUE(blInsertIPRoutes(debugStore, first.routes, true));
+  ASSERT_TRUE(blInsertIPRoutes(debugStore, second.routes, false));
+  testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(vdExecThreads(debugStore, 3));
   std::fflush(stdout);
   std::string out = testing::internal::GetCapturedStdout();
-  runFlags.blDebug = false;
   out = std::regex_replace(out, std::regex("Joining thread [0-9]+\n"), "Joining thread N\n");
   // Each worker closes its connections on its own thread: the lines of the
   // three workers come in any order among the others.
@@ -157,11 +165,11 @@ TEST_F(Components, DebugMessagesOfTheSearch) {
 TEST_F(Components, LoadsAddressAndMaskIntegers) {
   for (const char* route : {"10.20.30.0/24", "010.1.1.0/24", "0.0.0.0/0", "300.1.1.1/32",
                             "10.1.1.0Error", "10.1.1.0/33", "10.1.1.0/08", "10.1.1.0"}) {
-    firstFile.routes.push_back(route);
+    first.routes.push_back(route);
   }
-  ASSERT_TRUE(blPrepDB(false));
-  ASSERT_TRUE(blInsertIPRoutes(true));
-  Rows rows = selectRows(sqltRoutesConn,
+  ASSERT_TRUE(blPrepDB(store, false));
+  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true));
+  Rows rows = selectRows(store.sqltRoutesConn,
                          "select ip1 || ' ' || mask1, cidr1 from tbl_routes_1 order by rowid");
   EXPECT_EQ(rows, (Rows{{"1971210 16777215", "10.20.30.0/24"},
                         {"65802 16777215", "010.1.1.0/24"},
@@ -170,16 +178,16 @@ TEST_F(Components, LoadsAddressAndMaskIntegers) {
 }
 
 TEST_F(Components, EmptyFirstTableEndsTheSearch) {
-  secondFile.routes.push_back("10.0.0.0/8");
-  ASSERT_TRUE(blPrepDB(false));
-  ASSERT_TRUE(blInsertIPRoutes(true));
+  second.routes.push_back("10.0.0.0/8");
+  ASSERT_TRUE(blPrepDB(store, false));
+  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true));
   testing::internal::CaptureStdout();
   // Nothing to search is no failure of the run.
-  EXPECT_TRUE(vdExecThreads(1));
+  EXPECT_TRUE(vdExecThreads(store, 1));
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Could not retrieve maximum rowid or table is empty.\n");
-  EXPECT_EQ(sqltRoutesConn, nullptr);
+  EXPECT_EQ(store.sqltRoutesConn, nullptr);
 }
 
 // The loader computes the address and mask integers itself; they must equal

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/run_state.h"
+#include "common/capture.h"
 #include "report/comparison.h"
 #include "store/components.h"
 #include "store/databases.h"
@@ -16,16 +16,19 @@ namespace {
 
 class StoreFailures : public ::testing::Test {
  protected:
+  Capture first;
+  Capture second;
+  RouteStore store{false};
+
   void SetUp() override {
-    firstFile.routes.push_back("10.0.0.0/8");
-    secondFile.routes.push_back("10.1.0.0/16");
+    first.routes.push_back("10.0.0.0/8");
+    second.routes.push_back("10.1.0.0/16");
   }
   void TearDown() override {
-    sqlite3_exec(sqltRoutesConn, "ROLLBACK", nullptr, nullptr, nullptr);
-    vdCleanUp();
-    firstFile.routes.clear();
-    secondFile.routes.clear();
-    OnlyInFirst.clear();
+    sqlite3_exec(store.sqltRoutesConn, "ROLLBACK", nullptr, nullptr, nullptr);
+    vdCleanUp(store);
+    first.routes.clear();
+    second.routes.clear();
   }
 
   static void vdExec(sqlite3* conn, const char* sql) {
@@ -36,28 +39,29 @@ class StoreFailures : public ::testing::Test {
 }  // namespace
 
 TEST_F(StoreFailures, LoadsFailWhole) {
-  for (bool (*insert)(bool) : {blInsertRoutes, blInsertIPRoutes}) {
+  for (bool (*insert)(RouteStore&, const RouteList&, bool) : {blInsertRoutes, blInsertIPRoutes}) {
     bool textMode = insert == blInsertRoutes;
     // A transaction already open: BEGIN fails.
-    ASSERT_TRUE(blPrepDB(textMode));
-    vdExec(sqltRoutesConn, "BEGIN");
+    ASSERT_TRUE(blPrepDB(store, textMode));
+    vdExec(store.sqltRoutesConn, "BEGIN");
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(insert(true));
+    EXPECT_FALSE(insert(store, first.routes, true));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "tavik: loading the routes: cannot start a transaction within a transaction\n");
     // A read-only connection: the inserts fail, and nothing stays loaded.
-    ASSERT_TRUE(blPrepDB(textMode));
-    vdExec(sqltRoutesConn, "PRAGMA query_only=1");
+    ASSERT_TRUE(blPrepDB(store, textMode));
+    vdExec(store.sqltRoutesConn, "PRAGMA query_only=1");
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(insert(true));
+    EXPECT_FALSE(insert(store, first.routes, true));
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(out, textMode ? "Commit Failed! 8\n" : "Commit Failed, error: 8\n");
     EXPECT_EQ(err, "tavik: loading the routes: attempt to write a readonly database\n");
-    vdExec(sqltRoutesConn, "PRAGMA query_only=0");
+    vdExec(store.sqltRoutesConn, "PRAGMA query_only=0");
     sqlite3_stmt* count = nullptr;
-    sqlite3_prepare_v2(sqltRoutesConn, "select count(*) from tbl_routes_1", -1, &count, nullptr);
+    sqlite3_prepare_v2(store.sqltRoutesConn, "select count(*) from tbl_routes_1", -1, &count,
+                       nullptr);
     ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(count, 0), 0);
     sqlite3_finalize(count);
@@ -65,36 +69,38 @@ TEST_F(StoreFailures, LoadsFailWhole) {
 }
 
 TEST_F(StoreFailures, DifferenceQueryFails) {
-  ASSERT_TRUE(blPrepDB(true));
-  vdExec(sqltRoutesConn, "drop table tbl_routes_2");
+  ASSERT_TRUE(blPrepDB(store, true));
+  vdExec(store.sqltRoutesConn, "drop table tbl_routes_2");
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(vdGetDiffering(true));
+  ResultList onlyInFirst;
+  EXPECT_FALSE(vdGetDiffering(store, true, &onlyInFirst));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "tavik: the difference query: no such table: tbl_routes_2\n");
 }
 
 TEST_F(StoreFailures, ComponentSearchFails) {
   // The second table cannot be read.
-  ASSERT_TRUE(blPrepDB(false));
-  ASSERT_TRUE(blInsertIPRoutes(true));
-  vdExec(sqltRoutesConn, "drop table tbl_routes_2");
+  ASSERT_TRUE(blPrepDB(store, false));
+  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true));
+  vdExec(store.sqltRoutesConn, "drop table tbl_routes_2");
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(vdExecThreads(2));
+  EXPECT_FALSE(vdExecThreads(store, 2));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "tavik: reading the routes: no such table: tbl_routes_2\n");
   // The pairs cannot be stored.
-  ASSERT_TRUE(blPrepDB(false));
-  ASSERT_TRUE(blInsertIPRoutes(true));
-  ASSERT_TRUE(blInsertIPRoutes(false));
-  vdExec(sqltResultsConn, "drop table tbl_results");
+  ASSERT_TRUE(blPrepDB(store, false));
+  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true));
+  ASSERT_TRUE(blInsertIPRoutes(store, second.routes, false));
+  vdExec(store.sqltResultsConn, "drop table tbl_results");
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(vdExecThreads(2));
+  EXPECT_FALSE(vdExecThreads(store, 2));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "tavik: storing the component matches: no such table: tbl_results\n");
   // The pairs cannot be read back for the report.
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(vdPrintComponents());
+  ComponentReader reader(store);
+  EXPECT_FALSE(blOpenComponents(&reader));
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Failed to prepare statement: no such table: tbl_results\n");

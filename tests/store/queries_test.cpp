@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/run_state.h"
+#include "common/capture.h"
 #include "store/databases.h"
 #include "store/loading.h"
 
@@ -60,28 +60,31 @@ void vdFillRandom(std::mt19937& gen, RouteList* routes) {
   }
 }
 
-void vdClearResults() {
-  OnlyInFirst.clear();
-  OnlyInSecond.clear();
-  ExactMatches.clear();
-}
-
 class Queries : public ::testing::Test {
  protected:
+  RouteList first;
+  RouteList second;
+  RouteStore store{false};
+  ResultList OnlyInFirst;
+  ResultList OnlyInSecond;
+  RouteList ExactMatches;
+
   // Loads both files' routes into new text tables and fills both difference lists.
-  static void vdLoadAndDiffer() {
-    ASSERT_TRUE(blPrepDB(true));
-    ASSERT_TRUE(blInsertRoutes(true));
-    ASSERT_TRUE(blInsertRoutes(false));
-    vdGetDiffering(true);
-    vdGetDiffering(false);
+  void vdLoadAndDiffer() {
+    ASSERT_TRUE(blPrepDB(store, true));
+    ASSERT_TRUE(blInsertRoutes(store, first, true));
+    ASSERT_TRUE(blInsertRoutes(store, second, false));
+    vdGetDiffering(store, true, &OnlyInFirst);
+    vdGetDiffering(store, false, &OnlyInSecond);
   }
 
   void TearDown() override {
-    vdCleanUp();
-    vdClearResults();
-    firstFile.routes.clear();
-    secondFile.routes.clear();
+    vdCleanUp(store);
+    OnlyInFirst.clear();
+    OnlyInSecond.clear();
+    ExactMatches.clear();
+    first.clear();
+    second.clear();
   }
 };
 
@@ -91,11 +94,11 @@ TEST_F(Queries, EqualThePlainQueriesOnRandomTables) {
   std::mt19937 gen(42);
   for (int round = 0; round < 200; ++round) {
     TearDown();
-    vdFillRandom(gen, &firstFile.routes);
-    vdFillRandom(gen, &secondFile.routes);
+    vdFillRandom(gen, &first);
+    vdFillRandom(gen, &second);
     ASSERT_NO_FATAL_FAILURE(vdLoadAndDiffer());
-    ASSERT_TRUE(blGetMatching());
-    std::vector<ResultList> expected = referenceResults(firstFile.routes, secondFile.routes);
+    ASSERT_TRUE(blGetMatching(store, &ExactMatches));
+    std::vector<ResultList> expected = referenceResults(first, second);
     EXPECT_EQ(OnlyInFirst, expected[0]);
     EXPECT_EQ(OnlyInSecond, expected[1]);
     EXPECT_EQ(ResultList(ExactMatches.begin(), ExactMatches.end()), expected[2]);
@@ -104,27 +107,27 @@ TEST_F(Queries, EqualThePlainQueriesOnRandomTables) {
 
 TEST_F(Queries, EmptyTablesGiveEmptyLists) {
   ASSERT_NO_FATAL_FAILURE(vdLoadAndDiffer());
-  EXPECT_TRUE(blGetMatching());
+  EXPECT_TRUE(blGetMatching(store, &ExactMatches));
   EXPECT_TRUE(OnlyInFirst.empty() && OnlyInSecond.empty() && ExactMatches.empty());
 }
 
 TEST_F(Queries, SecondPreparationStartsFromEmptyDatabases) {
-  firstFile.routes.push_back("10.0.0.0/8");
-  ASSERT_TRUE(blPrepDB(true));
-  ASSERT_TRUE(blInsertRoutes(true));
+  first.push_back("10.0.0.0/8");
+  ASSERT_TRUE(blPrepDB(store, true));
+  ASSERT_TRUE(blInsertRoutes(store, first, true));
   // Also when the first preparation made tables of the other layout.
-  ASSERT_TRUE(blPrepDB(false));
-  ASSERT_TRUE(blPrepDB(true));
-  ASSERT_TRUE(blInsertRoutes(true));
-  vdGetDiffering(true);
+  ASSERT_TRUE(blPrepDB(store, false));
+  ASSERT_TRUE(blPrepDB(store, true));
+  ASSERT_TRUE(blInsertRoutes(store, first, true));
+  vdGetDiffering(store, true, &OnlyInFirst);
   EXPECT_EQ(OnlyInFirst, ResultList{"10.0.0.0/8"});
 }
 
 TEST_F(Queries, MatchingReportsAQueryError) {
-  ASSERT_TRUE(blPrepDB(false));
+  ASSERT_TRUE(blPrepDB(store, false));
   testing::internal::CaptureStdout();
-  EXPECT_FALSE(blGetMatching());
-  vdGetDiffering(true);
+  EXPECT_FALSE(blGetMatching(store, &ExactMatches));
+  vdGetDiffering(store, true, &OnlyInFirst);
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "blGetMatching(): sqlite3_exec() returned an error: no such column: t1.route\n");

@@ -1,13 +1,9 @@
-#include "common/run_state.h"
+#include "common/capture.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "common/output.h"
-
-RunFlags runFlags;
-CaptureFile firstFile;
-CaptureFile secondFile;
 
 void InputLines::vdAssign(std::string_view text) {
   if (!buffer_.blAssign(text)) vdFailOutOfMemory();

@@ -1,4 +1,4 @@
-#include "cli/completion.h"
+#include "report/text_report.h"
 
 #include <gtest/gtest.h>
 

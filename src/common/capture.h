@@ -1,7 +1,7 @@
-// The process-wide objects of one run: the run flags set by the command line
-// and, for each input file, its lines, its format tag and its routes.
-#ifndef TAVIK_COMMON_RUN_STATE_H_
-#define TAVIK_COMMON_RUN_STATE_H_
+// One capture as reading returns it: its lines, its format tag, its routes and
+// their records.
+#ifndef TAVIK_COMMON_CAPTURE_H_
+#define TAVIK_COMMON_CAPTURE_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +26,8 @@ class InputLines {
   InputLines() = default;
   InputLines(const InputLines&) = delete;
   InputLines& operator=(const InputLines&) = delete;
+  InputLines(InputLines&&) = default;
+  InputLines& operator=(InputLines&&) = default;
 
   // Replaces the content with `text`.
   void vdAssign(std::string_view text);
@@ -116,23 +118,10 @@ class RouteList {
   BigVector<uint64_t> ends_;
 };
 
-// Truth values, false at start, set once by the command line.
-struct RunFlags {
-  bool blDifference = false;
-  bool blMatch = false;
-  bool blComponents = false;
-  bool blRoutesCount = false;
-  bool blNumbers = false;
-  bool blTime = false;
-  bool blDebug = false;
-  // The reports as one JSON document instead of the tables.
-  bool blJson = false;
-  // Exit status 2 when the difference report found a route in one file only.
-  bool blExitCode = false;
-};
-
-// Everything the run keeps of one input file.
-struct CaptureFile {
+// Everything a run keeps of one input file.
+struct Capture {
+  // The path as typed ("-" for standard input).
+  std::string path;
   InputLines lines;
   // The device's host name, when a prompt gives one.
   std::optional<std::string> host;
@@ -144,8 +133,4 @@ struct CaptureFile {
   std::vector<RouteRecord> records;
 };
 
-extern RunFlags runFlags;
-extern CaptureFile firstFile;
-extern CaptureFile secondFile;
-
-#endif  // TAVIK_COMMON_RUN_STATE_H_
+#endif  // TAVIK_COMMON_CAPTURE_H_

@@ -1,0 +1,21 @@
+// What the command line asks of a run, decided once before any input is read
+// and passed to what needs it.
+#ifndef TAVIK_COMMON_RUN_FLAGS_H_
+#define TAVIK_COMMON_RUN_FLAGS_H_
+
+// Truth values, false at start, each set by its option word.
+struct RunFlags {
+  bool blDifference = false;
+  bool blMatch = false;
+  bool blComponents = false;
+  bool blRoutesCount = false;
+  bool blNumbers = false;
+  bool blTime = false;
+  bool blDebug = false;
+  // The reports as one JSON document instead of the tables.
+  bool blJson = false;
+  // Exit status 2 when the difference report found a route in one file only.
+  bool blExitCode = false;
+};
+
+#endif  // TAVIK_COMMON_RUN_FLAGS_H_
