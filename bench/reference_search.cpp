@@ -34,8 +34,8 @@ int storePair(void* insert, int, char** values, char**) {
 void plainWorker(int lower, int upper) {
   sqlite3* routes = nullptr;
   sqlite3* results = nullptr;
-  intOpenDatabase(strRoutesDB, &routes);
-  intOpenDatabase(sqltResultsDB, &results);
+  openConnection(strRoutesDB, &routes);
+  openConnection(sqltResultsDB, &results);
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(results, "insert into tbl_results (cidr1, cidr2) values (?1, ?2);", -1,
                      &insert, nullptr);
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   long long plainPairs = countResults(store.sqltResultsConn);
   sqlite3_exec(store.sqltResultsConn, "delete from tbl_results", nullptr, nullptr, nullptr);
   start = std::chrono::steady_clock::now();
-  vdExecThreads(store, intDefaultWorkerCount());
+  vdExecThreads(store, defaultWorkerCount());
   double fast = seconds(start);
   std::printf("%zu %zu plain %.3f s fast %.4f s ratio %.0f pairs %lld %lld\n", first.routes.size(),
               second.routes.size(), plain, fast, plain / fast, plainPairs,

@@ -25,19 +25,19 @@ struct TextResults {
 // Prepares the databases of `store` (text tables when `textMode`) and loads
 // both files with `insert`. A file that fails to load is named. False after a
 // failure: reports on what was loaded would be built on partial data.
-bool blPrepareAndLoad(RouteStore& store, bool textMode, const std::function<bool(bool)>& insert,
-                      const Capture& first, const Capture& second) {
+bool prepareAndLoad(RouteStore& store, bool textMode, const std::function<bool(bool)>& insert,
+                    const Capture& first, const Capture& second) {
   if (!blPrepDB(store, textMode)) {
-    vdReportTrouble("the route databases could not be prepared");
+    reportTrouble("the route databases could not be prepared");
     return false;
   }
   bool loaded = true;
   if (!insert(true)) {
-    vdWrite(strPrintable(first.path) + " failed at insertion.\n");
+    writeText(printableText(first.path) + " failed at insertion.\n");
     loaded = false;
   }
   if (!insert(false)) {
-    vdWrite(strPrintable(second.path) + " failed at insertion.\n");
+    writeText(printableText(second.path) + " failed at insertion.\n");
     loaded = false;
   }
   return loaded;
@@ -45,12 +45,12 @@ bool blPrepareAndLoad(RouteStore& store, bool textMode, const std::function<bool
 
 // The difference and exact-match comparisons that `flags` ask for, each
 // handed to `report` once made; false after a failure.
-bool blCompareTexts(const RunFlags& flags, const Capture& first, const Capture& second,
-                    RouteStore& store, Report& report, TextResults* results) {
+bool compareTexts(const RunFlags& flags, const Capture& first, const Capture& second,
+                  RouteStore& store, Report& report, TextResults* results) {
   auto insert = [&](bool firstFile) {
     return blInsertRoutes(store, firstFile ? first.routes : second.routes, firstFile);
   };
-  if (!blPrepareAndLoad(store, true, insert, first, second)) return false;
+  if (!prepareAndLoad(store, true, insert, first, second)) return false;
   if (flags.blDifference) {
     if (!vdGetDiffering(store, true, &results->OnlyInFirst) ||
         !vdGetDiffering(store, false, &results->OnlyInSecond)) {
@@ -69,8 +69,8 @@ bool blCompareTexts(const RunFlags& flags, const Capture& first, const Capture& 
 
 // The component search, its pairs handed to `report` through `reader`;
 // false after a failure.
-bool blCompareAddresses(const RunFlags& flags, const Capture& first, const Capture& second,
-                        RouteStore& store, Report& report) {
+bool compareAddresses(const RunFlags& flags, const Capture& first, const Capture& second,
+                      RouteStore& store, Report& report) {
   // The second file's rows are made on a thread of their own while the first
   // file's are made and loaded.
   AddressRows secondRows;
@@ -81,31 +81,31 @@ bool blCompareAddresses(const RunFlags& flags, const Capture& first, const Captu
     // No thread to be had: the rows are made when they are loaded.
   }
   auto insert = [&](bool firstFile) {
-    if (firstFile) return blInsertAddressRoutes(store, true, addressRoutes(first.routes));
+    if (firstFile) return insertAddressRoutes(store, true, addressRoutes(first.routes));
     if (maker.joinable()) {
       maker.join();
     } else {
       secondRows = addressRoutes(second.routes);
     }
-    return blInsertAddressRoutes(store, false, std::move(secondRows));
+    return insertAddressRoutes(store, false, std::move(secondRows));
   };
-  bool loaded = blPrepareAndLoad(store, false, insert, first, second);
+  bool loaded = prepareAndLoad(store, false, insert, first, second);
   if (maker.joinable()) maker.join();
-  if (!loaded || !vdExecThreads(store, intDefaultWorkerCount(), !flags.blNumbers)) return false;
+  if (!loaded || !vdExecThreads(store, defaultWorkerCount(), !flags.blNumbers)) return false;
   auto reader = std::make_unique<ComponentReader>(store);
-  return blOpenComponents(reader.get()) && report.components(std::move(reader));
+  return openComponents(reader.get()) && report.components(std::move(reader));
 }
 
 }  // namespace
 
-int intCompleteRun(const RunFlags& flags, const Capture& first, const Capture& second,
-                   Report& report, double startMillis) {
+int completeRun(const RunFlags& flags, const Capture& first, const Capture& second, Report& report,
+                double startMillis) {
   RouteStore store(flags.blDebug);
   TextResults results;
   bool completed = (!flags.blDifference && !flags.blMatch) ||
-                   blCompareTexts(flags, first, second, store, report, &results);
+                   compareTexts(flags, first, second, store, report, &results);
   completed =
-      completed && (!flags.blComponents || blCompareAddresses(flags, first, second, store, report));
+      completed && (!flags.blComponents || compareAddresses(flags, first, second, store, report));
   completed = completed && report.finish(startMillis);
   if (!vdCleanUp(store) || !completed) return 1;
   bool differs = !results.OnlyInFirst.empty() || !results.OnlyInSecond.empty();

@@ -14,7 +14,7 @@
 // --exit-code when the difference report found a route in one file only; 1
 // when a database step failed (reported on standard error), in which case no
 // report on partial data is printed, and under --json nothing at all.
-int intCompleteRun(const RunFlags& flags, const Capture& first, const Capture& second,
-                   Report& report, double startMillis);
+int completeRun(const RunFlags& flags, const Capture& first, const Capture& second, Report& report,
+                double startMillis);
 
 #endif  // TAVIK_CLI_COMPLETION_H_

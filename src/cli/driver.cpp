@@ -64,7 +64,7 @@ Preparation prepare(const ReadOnlyFile& input, const std::string& path, const Ru
 }
 
 // The rank of the step at which `p` stopped: reading, identifying, extracting.
-int intStep(const Preparation& p) {
+int stepReached(const Preparation& p) {
   switch (p.stage) {
     case Stage::kNotOpened:
     case Stage::kReadFailed:
@@ -80,24 +80,24 @@ int intStep(const Preparation& p) {
 }
 
 // Prints the message of the step at which `p` stopped for the file `arg`.
-void vdPrintFailure(const Preparation& p, const std::string& arg) {
+void printFailure(const Preparation& p, const std::string& arg) {
   if (p.stage == Stage::kReadFailed) {
-    vdReportTrouble("error reading " + strPrintable(arg) + ": " + p.readError);
+    reportTrouble("error reading " + printableText(arg) + ": " + p.readError);
     return;
   }
   const char* message = p.stage == Stage::kNotOpened       ? kNotOpened
                         : p.stage == Stage::kNotRecognized ? kNotRecognized
                                                            : kNoRoutes;
-  vdWrite(message + strPrintable(arg));
-  vdLineEnd();
+  writeText(message + printableText(arg));
+  endLine();
 }
 
 // Prepares both files, the second on a thread of its own while the first is
 // prepared here. True when both are ready; else prints the message of the
 // first step that failed, in the order: reading the first, reading the
 // second, identifying the first, the second, extracting the first, the second.
-bool blPrepareBoth(const RunFlags& flags, const std::string& arg1, const std::string& arg2,
-                   const TestStreams& inputs, Preparation* first, Preparation* second) {
+bool prepareBoth(const RunFlags& flags, const std::string& arg1, const std::string& arg2,
+                 const TestStreams& inputs, Preparation* first, Preparation* second) {
   std::thread worker;
   try {
     worker = std::thread([&] { *second = prepare(*inputs.second, arg2, flags, false); });
@@ -110,22 +110,22 @@ bool blPrepareBoth(const RunFlags& flags, const std::string& arg1, const std::st
   } else {
     *second = prepare(*inputs.second, arg2, flags, false);
   }
-  if (intStep(*first) == 3 && intStep(*second) == 3) return true;
-  if (intStep(*first) <= intStep(*second)) {
-    vdPrintFailure(*first, arg1);
+  if (stepReached(*first) == 3 && stepReached(*second) == 3) return true;
+  if (stepReached(*first) <= stepReached(*second)) {
+    printFailure(*first, arg1);
   } else {
-    vdPrintFailure(*second, arg2);
+    printFailure(*second, arg2);
   }
   return false;
 }
 
 // Reads, identifies and extracts the first file alone, then prints its route
 // count or, when `list`, its routes.
-int intReportSingleFile(const RunFlags& flags, const std::string& arg, const ReadOnlyFile& input,
-                        bool list) {
+int reportSingleFile(const RunFlags& flags, const std::string& arg, const ReadOnlyFile& input,
+                     bool list) {
   Preparation p = prepare(input, arg, flags, list && flags.blJson);
   if (p.stage != Stage::kDone) {
-    vdPrintFailure(p, arg);
+    printFailure(p, arg);
     return 1;
   }
   std::unique_ptr<Report> report = makeReport(flags, p.capture, nullptr);
@@ -137,72 +137,71 @@ int intReportSingleFile(const RunFlags& flags, const std::string& arg, const Rea
   return report->finish(0) ? 0 : 1;
 }
 
-int intRunTwoFiles(const RunFlags& flags, double startMillis, const std::string& arg1,
-                   const std::string& arg2, const TestStreams& inputs) {
-  if (inputs.first->blSameStream(*inputs.second)) {
-    vdReportTrouble(strPrintable(arg1) + " and " + strPrintable(arg2) +
-                    " are one stream, which can be read only once");
+int runTwoFiles(const RunFlags& flags, double startMillis, const std::string& arg1,
+                const std::string& arg2, const TestStreams& inputs) {
+  if (inputs.first->sameStream(*inputs.second)) {
+    reportTrouble(printableText(arg1) + " and " + printableText(arg2) +
+                  " are one stream, which can be read only once");
     return 1;
   }
   Preparation first;
   Preparation second;
-  if (!blPrepareBoth(flags, arg1, arg2, inputs, &first, &second)) return 1;
+  if (!prepareBoth(flags, arg1, arg2, inputs, &first, &second)) return 1;
   std::unique_ptr<Report> report = makeReport(flags, first.capture, &second.capture);
   if (flags.blRoutesCount) report->routeCounts();
-  return intCompleteRun(flags, first.capture, second.capture, *report, startMillis);
+  return completeRun(flags, first.capture, second.capture, *report, startMillis);
 }
 
 // Interprets the command line `words` and carries out its decision; returns
 // the exit status.
-int intCarryOut(double startMillis, const std::vector<std::string>& words,
-                bool standardInputClosed) {
+int carryOut(double startMillis, const std::vector<std::string>& words, bool standardInputClosed) {
   OptionPatterns optionPatterns;
   RunFlags flags;
-  std::vector<std::string> args = vdTakeNewOptionWords(words, optionPatterns, &flags);
+  std::vector<std::string> args = takeNewOptionWords(words, optionPatterns, &flags);
   // Standard output carries the document alone; messages go to standard error.
-  if (flags.blJson) vdSendTextToStandardError();
+  if (flags.blJson) sendTextToStandardError();
   if (args.size() >= 2 && args[0] == kStandardInput && args[1] == kStandardInput) {
-    vdReportTrouble("standard input (\"-\") can be only one of the two files");
+    reportTrouble("standard input (\"-\") can be only one of the two files");
     return 1;
   }
   bool readsStandardInput = (!args.empty() && args[0] == kStandardInput) ||
                             (args.size() >= 2 && args[1] == kStandardInput);
   if (standardInputClosed && readsStandardInput) {
-    vdReportTrouble("standard input (\"-\") is closed");
+    reportTrouble("standard input (\"-\") is closed");
     return 1;
   }
   TestStreams testStreams;
   switch (interpretCommandLine(args, optionPatterns, &flags, &testStreams)) {
     case Decision::kHelp:
-      vdPrintHelp();
+      printHelp();
       return 0;
     case Decision::kVersion:
-      vdPrintVersion();
+      printVersion();
       return 0;
     case Decision::kChangeLog:
-      vdPrintChangeLog();
+      printChangeLog();
       return 0;
     case Decision::kRefused:
       return 1;
     case Decision::kSingleFileCount:
-      return intReportSingleFile(flags, args[0], *testStreams.first, false);
+      return reportSingleFile(flags, args[0], *testStreams.first, false);
     case Decision::kList:
-      return intReportSingleFile(flags, args[0], *testStreams.first, true);
+      return reportSingleFile(flags, args[0], *testStreams.first, true);
     case Decision::kTwoFileRun:
-      return intRunTwoFiles(flags, startMillis, args[0], args[1], testStreams);
+      return runTwoFiles(flags, startMillis, args[0], args[1], testStreams);
   }
   return 1;
 }
 
 }  // namespace
 
-int intRunTavik(int argc, char** argv) {
-  double startMillis = dblClockMillis();
-  bool standardInputClosed = blFillClosedStandardDescriptors();
-  vdSetUpOutput();
-  int status = intCarryOut(startMillis, std::vector<std::string>(argv + 1, argv + argc),
-                           standardInputClosed);
+int runCommandLine(int argc, char** argv) {
+  double startMillis = clockMillis();
+  bool standardInputClosed = fillClosedStandardDescriptors();
+  setUpOutput();
+  int status =
+      carryOut(startMillis, std::vector<std::string>(argv + 1, argv + argc), standardInputClosed);
   // What could not be written is reported here at the latest.
-  vdFlush();
+  flushOutput();
   return status;
 }

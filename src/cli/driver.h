@@ -6,6 +6,6 @@
 // and returns the exit status: 0 for a built-in text or a completed run, 1 for
 // a refused command line or an input file that cannot be read, recognised or
 // yields no route.
-int intRunTavik(int argc, char** argv);
+int runCommandLine(int argc, char** argv);
 
 #endif  // TAVIK_CLI_DRIVER_H_

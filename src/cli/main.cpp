@@ -1,5 +1,5 @@
 #include "cli/driver.h"
 
 int main(int argc, char** argv) {
-  return intRunTavik(argc, argv);
+  return runCommandLine(argc, argv);
 }

@@ -3,20 +3,20 @@
 #include "cli/texts.h"
 #include "common/output.h"
 
-std::string strJoinParams(const std::vector<std::string>& args) {
+std::string joinParams(const std::vector<std::string>& args) {
   std::string params;
   for (size_t i = args.size(); i-- > 1;) params += args[i];
   return params;
 }
 
-std::vector<std::string> vdTakeNewOptionWords(const std::vector<std::string>& words,
-                                              const OptionPatterns& rx, RunFlags* flags) {
-  std::string params = strJoinParams(words);
-  if (blSearch(rx.rxJson, params)) flags->blJson = true;
-  if (blSearch(rx.rxExitCode, params)) flags->blExitCode = true;
+std::vector<std::string> takeNewOptionWords(const std::vector<std::string>& words,
+                                            const OptionPatterns& rx, RunFlags* flags) {
+  std::string params = joinParams(words);
+  if (finds(rx.rxJson, params)) flags->blJson = true;
+  if (finds(rx.rxExitCode, params)) flags->blExitCode = true;
   std::vector<std::string> kept;
   for (size_t i = 0; i < words.size(); ++i) {
-    if (i == 0 || !blSearch(rx.rxOnlyNewWords, words[i])) kept.push_back(words[i]);
+    if (i == 0 || !finds(rx.rxOnlyNewWords, words[i])) kept.push_back(words[i]);
   }
   return kept;
 }
@@ -24,17 +24,17 @@ std::vector<std::string> vdTakeNewOptionWords(const std::vector<std::string>& wo
 namespace {
 
 Decision decideOneArgument(const std::string& arg, const OptionPatterns& rx) {
-  if (blSearch(rx.rxHelp, arg)) return Decision::kHelp;
-  if (blSearch(rx.rxVersion, arg)) return Decision::kVersion;
-  if (blSearch(rx.rxChangeLog, arg)) return Decision::kChangeLog;
-  vdLineEnd();
-  vdWrite("Unknown or unapplicable parameter: " + strPrintable(arg) + " Run " + strProgName +
-          " -help for more information.");
-  vdLineEnd();
+  if (finds(rx.rxHelp, arg)) return Decision::kHelp;
+  if (finds(rx.rxVersion, arg)) return Decision::kVersion;
+  if (finds(rx.rxChangeLog, arg)) return Decision::kChangeLog;
+  endLine();
+  writeText("Unknown or unapplicable parameter: " + printableText(arg) + " Run " + strProgName +
+            " -help for more information.");
+  endLine();
   return Decision::kRefused;
 }
 
-void vdSetFlags(const std::string& params, const OptionPatterns& rx, RunFlags* flags) {
+void setFlags(const std::string& params, const OptionPatterns& rx, RunFlags* flags) {
   const std::pair<const Regex*, bool*> options[] = {
       {&rx.rxNumbers, &flags->blNumbers},
       {&rx.rxTime, &flags->blTime},
@@ -45,7 +45,7 @@ void vdSetFlags(const std::string& params, const OptionPatterns& rx, RunFlags* f
       {&rx.rxDebug, &flags->blDebug},
   };
   for (const auto& [pattern, flag] : options) {
-    if (blSearch(*pattern, params)) *flag = true;
+    if (finds(*pattern, params)) *flag = true;
   }
 }
 
@@ -56,47 +56,47 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
   if (args.empty()) return Decision::kHelp;
   if (args.size() == 1) return decideOneArgument(args[0], rx);
 
-  vdSetFlags(strJoinParams(args), rx, flags);
+  setFlags(joinParams(args), rx, flags);
   const RunFlags& f = *flags;
   bool noAction = !f.blDifference && !f.blMatch && !f.blComponents && !f.blRoutesCount;
   // A file and a word that holds --list and no action: the route list of that
   // file, a line the tests below would refuse for want of an action.
-  bool list = noAction && args.size() == 2 && blSearch(rx.rxList, args[1]);
+  bool list = noAction && args.size() == 2 && finds(rx.rxList, args[1]);
   if (noAction && !list) {
-    vdLineEnd();
-    vdWrite("Need at least one action parameter.");
-    vdLineEnd();
+    endLine();
+    writeText("Need at least one action parameter.");
+    endLine();
     return Decision::kRefused;
   }
   streams->first = std::make_unique<ReadOnlyFile>(args[0]);
-  if (!streams->first->blIsOpen()) {
-    vdLineEnd();
-    vdWrite("First parameter is not a file path or the file could not be opened.\n");
+  if (!streams->first->isOpen()) {
+    endLine();
+    writeText("First parameter is not a file path or the file could not be opened.\n");
     return Decision::kRefused;
   }
   if (list) return Decision::kList;
   streams->second = std::make_unique<ReadOnlyFile>(args[1]);
-  bool secondOpened = streams->second->blIsOpen();
-  if (!secondOpened && !blSearch(rx.rxAnyParam, args[1])) {
-    vdLineEnd();
-    vdWrite("Second argument is not a file path nor a recognized parameter. Run " + strProgName +
-            " -help for more information.");
-    vdLineEnd();
+  bool secondOpened = streams->second->isOpen();
+  if (!secondOpened && !finds(rx.rxAnyParam, args[1])) {
+    endLine();
+    writeText("Second argument is not a file path nor a recognized parameter. Run " + strProgName +
+              " -help for more information.");
+    endLine();
     return Decision::kRefused;
   }
-  if (args.size() == 2 && blSearch(rx.rxRoutesCount, args[1])) return Decision::kSingleFileCount;
+  if (args.size() == 2 && finds(rx.rxRoutesCount, args[1])) return Decision::kSingleFileCount;
   if (args.size() >= 3 && !secondOpened) {
-    vdWrite("Secong argument is not a file path or it could not be openned.");
+    writeText("Secong argument is not a file path or it could not be openned.");
     return Decision::kRefused;
   }
   if (f.blDifference && f.blComponents) {
-    vdLineEnd();
-    vdWrite("Options --d and --c cannot be combined.\n");
+    endLine();
+    writeText("Options --d and --c cannot be combined.\n");
     return Decision::kRefused;
   }
   if (f.blNumbers && !f.blDifference && !f.blComponents && !f.blMatch) {
-    vdLineEnd();
-    vdWrite("Options --n can be used only in combination with --d, --m or --c\n");
+    endLine();
+    writeText("Options --n can be used only in combination with --d, --m or --c\n");
     return Decision::kRefused;
   }
   return Decision::kTwoFileRun;

@@ -47,14 +47,14 @@ struct TestStreams {
 
 // Joins the arguments from the last one down to the second, without separator.
 // `args` excludes the program name.
-std::string strJoinParams(const std::vector<std::string>& args);
+std::string joinParams(const std::vector<std::string>& args);
 
 // Sets `flags->blJson` and `blExitCode` when their words are found in the
 // parameter string of `words` (the words after the program name), and returns
 // `words` without the words after the first that hold nothing but them, so
 // that the command line is interpreted as it would be without them.
-std::vector<std::string> vdTakeNewOptionWords(const std::vector<std::string>& words,
-                                              const OptionPatterns& rx, RunFlags* flags);
+std::vector<std::string> takeNewOptionWords(const std::vector<std::string>& words,
+                                            const OptionPatterns& rx, RunFlags* flags);
 
 // Interprets `args` (the words after the program name): sets `flags`, prints
 // the refusal message of a refused line, and opens the input files into

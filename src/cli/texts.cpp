@@ -33,7 +33,7 @@ const char* const kHelpPieces[] = {
     "protocol ospf | no-more (Juniper OSPF)\n\t\tshow route | no-more (Juniper RIB)\n",
 };
 
-std::string strBuildHelp() {
+std::string buildHelp() {
   std::string text;
   for (const char* piece : kHelpPieces) {
     text += strProgName;
@@ -47,7 +47,7 @@ std::string strBuildHelp() {
 const std::string strProgName = "tavik";
 const std::string strVersion = "2.0";
 const std::string strCompileDate = "July 28, 2025";
-const std::string strHelp = strBuildHelp();
+const std::string strHelp = buildHelp();
 const std::string strChangeLog =
     "\n\nChange Log:\n\t1.1  1/1/2023\n\tAdded Nexus support\n\tLimited file read to 50 lines in "
     "vdIDsource() on unrecognized format\n\tRemoved std::cout from blReadFile(), individualized "
@@ -64,18 +64,18 @@ const std::string strChangeLog =
     "\n\t2.0  7/28/2025\n\tInlined all callbacks\n\tSplit calculation to a number of threads = "
     "system capability - 1\n\tAdded debug option\n";
 
-void vdPrintHelp() {
-  vdLineEnd();
-  vdWrite(strHelp);
-  vdLineEnd();
+void printHelp() {
+  endLine();
+  writeText(strHelp);
+  endLine();
 }
 
-void vdPrintVersion() {
-  vdLineEnd();
-  vdWrite("Version: " + strVersion + ", Compiled on " + strCompileDate);
-  vdLineEnd();
+void printVersion() {
+  endLine();
+  writeText("Version: " + strVersion + ", Compiled on " + strCompileDate);
+  endLine();
 }
 
-void vdPrintChangeLog() {
-  vdWrite(strChangeLog);
+void printChangeLog() {
+  writeText(strChangeLog);
 }

@@ -12,12 +12,12 @@ extern const std::string strHelp;
 extern const std::string strChangeLog;
 
 // Prints an empty line, the help text and an empty line.
-void vdPrintHelp();
+void printHelp();
 
 // Prints an empty line and "Version: <version>, Compiled on <date>".
-void vdPrintVersion();
+void printVersion();
 
 // Prints the change log as it stands, with no line end added.
-void vdPrintChangeLog();
+void printChangeLog();
 
 #endif  // TAVIK_CLI_TEXTS_H_

@@ -13,23 +13,23 @@ constexpr size_t kMappedFrom = size_t{1} << 20;
 
 }  // namespace
 
-size_t intWholeHugePages(size_t bytes) {
+size_t wholeHugePages(size_t bytes) {
   return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 }
 
 void* pvBigAllocate(size_t bytes) {
   if (bytes < kMappedFrom) return ::operator new(bytes);
-  void* block = mmap(nullptr, intWholeHugePages(bytes), PROT_READ | PROT_WRITE,
+  void* block = mmap(nullptr, wholeHugePages(bytes), PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (block == MAP_FAILED) vdFailOutOfMemory();
-  madvise(block, intWholeHugePages(bytes), MADV_HUGEPAGE);
+  if (block == MAP_FAILED) failOutOfMemory();
+  madvise(block, wholeHugePages(bytes), MADV_HUGEPAGE);
   return block;
 }
 
-void vdBigFree(void* block, size_t bytes) {
+void bigFree(void* block, size_t bytes) {
   if (bytes < kMappedFrom) {
     ::operator delete(block);
   } else {
-    munmap(block, intWholeHugePages(bytes));
+    munmap(block, wholeHugePages(bytes));
   }
 }

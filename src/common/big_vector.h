@@ -11,15 +11,15 @@
 #include <vector>
 
 // `bytes` rounded up to whole huge pages (2 MiB).
-size_t intWholeHugePages(size_t bytes);
+size_t wholeHugePages(size_t bytes);
 
 // Returns a block of at least `bytes` bytes: small ones from the C++ heap,
 // large ones mapped apart in whole huge pages. Memory that cannot be had
-// ends the run (vdFailOutOfMemory).
+// ends the run (failOutOfMemory).
 void* pvBigAllocate(size_t bytes);
 
 // Releases a block of pvBigAllocate(`bytes`).
-void vdBigFree(void* block, size_t bytes);
+void bigFree(void* block, size_t bytes);
 
 template <typename T>
 struct BigAllocator {
@@ -30,7 +30,7 @@ struct BigAllocator {
   BigAllocator(const BigAllocator<U>&) {}
 
   T* allocate(size_t n) { return static_cast<T*>(pvBigAllocate(n * sizeof(T))); }
-  void deallocate(T* block, size_t n) { vdBigFree(block, n * sizeof(T)); }
+  void deallocate(T* block, size_t n) { bigFree(block, n * sizeof(T)); }
 
   template <typename U>
   bool operator==(const BigAllocator<U>&) const {

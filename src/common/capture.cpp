@@ -5,11 +5,11 @@
 
 #include "common/output.h"
 
-void InputLines::vdAssign(std::string_view text) {
-  if (!buffer_.blAssign(text)) vdFailOutOfMemory();
+void InputLines::assign(std::string_view text) {
+  if (!buffer_.assign(text)) failOutOfMemory();
 }
 
-bool LineCursor::blNext(std::string_view* line) {
+bool LineCursor::next(std::string_view* line) {
   if (next_ >= text_.size()) return false;
   const char* data = text_.data();
   const void* found = std::memchr(data + next_, '\n', text_.size() - next_);
@@ -29,11 +29,11 @@ RouteList::RouteList(std::initializer_list<std::string_view> routes) {
 void RouteList::push_back(std::string_view route) {
   size_t used = text_.size();
   if (used + route.size() > text_.capacity() &&
-      !text_.blReserve(std::max(text_.capacity() * 2, used + route.size()))) {
-    vdFailOutOfMemory();
+      !text_.reserve(std::max(text_.capacity() * 2, used + route.size()))) {
+    failOutOfMemory();
   }
   if (!route.empty()) std::memcpy(text_.data() + used, route.data(), route.size());
-  text_.vdSetSize(used + route.size());
+  text_.setSize(used + route.size());
   ends_.push_back(used + route.size());
 }
 

@@ -30,7 +30,7 @@ class InputLines {
   InputLines& operator=(InputLines&&) = default;
 
   // Replaces the content with `text`.
-  void vdAssign(std::string_view text);
+  void assign(std::string_view text);
   // The buffer that the file reader fills.
   TextBuffer& buffer() { return buffer_; }
   std::string_view text() const { return buffer_.view(); }
@@ -44,7 +44,7 @@ class LineCursor {
  public:
   explicit LineCursor(const InputLines& lines) : text_(lines.text()) {}
   // Stores the next line in `line` and returns true; false past the last line.
-  bool blNext(std::string_view* line);
+  bool next(std::string_view* line);
 
  private:
   std::string_view text_;
@@ -100,7 +100,7 @@ class RouteList {
   void push_back(std::string_view route);
   // Removes every route.
   void clear() {
-    text_.vdSetSize(0);
+    text_.setSize(0);
     ends_.clear();
   }
   size_t size() const { return ends_.size(); }

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 // Milliseconds of real time on a monotonic clock.
-double dblClockMillis();
+double clockMillis();
 
 // Whole milliseconds from `startMillis` to now; 0 when either reading is
 // negative (no clock).
-uint64_t ullElapsedMillis(double startMillis);
+uint64_t elapsedMillis(double startMillis);
 
 #endif  // TAVIK_COMMON_CLOCK_H_

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool blFillClosedStandardDescriptors() {
+bool fillClosedStandardDescriptors() {
   bool inputClosed = false;
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1) continue;
@@ -31,11 +31,10 @@ ReadOnlyFile::~ReadOnlyFile() {
   if (fd_ >= 0) close(fd_);
 }
 
-bool ReadOnlyFile::blSameStream(const ReadOnlyFile& other) const {
+bool ReadOnlyFile::sameStream(const ReadOnlyFile& other) const {
   struct stat mine;
   struct stat theirs;
-  if (!blIsOpen() || !other.blIsOpen() || fstat(fd_, &mine) != 0 ||
-      fstat(other.fd_, &theirs) != 0) {
+  if (!isOpen() || !other.isOpen() || fstat(fd_, &mine) != 0 || fstat(other.fd_, &theirs) != 0) {
     return false;
   }
   return !S_ISREG(mine.st_mode) && mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;

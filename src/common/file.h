@@ -11,7 +11,7 @@ inline constexpr char kStandardInput[] = "-";
 // closed, so that no file opened later takes one of their numbers, and a
 // write to a closed standard output still fails. Returns true when standard
 // input was closed. Call once, before anything is opened.
-bool blFillClosedStandardDescriptors();
+bool fillClosedStandardDescriptors();
 
 // Owns a file descriptor opened read-only; closes it when it ends. Every
 // input is opened once, so a named pipe or a process substitution is read
@@ -26,13 +26,13 @@ class ReadOnlyFile {
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
-  bool blIsOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return fd_ >= 0; }
   int fd() const { return fd_; }
 
   // True when both are open on one stream that can be read only once (a
   // pipe, a terminal, a socket), as "-" and /dev/stdin are; two openings of
   // one regular file are two readings, not one stream.
-  bool blSameStream(const ReadOnlyFile& other) const;
+  bool sameStream(const ReadOnlyFile& other) const;
 
  private:
   int fd_ = -1;

@@ -16,8 +16,8 @@ int hexValue(char c) {
 // Reads the groups of `text` (no "::" in it) into `groups` from `at` on; a
 // dotted quad may end the text and counts as two groups. False when a group
 // is malformed or there are more than `limit` groups.
-bool blReadGroups(std::string_view text, std::array<uint16_t, 8>* groups, size_t* count,
-                  size_t limit) {
+bool readGroups(std::string_view text, std::array<uint16_t, 8>* groups, size_t* count,
+                size_t limit) {
   *count = 0;
   if (text.empty()) return true;
   size_t start = 0;
@@ -53,7 +53,7 @@ bool blReadGroups(std::string_view text, std::array<uint16_t, 8>* groups, size_t
 
 }  // namespace
 
-bool blCanonicalIpv6(std::string_view text, std::string* canonical) {
+bool canonicalIpv6(std::string_view text, std::string* canonical) {
   std::array<uint16_t, 8> head{};
   std::array<uint16_t, 8> tail{};
   size_t headCount = 0;
@@ -64,11 +64,11 @@ bool blCanonicalIpv6(std::string_view text, std::string* canonical) {
     std::string_view before = text.substr(0, gap);
     std::string_view after = text.substr(gap + 2);
     if (before.find('.') != std::string_view::npos || after.starts_with(":")) return false;
-    if (!blReadGroups(before, &head, &headCount, 7) ||
-        !blReadGroups(after, &tail, &tailCount, 7 - headCount)) {
+    if (!readGroups(before, &head, &headCount, 7) ||
+        !readGroups(after, &tail, &tailCount, 7 - headCount)) {
       return false;
     }
-  } else if (!blReadGroups(text, &head, &headCount, 8) || headCount != 8) {
+  } else if (!readGroups(text, &head, &headCount, 8) || headCount != 8) {
     return false;
   }
   std::array<uint16_t, 8> groups{};

@@ -10,6 +10,6 @@
 // first of equals, written "::"; an IPv4-mapped address ends in its dotted
 // quad) and returns true; false, leaving `canonical` untouched, when `text`
 // is no IPv6 address (a zone id, a length or any other text included).
-bool blCanonicalIpv6(std::string_view text, std::string* canonical);
+bool canonicalIpv6(std::string_view text, std::string* canonical);
 
 #endif  // TAVIK_COMMON_IPV6_H_

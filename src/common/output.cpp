@@ -16,17 +16,17 @@
 
 namespace {
 
-bool blFlushEachLine = true;
+bool flushEachLine = true;
 // Where reports and run messages go: standard output, or standard error while
 // standard output carries a JSON document.
 FILE* textStream = stdout;
 // Where a regular file on standard output stood when the run began, or -1
 // when standard output is something else, or a file that held more past that
-// point than the run would write: the point vdRetractOutput cuts back to.
+// point than the run would write: the point retractOutput cuts back to.
 off_t retractTo = -1;
 
-void vdPut(FILE* stream, std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) vdFailWrite(errno);
+void putText(FILE* stream, std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) failWrite(errno);
 }
 
 // Every allocation of the C++ heap that fails ends the run as the others do.
@@ -34,16 +34,16 @@ void vdPut(FILE* stream, std::string_view text) {
 // them), so that it holds for them too.
 struct OutOfMemoryHandler {
   OutOfMemoryHandler() {
-    std::set_new_handler([] { vdFailOutOfMemory(); });
+    std::set_new_handler([] { failOutOfMemory(); });
   }
 };
 OutOfMemoryHandler outOfMemoryHandler __attribute__((init_priority(101)));
 
 }  // namespace
 
-void vdSetUpOutput() {
-  blFlushEachLine = isatty(STDOUT_FILENO) != 0;
-  if (!blFlushEachLine) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+void setUpOutput() {
+  flushEachLine = isatty(STDOUT_FILENO) != 0;
+  if (!flushEachLine) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
   struct stat info;
   int flags = fcntl(STDOUT_FILENO, F_GETFL);
   if (flags == -1 || fstat(STDOUT_FILENO, &info) != 0 || !S_ISREG(info.st_mode)) return;
@@ -52,35 +52,35 @@ void vdSetUpOutput() {
   if (start >= 0 && info.st_size <= start) retractTo = start;
 }
 
-void vdSendTextToStandardError() {
+void sendTextToStandardError() {
   textStream = stderr;
 }
 
-void vdWrite(std::string_view text) {
-  vdPut(textStream, text);
+void writeText(std::string_view text) {
+  putText(textStream, text);
 }
 
-void vdLineEnd() {
-  if (std::fputc('\n', textStream) == EOF) vdFailWrite(errno);
-  if (blFlushEachLine) vdFlush();
+void endLine() {
+  if (std::fputc('\n', textStream) == EOF) failWrite(errno);
+  if (flushEachLine) flushOutput();
 }
 
-void vdWriteLine(std::string_view text) {
+void writeLine(std::string_view text) {
   std::string line(text);
   line += '\n';
-  vdWrite(line);
-  if (blFlushEachLine) vdFlush();
+  writeText(line);
+  if (flushEachLine) flushOutput();
 }
 
-void vdWriteData(std::string_view text) {
-  vdPut(stdout, text);
+void writeData(std::string_view text) {
+  putText(stdout, text);
 }
 
-void vdFlush() {
-  if (std::fflush(stdout) != 0) vdFailWrite(errno);
+void flushOutput() {
+  if (std::fflush(stdout) != 0) failWrite(errno);
 }
 
-void vdFailWrite(int error) {
+void failWrite(int error) {
   // Standard output is unusable: nothing more is written to it, not even by
   // the exit handlers.
   std::string text = std::string("tavik: ") + std::strerror(error) + "\n";
@@ -90,16 +90,16 @@ void vdFailWrite(int error) {
   _exit(1);
 }
 
-void vdWriteError(std::string_view text) {
-  vdFlush();
+void writeError(std::string_view text) {
+  flushOutput();
   std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
-void vdReportTrouble(std::string_view reason) {
-  vdWriteError("tavik: " + std::string(reason) + "\n");
+void reportTrouble(std::string_view reason) {
+  writeError("tavik: " + std::string(reason) + "\n");
 }
 
-void vdRetractOutput() {
+void retractOutput() {
   __fpurge(stdout);
   if (retractTo < 0) return;
   struct stat info;
@@ -107,13 +107,13 @@ void vdRetractOutput() {
   if (ftruncate(STDOUT_FILENO, retractTo) == 0) lseek(STDOUT_FILENO, retractTo, SEEK_SET);
 }
 
-void vdEndRun(std::string_view reason) {
+void endRun(std::string_view reason) {
   // One thread ends the run; another that fails meanwhile waits for the end.
   static std::atomic<bool> ending{false};
   if (ending.exchange(true)) {
     for (;;) pause();
   }
-  vdRetractOutput();
+  retractOutput();
   // Built on the stack: the reason may be that memory ran out.
   char line[512];
   size_t size = std::min(reason.size(), sizeof line - 8);
@@ -126,11 +126,11 @@ void vdEndRun(std::string_view reason) {
   _exit(1);
 }
 
-void vdFailOutOfMemory() {
-  vdEndRun("out of memory");
+void failOutOfMemory() {
+  endRun("out of memory");
 }
 
-std::string strPrintable(std::string_view text) {
+std::string printableText(std::string_view text) {
   std::string shown;
   shown.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {

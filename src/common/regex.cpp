@@ -28,7 +28,7 @@ struct ThreadMatchState {
     data = pcre2_match_data_create(32, nullptr);
     context = pcre2_match_context_create(nullptr);
     stack = pcre2_jit_stack_create(32 * 1024, 8 * 1024 * 1024, nullptr);
-    if (data == nullptr || context == nullptr || stack == nullptr) vdFailOutOfMemory();
+    if (data == nullptr || context == nullptr || stack == nullptr) failOutOfMemory();
     pcre2_jit_stack_assign(context, nullptr, stack);
     // As in ECMAScript, a search runs to its answer: the patterns here are
     // linear in the line, but a line of tens of megabytes takes more steps
@@ -47,18 +47,18 @@ ThreadMatchState& threadState() {
   return state;
 }
 
-[[noreturn]] void vdFailMatch(int error) {
-  if (error == PCRE2_ERROR_NOMEMORY) vdFailOutOfMemory();
+[[noreturn]] void failMatch(int error) {
+  if (error == PCRE2_ERROR_NOMEMORY) failOutOfMemory();
   PCRE2_UCHAR message[256];
   pcre2_get_error_message(error, message, sizeof message);
-  vdEndRun(std::string("pattern matching failed: ") + reinterpret_cast<char*>(message));
+  endRun(std::string("pattern matching failed: ") + reinterpret_cast<char*>(message));
 }
 
 }  // namespace
 
 Regex::Regex(std::string_view pattern, bool ignoreCase) {
   pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
-  if (context == nullptr) vdFailOutOfMemory();
+  if (context == nullptr) failOutOfMemory();
   // '.' must not match a carriage return, as in ECMAScript.
   pcre2_set_newline(context, PCRE2_NEWLINE_ANYCRLF);
   uint32_t options = PCRE2_DOLLAR_ENDONLY | (ignoreCase ? PCRE2_CASELESS : 0);
@@ -67,7 +67,7 @@ Regex::Regex(std::string_view pattern, bool ignoreCase) {
   code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options,
                         &error, &offset, context);
   pcre2_compile_context_free(context);
-  if (code_ == nullptr && error == PCRE2_ERROR_HEAP_FAILED) vdFailOutOfMemory();
+  if (code_ == nullptr && error == PCRE2_ERROR_HEAP_FAILED) failOutOfMemory();
   if (code_ == nullptr) {
     PCRE2_UCHAR message[256];
     pcre2_get_error_message(error, message, sizeof message);
@@ -98,7 +98,7 @@ size_t Match::end(int n) const {
   return offsets_[2 * n + 1];
 }
 
-bool blSearch(const Regex& rx, std::string_view subject, Match* match) {
+bool finds(const Regex& rx, std::string_view subject, Match* match) {
   ThreadMatchState& state = threadState();
   // The JIT entry point skips the checks that pcre2_match makes on every call.
   auto run = rx.jit() ? pcre2_jit_match : pcre2_match;
@@ -107,7 +107,7 @@ bool blSearch(const Regex& rx, std::string_view subject, Match* match) {
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   // A match that cannot be completed (match limit, JIT stack, memory) is no
   // answer at all: taking it for "no match" would lose routes silently.
-  if (rc < 0) vdFailMatch(rc);
+  if (rc < 0) failMatch(rc);
   if (rc == 0) rc = Match::kMaxGroups;
   if (match != nullptr) {
     match->subject_ = subject;

@@ -18,7 +18,7 @@ class Regex {
  public:
   // Compiles `pattern`; `ignoreCase` makes letters match in either case.
   // A pattern that does not compile is a programming error: the process aborts.
-  // Memory that runs out ends the run (vdFailOutOfMemory).
+  // Memory that runs out ends the run (failOutOfMemory).
   explicit Regex(std::string_view pattern, bool ignoreCase = false);
   ~Regex();
   Regex(const Regex&) = delete;
@@ -44,7 +44,7 @@ class Match {
   size_t end(int n) const;
 
  private:
-  friend bool blSearch(const Regex&, std::string_view, Match*);
+  friend bool finds(const Regex&, std::string_view, Match*);
   static constexpr int kMaxGroups = 16;
   std::string_view subject_;
   size_t offsets_[2 * kMaxGroups] = {};
@@ -53,6 +53,6 @@ class Match {
 
 // Searches `subject` for the leftmost match of `rx`. Returns true on a match
 // and, when `match` is given, stores its groups there.
-bool blSearch(const Regex& rx, std::string_view subject, Match* match = nullptr);
+bool finds(const Regex& rx, std::string_view subject, Match* match = nullptr);
 
 #endif  // TAVIK_COMMON_REGEX_H_

@@ -22,9 +22,9 @@ TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
   return *this;
 }
 
-bool TextBuffer::blReserve(size_t capacity) {
+bool TextBuffer::reserve(size_t capacity) {
   if (capacity <= capacity_) return true;
-  capacity = intWholeHugePages(capacity);
+  capacity = wholeHugePages(capacity);
   // A buffer that grows keeps its pages: the kernel moves them, nothing is
   // copied.
   void* region = data_ != nullptr ? mremap(data_, capacity_, capacity, MREMAP_MAYMOVE)
@@ -38,8 +38,8 @@ bool TextBuffer::blReserve(size_t capacity) {
   return true;
 }
 
-bool TextBuffer::blAssign(std::string_view text) {
-  if (!blReserve(text.size())) return false;
+bool TextBuffer::assign(std::string_view text) {
+  if (!reserve(text.size())) return false;
   if (!text.empty()) std::memcpy(data_, text.data(), text.size());
   size_ = text.size();
   return true;

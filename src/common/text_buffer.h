@@ -17,15 +17,15 @@ class TextBuffer {
 
   // Makes room for at least `capacity` bytes, keeping the content. Returns
   // false, with the buffer unchanged, when the memory cannot be had.
-  bool blReserve(size_t capacity);
+  bool reserve(size_t capacity);
   // Replaces the content with `text`; false when out of memory.
-  bool blAssign(std::string_view text);
+  bool assign(std::string_view text);
 
   char* data() { return data_; }
   size_t size() const { return size_; }
   size_t capacity() const { return capacity_; }
   // Sets the content's length; `size` must not exceed the capacity.
-  void vdSetSize(size_t size) { size_ = size; }
+  void setSize(size_t size) { size_ = size; }
   std::string_view view() const { return {data_, size_}; }
 
  private:

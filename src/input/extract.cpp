@@ -16,44 +16,44 @@ constexpr std::string_view kDefaultRoute = "0.0.0.0/0";
 // this many blanks or more stand between its path-type letter and its next hop.
 constexpr size_t kFurtherPathBlanks = 10;
 
-void vdAppendRoute(std::string_view route, size_t line, bool dropDefaultRoute, RouteList* routes,
-                   std::vector<size_t>* startLines) {
+void appendRoute(std::string_view route, size_t line, bool dropDefaultRoute, RouteList* routes,
+                 std::vector<size_t>* startLines) {
   if (dropDefaultRoute && route == kDefaultRoute) return;
   routes->push_back(route);
   if (startLines != nullptr) startLines->push_back(line);
 }
 
-bool blIsDigit(char c) {
+bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
 // True when `rest`, the text after an address printed without a length, is a
 // number alone (a metric) rather than a next hop or nothing: the address is
 // then the next hop of a further path whose network column is blank.
-bool blIsFurtherPath(std::string_view rest) {
+bool isFurtherPath(std::string_view rest) {
   size_t i = 0;
   while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
-  if (i == 0 || i == rest.size() || !blIsDigit(rest[i])) return false;
-  while (i < rest.size() && blIsDigit(rest[i])) ++i;
+  if (i == 0 || i == rest.size() || !isDigit(rest[i])) return false;
+  while (i < rest.size() && isDigit(rest[i])) ++i;
   return i == rest.size() || rest[i] == ' ' || rest[i] == '\t';
 }
 
 // The length of a network printed without one: 0.0.0.0 is the default route,
 // any other network takes its classful length.
-std::string strUnprintedLength(std::string_view network) {
+std::string lengthNotPrinted(std::string_view network) {
   return network == "0.0.0.0" ? "/0" : strClassfulPrefix(network);
 }
 
 // True when `line` holds a dotted-quad address somewhere.
-bool blHasAddress(std::string_view line) {
+bool hasAddress(std::string_view line) {
   for (size_t dot = line.find('.'); dot != std::string_view::npos; dot = line.find('.', dot + 1)) {
-    if (dot == 0 || !blIsDigit(line[dot - 1])) continue;
+    if (dot == 0 || !isDigit(line[dot - 1])) continue;
     size_t i = dot;
     int dots = 0;
-    while (i < line.size() && line[i] == '.' && i + 1 < line.size() && blIsDigit(line[i + 1])) {
+    while (i < line.size() && line[i] == '.' && i + 1 < line.size() && isDigit(line[i + 1])) {
       ++dots;
       ++i;
-      while (i < line.size() && blIsDigit(line[i])) ++i;
+      while (i < line.size() && isDigit(line[i])) ++i;
     }
     if (dots >= 3) return true;
   }
@@ -93,15 +93,15 @@ class NineRule {
     *best = false;
     switch (rule_) {
       case Rule::kGeneric:
-        if (!blSearch(*generic_, line, &m_)) return Verdict::kNothing;
+        if (!finds(*generic_, line, &m_)) return Verdict::kNothing;
         route->assign(m_.group(1));
         return Verdict::kRoute;
       case Rule::kRIB:
-        return blReadRIB(line, route) ? Verdict::kRoute : Verdict::kNothing;
+        return readRIB(line, route) ? Verdict::kRoute : Verdict::kNothing;
       case Rule::kBGP:
         return readBGP(line, route, best);
       case Rule::kNXOSOSPF:
-        return blReadNXOSOSPF(line, route) ? Verdict::kRoute : Verdict::kNothing;
+        return readNXOSOSPF(line, route) ? Verdict::kRoute : Verdict::kNothing;
       case Rule::kNone:
         break;
     }
@@ -109,11 +109,11 @@ class NineRule {
   }
 
  private:
-  bool blReadRIB(std::string_view line, std::string* route) {
+  bool readRIB(std::string_view line, std::string* route) {
     // Set by each subnetted header and never cleared: it also applies to later
     // route lines without a length outside that header's block.
-    if (blSearch(routePatterns.rxSubnetted, line, &m_)) subnetLength_ = m_.group(2);
-    if (!blSearch(routePatterns.rxRIB, line, &m_)) return false;
+    if (finds(routePatterns.rxSubnetted, line, &m_)) subnetLength_ = m_.group(2);
+    if (!finds(routePatterns.rxRIB, line, &m_)) return false;
     route->assign(m_.group(3));
     std::string_view ownLength = m_.group(5);
     route->append(ownLength.empty() ? std::string_view(subnetLength_) : ownLength);
@@ -121,16 +121,16 @@ class NineRule {
   }
 
   Verdict readBGP(std::string_view line, std::string* route, bool* best) {
-    if (!blSearch(routePatterns.rxBGP, line, &m_)) return Verdict::kNothing;
+    if (!finds(routePatterns.rxBGP, line, &m_)) return Verdict::kNothing;
     // Group 2 ends right before the path-type letter; the blanks follow it.
     if (m_.start(3) - m_.end(2) - 1 >= kFurtherPathBlanks) return Verdict::kNoRoute;
     std::string_view network = m_.group(3);
     std::string_view length = m_.group(5);
-    if (length.empty() && blIsFurtherPath(line.substr(m_.end(0)))) return Verdict::kNoRoute;
+    if (length.empty() && isFurtherPath(line.substr(m_.end(0)))) return Verdict::kNoRoute;
     route->assign(network);
     // 0.0.0.0 is the default route whatever length it shows.
     if (length.empty() || network == "0.0.0.0") {
-      route->append(strUnprintedLength(network));
+      route->append(lengthNotPrinted(network));
     } else {
       route->append(length);
     }
@@ -138,14 +138,14 @@ class NineRule {
     return Verdict::kRoute;
   }
 
-  bool blReadNXOSOSPF(std::string_view line, std::string* route) {
+  bool readNXOSOSPF(std::string_view line, std::string* route) {
     if (pending_.empty()) {
-      if (blSearch(routePatterns.rxNXOS_OSPF, line, &m_)) pending_ = m_.group(1);
+      if (finds(routePatterns.rxNXOS_OSPF, line, &m_)) pending_ = m_.group(1);
       return false;
     }
     // The line after a network is its mask line, whatever it holds.
     std::string_view mask;
-    if (blSearch(routePatterns.rxNXOS_Mask, line, &m_)) mask = m_.group(1);
+    if (finds(routePatterns.rxNXOS_Mask, line, &m_)) mask = m_.group(1);
     *route = pending_ + "/" + strMask2Prefix(mask);
     pending_.clear();
     return true;
@@ -172,29 +172,29 @@ class LayoutReader {
 
   // Notes a route that the tag's own rule read, so that further path lines of
   // the same entry are known as such.
-  void vdNoteRoute(std::string_view route, bool best) { vdStartEntry(route, best); }
+  void noteRoute(std::string_view route, bool best) { startEntry(route, best); }
 
   // Judges `line` by the family's rows: a route (stored in `route`), a line
   // that is provably none (a further path, or another path line of the entry
   // just read), or nothing known.
   Verdict read(std::string_view line, std::string* route) {
     if (rows_.empty()) return Verdict::kNothing;
-    char first = chFirstVisible(line);
+    char first = firstVisible(line);
     for (const Layout* row : rows_) {
-      if (!blMatchLayout(*row, line, first, &m_)) continue;
-      if (!blMakeRoute(*row, line, route)) return Verdict::kNoRoute;
+      if (!matchesLayout(*row, line, first, &m_)) continue;
+      if (!makeRoute(*row, line, route)) return Verdict::kNoRoute;
       if (!row->repeatsPrefix) return Verdict::kRoute;
       bool best = m_.group(1).find('>') != std::string_view::npos;
       if (*route == entry_ && !(best && entryHasBest_)) {
         entryHasBest_ = entryHasBest_ || best;
         return Verdict::kNoRoute;
       }
-      vdStartEntry(*route, best);
+      startEntry(*route, best);
       return Verdict::kRoute;
     }
-    if (family_ == Family::kRouteTable && blSearch(subnettedHeader(), line, &m_)) {
+    if (family_ == Family::kRouteTable && finds(subnettedHeader(), line, &m_)) {
       subnetLength_ = m_.group(1);
-    } else if (!blHasAddress(line)) {
+    } else if (!hasAddress(line)) {
       // A line without an address ends the table section of the entry.
       entry_.clear();
     }
@@ -202,14 +202,14 @@ class LayoutReader {
   }
 
  private:
-  void vdStartEntry(std::string_view route, bool best) {
+  void startEntry(std::string_view route, bool best) {
     entry_.assign(route);
     entryHasBest_ = best;
   }
 
   // Builds the route of the row's match; false for a line that is provably
   // no route (a further path).
-  bool blMakeRoute(const Layout& row, std::string_view line, std::string* route) {
+  bool makeRoute(const Layout& row, std::string_view line, std::string* route) {
     std::string_view network = m_.group(2);
     std::string_view length = m_.group(3);
     route->assign(network);
@@ -222,14 +222,14 @@ class LayoutReader {
         return true;
       case UnprintedLength::kSubnetted:
         if (subnetLength_.empty() || network == "0.0.0.0") {
-          route->append(strUnprintedLength(network));
+          route->append(lengthNotPrinted(network));
         } else {
           route->append(subnetLength_);
         }
         return true;
       case UnprintedLength::kClassful:
-        if (blIsFurtherPath(line.substr(m_.end(0)))) return false;
-        route->append(strUnprintedLength(network));
+        if (isFurtherPath(line.substr(m_.end(0)))) return false;
+        route->append(lengthNotPrinted(network));
         return true;
     }
     return true;
@@ -256,21 +256,21 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, bool d
   LineCursor cursor(lines);
   std::string_view line;
   size_t number = 0;
-  while (cursor.blNext(&line)) {
+  while (cursor.next(&line)) {
     ++number;
     Verdict verdict = nine.read(line, &route, &best);
     if (verdict == Verdict::kRoute) {
-      layouts.vdNoteRoute(route, best);
+      layouts.noteRoute(route, best);
     } else if (verdict == Verdict::kNothing) {
       verdict = layouts.read(line, &route);
       // Only a line that nothing has judged yet is read again as a terminal
       // shows it.
-      if (verdict == Verdict::kNothing && blRenderLine(line, &rendered)) {
+      if (verdict == Verdict::kNothing && renderLine(line, &rendered)) {
         verdict = layouts.read(rendered, &route);
       }
     }
     if (verdict == Verdict::kRoute) {
-      vdAppendRoute(route, number, dropDefaultRoute, routes, startLines);
+      appendRoute(route, number, dropDefaultRoute, routes, startLines);
     }
   }
   return !routes->empty();
@@ -286,7 +286,7 @@ std::string strMask2Prefix(std::string_view mask) {
 
 std::string strClassfulPrefix(std::string_view network) {
   Match m;
-  if (!blSearch(routePatterns.rxFirstOctet, network, &m)) return "Error";
+  if (!finds(routePatterns.rxFirstOctet, network, &m)) return "Error";
   // Only the first few digits matter: anything past 999 is "Error" anyway.
   unsigned n = 0;
   for (char digit : m.group(1)) {

@@ -3,7 +3,7 @@
 #include "common/regex.h"
 #include "input/render.h"
 
-const std::string strHostNotFound = "not found ";
+const std::string kHostNotFound = "not found ";
 
 namespace {
 
@@ -17,8 +17,8 @@ const Regex rxHostPrompt(R"(^(?|\W*+([\w\-()]++)#|\W*([-()])#))");
 // ^\W*\w+@((\w|-|\(|\))+)(>|#), the host run written as one class.
 const Regex rxUserHostPrompt(R"(^\W*\w+@([\w\-()]+)(>|#))");
 
-bool blFindPrompt(std::string_view line, Match* m) {
-  return blSearch(rxHostPrompt, line, m) || blSearch(rxUserHostPrompt, line, m);
+bool findPrompt(std::string_view line, Match* m) {
+  return finds(rxHostPrompt, line, m) || finds(rxUserHostPrompt, line, m);
 }
 
 }  // namespace
@@ -28,13 +28,13 @@ bool blGetHostname(const InputLines& lines, std::string* hostname) {
   std::string rendered;
   LineCursor cursor(lines);
   std::string_view line;
-  for (size_t i = 0; i < kPromptLines && cursor.blNext(&line); ++i) {
+  for (size_t i = 0; i < kPromptLines && cursor.next(&line); ++i) {
     // A coloured prompt gives its host once rendered as a terminal shows it.
-    if (blFindPrompt(line, &m) || (blRenderLine(line, &rendered) && blFindPrompt(rendered, &m))) {
+    if (findPrompt(line, &m) || (renderLine(line, &rendered) && findPrompt(rendered, &m))) {
       *hostname = m.group(1);
       return true;
     }
   }
-  *hostname = strHostNotFound;
+  *hostname = kHostNotFound;
   return false;
 }

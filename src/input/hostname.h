@@ -7,12 +7,12 @@
 #include "common/capture.h"
 
 // The text stored when no prompt is found: ten characters, the last a space.
-extern const std::string strHostNotFound;
+extern const std::string kHostNotFound;
 
 // Stores in `hostname` the host of the first prompt ("host#" or
 // "user@host>" / "user@host#") among the first five lines, as they stand or
 // else as a terminal shows them, and returns true;
-// stores strHostNotFound and returns false when none of them holds one.
+// stores kHostNotFound and returns false when none of them holds one.
 bool blGetHostname(const InputLines& lines, std::string* hostname);
 
 #endif  // TAVIK_INPUT_HOSTNAME_H_

@@ -9,9 +9,9 @@ namespace {
 // The tag of the first identifying layout row that `line` matches, or nullptr.
 const char* layoutTag(std::string_view line) {
   Match m;
-  char first = chFirstVisible(line);
+  char first = firstVisible(line);
   for (const Layout& row : layouts()) {
-    if (row.tag != nullptr && blMatchLayout(row, line, first, &m)) return row.tag;
+    if (row.tag != nullptr && matchesLayout(row, line, first, &m)) return row.tag;
   }
   return nullptr;
 }
@@ -45,12 +45,12 @@ bool vdIDsource(const InputLines& lines, SourceFormat* format) {
   };
   LineCursor cursor(lines);
   std::string_view line;
-  while (cursor.blNext(&line)) {
+  while (cursor.next(&line)) {
     char first = line.empty() ? '\0' : line[0];
     for (const auto& f : formats) {
-      if (f.first != nullptr && !f.first->blHas(first)) continue;
+      if (f.first != nullptr && !f.first->has(first)) continue;
       if (f.needsParenthesis && line.find('(') == std::string_view::npos) continue;
-      if (blSearch(*f.pattern, line)) {
+      if (finds(*f.pattern, line)) {
         *format = f.tag;
         return true;
       }
@@ -59,9 +59,9 @@ bool vdIDsource(const InputLines& lines, SourceFormat* format) {
   // None of the nine: the first line of a layout that real devices print.
   std::string rendered;
   LineCursor again(lines);
-  while (again.blNext(&line)) {
+  while (again.next(&line)) {
     const char* tag = layoutTag(line);
-    if (tag == nullptr && blRenderLine(line, &rendered)) tag = layoutTag(rendered);
+    if (tag == nullptr && renderLine(line, &rendered)) tag = layoutTag(rendered);
     if (tag != nullptr) {
       *format = tag;
       return true;

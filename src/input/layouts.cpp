@@ -112,15 +112,15 @@ std::span<const Layout> layouts() {
   return rows;
 }
 
-char chFirstVisible(std::string_view line) {
+char firstVisible(std::string_view line) {
   for (char c : line) {
     if (c != ' ' && c != '\t') return c;
   }
   return '\0';
 }
 
-bool blMatchLayout(const Layout& layout, std::string_view line, char first, Match* match) {
-  if (!layout.firstChars.blHas(first) || !blSearch(layout.pattern, line, match)) return false;
+bool matchesLayout(const Layout& layout, std::string_view line, char first, Match* match) {
+  if (!layout.firstChars.has(first) || !finds(layout.pattern, line, match)) return false;
   if (!layout.checkStatusField) return true;
   size_t letters = 0;
   bool mark = false;

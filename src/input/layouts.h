@@ -40,14 +40,14 @@ class CharSet {
   explicit CharSet(std::string_view chars) {
     for (char c : chars) bits_.set(static_cast<unsigned char>(c));
   }
-  bool blHas(char c) const { return bits_.test(static_cast<unsigned char>(c)); }
+  bool has(char c) const { return bits_.test(static_cast<unsigned char>(c)); }
 
  private:
   std::bitset<256> bits_;
 };
 
 // The first character of `line` after its blanks and tabs; '\0' for none.
-char chFirstVisible(std::string_view line);
+char firstVisible(std::string_view line);
 
 struct Layout {
   // Tag given to a capture whose first identified line matches; nullptr for
@@ -73,10 +73,10 @@ struct Layout {
 std::span<const Layout> layouts();
 
 // True when `line`, whose first visible character is `first`
-// (chFirstVisible), is a line of `layout`: it may begin so, its pattern
+// (firstVisible), is a line of `layout`: it may begin so, its pattern
 // matches (groups stored in `match`) and, where the row asks, its status field
 // is one.
-bool blMatchLayout(const Layout& layout, std::string_view line, char first, Match* match);
+bool matchesLayout(const Layout& layout, std::string_view line, char first, Match* match);
 
 // The family of the layouts that carry `tag`; kNone for a tag without rows.
 Family familyOf(std::string_view tag);

@@ -16,17 +16,17 @@ constexpr size_t kMinimumRead = size_t{1} << 16;
 
 bool blReadFile(const ReadOnlyFile& file, InputLines* dest, std::string* error) {
   error->clear();
-  if (!file.blIsOpen()) return false;
+  if (!file.isOpen()) return false;
   TextBuffer& buffer = dest->buffer();
   struct stat info;
   size_t expected = 0;
   if (fstat(file.fd(), &info) == 0 && info.st_size > 0)
     expected = static_cast<size_t>(info.st_size);
   // One byte more than the file's size, so that the end is seen without growing.
-  if (!buffer.blReserve(expected + kMinimumRead)) vdFailOutOfMemory();
+  if (!buffer.reserve(expected + kMinimumRead)) failOutOfMemory();
   for (;;) {
-    if (buffer.size() == buffer.capacity() && !buffer.blReserve(buffer.capacity() * 2)) {
-      vdFailOutOfMemory();
+    if (buffer.size() == buffer.capacity() && !buffer.reserve(buffer.capacity() * 2)) {
+      failOutOfMemory();
     }
     ssize_t got = read(file.fd(), buffer.data() + buffer.size(), buffer.capacity() - buffer.size());
     if (got < 0 && errno == EINTR) continue;
@@ -35,20 +35,20 @@ bool blReadFile(const ReadOnlyFile& file, InputLines* dest, std::string* error) 
       return false;
     }
     if (got == 0) break;
-    buffer.vdSetSize(buffer.size() + static_cast<size_t>(got));
+    buffer.setSize(buffer.size() + static_cast<size_t>(got));
   }
-  vdDecodeText(&buffer);
+  decodeText(&buffer);
   return true;
 }
 
-void vdDecodeText(TextBuffer* text) {
+void decodeText(TextBuffer* text) {
   static constexpr char kByteOrderMark[] = "\xef\xbb\xbf";
   char* data = text->data();
   size_t size = text->size();
   if (text->view().starts_with(kByteOrderMark)) {
     size -= 3;
     std::memmove(data, data + 3, size);
-    text->vdSetSize(size);
+    text->setSize(size);
   }
   if (size == 0 || std::memchr(data, '\n', size) != nullptr) return;
   for (char* cr = static_cast<char*>(std::memchr(data, '\r', size)); cr != nullptr;

@@ -9,17 +9,17 @@
 #include "common/text_buffer.h"
 
 // Reads `file` to its end into `dest` (passed empty) and returns true; then
-// reads its text as vdDecodeText says. Returns false, leaving `error` empty
+// reads its text as decodeText says. Returns false, leaving `error` empty
 // and `dest` untouched, when the file is not open; returns false with the
 // system's reason in `error` when a read fails part-way, so that a partial
 // file is never taken for the whole. Prints nothing; memory running out ends
-// the process (vdFailOutOfMemory).
+// the process (failOutOfMemory).
 bool blReadFile(const ReadOnlyFile& file, InputLines* dest, std::string* error);
 
 // Makes the bytes of a whole file the text that InputLines reads: a UTF-8
 // byte-order mark at the start is dropped, and a file that holds carriage
 // returns but no line feed has old-style line ends, each carriage return
 // becoming a line feed. A file with line feeds keeps its carriage returns.
-void vdDecodeText(TextBuffer* text);
+void decodeText(TextBuffer* text);
 
 #endif  // TAVIK_INPUT_READER_H_

@@ -64,9 +64,9 @@ std::string tableOf(std::string_view line, bool* found) {
   Match m;
   *found = true;
   for (const Regex& header : tableHeaders()) {
-    if (blSearch(header, line, &m)) return std::string(m.group(1));
+    if (finds(header, line, &m)) return std::string(m.group(1));
   }
-  if (blSearch(junosTable(), line, &m)) {
+  if (finds(junosTable(), line, &m)) {
     if (m.group(1).empty()) return m.group(2) == "inet.0" ? "default" : std::string(m.group(2));
     if (m.group(2) == "inet.0") return std::string(m.group(1));
     return std::string(m.group(1)) + "." + std::string(m.group(2));
@@ -89,13 +89,13 @@ std::string_view trim(std::string_view text) {
   return text.substr(begin, end - begin + 1);
 }
 
-bool blStartsWithDigit(std::string_view text) {
+bool startsWithDigit(std::string_view text) {
   return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
 }
 
 // A field of a next-hop line that names an interface: a word that begins
 // with a letter, is no age, and no flag word.
-bool blIsInterface(std::string_view field) {
+bool isInterface(std::string_view field) {
   field = trim(field);
   if (field.empty() || !std::isalpha(static_cast<unsigned char>(field[0]))) return false;
   if (field.find(' ') != std::string_view::npos) return false;
@@ -110,7 +110,7 @@ std::string firstInterface(std::string_view fields) {
     size_t comma = fields.find(',');
     std::string_view field = trim(fields.substr(0, comma));
     std::string_view word = field.substr(0, field.find_first_of(" \t"));
-    if (blIsInterface(word) && (field == word || field.find('(') != std::string_view::npos)) {
+    if (isInterface(word) && (field == word || field.find('(') != std::string_view::npos)) {
       return std::string(word);
     }
     if (comma == std::string_view::npos) break;
@@ -125,7 +125,7 @@ std::string firstInterface(std::string_view fields) {
 std::string plainAddress(std::string_view address) {
   std::string_view plain = address.substr(0, address.find('%'));
   std::string canonical;
-  bool ipv6 = plain.find(':') != std::string_view::npos && blCanonicalIpv6(plain, &canonical);
+  bool ipv6 = plain.find(':') != std::string_view::npos && canonicalIpv6(plain, &canonical);
   return ipv6 ? canonical : std::string(plain);
 }
 
@@ -238,23 +238,23 @@ const Regex& distanceMetric() {
   return rx;
 }
 
-void vdReadDistanceMetric(std::string_view line, RouteRecord* record) {
+void readDistanceMetric(std::string_view line, RouteRecord* record) {
   Match m;
-  if (record->distance || !blSearch(distanceMetric(), line, &m)) return;
+  if (record->distance || !finds(distanceMetric(), line, &m)) return;
   record->distance = number(m.group(1));
   record->metric = number(m.group(2));
 }
 
 // "Routing entry for 10.1.1.0/24" (IOS, IOS-XR, FRRouting): the protocol,
 // distance and metric of "Known via", a next hop for each descriptor line.
-void vdReadDetail(const Block& block, RouteRecord* record) {
+void readDetail(const Block& block, RouteRecord* record) {
   static const Regex known(R"(Known via "(\w+)[^"]*", distance (\d+), metric (\d+))");
   static const Regex connected(R"(^[ \t]*\*?[ \t]*directly connected,? (?:via )?([^\s,]+))");
   static const Regex descriptor(R"(^[ \t]*\*?[ \t]*)" + kHopAddress +
                                 R"((?=[, \t]|$)(?:.*\bvia ([^\s,]+))?)");
   Match m;
   for (std::string_view line : block) {
-    if (blSearch(known, line, &m)) {
+    if (finds(known, line, &m)) {
       std::string_view source = m.group(1);
       record->code = std::string(source);
       record->protocol = "other";
@@ -263,9 +263,9 @@ void vdReadDetail(const Block& block, RouteRecord* record) {
       }
       record->distance = number(m.group(2));
       record->metric = number(m.group(3));
-    } else if (blSearch(connected, line, &m)) {
+    } else if (finds(connected, line, &m)) {
       record->nextHops.push_back({"", std::string(m.group(1))});
-    } else if (blSearch(descriptor, line, &m)) {
+    } else if (finds(descriptor, line, &m)) {
       record->nextHops.push_back({plainAddress(m.group(1)), std::string(m.group(2))});
     }
   }
@@ -297,9 +297,9 @@ Block selectedRoute(const Block& block, std::string_view network) {
 }
 
 // IOS, IOS-XR, Arista and FRRouting tables.
-void vdReadRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* record) {
+void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* record) {
   if (whole.front().find("Routing entry for") != std::string_view::npos) {
-    vdReadDetail(whole, record);
+    readDetail(whole, record);
     return;
   }
   std::string_view network = std::string_view(record->prefix).substr(0, record->prefix.find('/'));
@@ -318,13 +318,13 @@ void vdReadRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* re
   for (std::string_view line : block) {
     // Backup paths are no paths of the route.
     if (trim(line).ends_with("(!)")) continue;
-    vdReadDistanceMetric(line, record);
+    readDistanceMetric(line, record);
     // "unreachable (blackhole)" and the like: a keyword, no next hop.
     if (line.find("unreachable") != std::string_view::npos) continue;
-    if (blSearch(via, line, &m)) {
+    if (finds(via, line, &m)) {
       record->nextHops.push_back({plainAddress(m.group(1)), firstInterface(m.group(2))});
-    } else if (blSearch(connected, line, &m) || blSearch(summary, line, &m) ||
-               blSearch(bracketsOnly, line, &m)) {
+    } else if (finds(connected, line, &m) || finds(summary, line, &m) ||
+               finds(bracketsOnly, line, &m)) {
       std::string interface = firstInterface(m.group(1));
       if (!interface.empty()) record->nextHops.push_back({"", interface});
     }
@@ -332,11 +332,11 @@ void vdReadRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* re
 }
 
 // NX-OS: the best unicast paths, "*via" lines.
-void vdReadNxosTable(const Block& block, RouteRecord* record) {
+void readNxosTable(const Block& block, RouteRecord* record) {
   static const Regex best(R"(^[ \t]*\*via (.*)$)");
   Match m;
   for (std::string_view line : block) {
-    if (!blSearch(best, line, &m)) continue;
+    if (!finds(best, line, &m)) continue;
     std::string_view fields = m.group(1);
     std::vector<std::string_view> parts;
     while (!fields.empty()) {
@@ -350,7 +350,7 @@ void vdReadNxosTable(const Block& block, RouteRecord* record) {
     if (!parts.empty() && parts[0].starts_with("vrf ")) next = 1;
     if (next < parts.size() && !parts[next].starts_with("[")) {
       std::string_view word = parts[next];
-      if (blStartsWithDigit(word) || word.find(':') != std::string_view::npos) {
+      if (startsWithDigit(word) || word.find(':') != std::string_view::npos) {
         hop.address = plainAddress(word);
       } else {
         hop.interface = std::string(word);
@@ -362,7 +362,7 @@ void vdReadNxosTable(const Block& block, RouteRecord* record) {
       ++next;
     }
     record->nextHops.push_back(hop);
-    vdReadDistanceMetric(line, record);
+    readDistanceMetric(line, record);
     // After [d/m] come the age and the source.
     for (size_t k = next; k < parts.size(); ++k) {
       if (!parts[k].starts_with("[")) continue;
@@ -376,7 +376,7 @@ void vdReadNxosTable(const Block& block, RouteRecord* record) {
 }
 
 // Junos: the active route of the destination and its next hops.
-void vdReadJunosEntry(const Block& block, RouteRecord* record) {
+void readJunosEntry(const Block& block, RouteRecord* record) {
   // "*[OSPF/10/10]", and in some pastes "[BGP ]" without a preference.
   static const Regex route(R"(([*+-]?)\[([A-Za-z][\w-]*)(?:/(\d+)(?:/\d+)?| )\](.*)$)");
   static const Regex metric(R"(\bmetric (\d+))");
@@ -387,7 +387,7 @@ void vdReadJunosEntry(const Block& block, RouteRecord* record) {
   size_t chosen = block.size();
   Match m;
   for (size_t i = 0; i < block.size(); ++i) {
-    if (!blSearch(route, block[i], &m)) continue;
+    if (!finds(route, block[i], &m)) continue;
     if (chosen == block.size()) chosen = i;
     if (!m.group(1).empty() && m.group(1) != "-") {
       chosen = i;
@@ -395,24 +395,24 @@ void vdReadJunosEntry(const Block& block, RouteRecord* record) {
     }
   }
   if (chosen == block.size()) return;
-  blSearch(route, block[chosen], &m);
+  finds(route, block[chosen], &m);
   record->code = std::string(m.group(2));
   record->protocol = junosProtocol(m.group(2));
   record->distance = number(m.group(3));
   std::string rest(m.group(4));
-  if (blSearch(metric, rest, &m) || blSearch(med, rest, &m)) record->metric = number(m.group(1));
+  if (finds(metric, rest, &m) || finds(med, rest, &m)) record->metric = number(m.group(1));
   for (size_t i = chosen + 1; i < block.size(); ++i) {
-    if (blSearch(route, block[i], &m)) break;
-    if (blSearch(hop, block[i], &m)) {
+    if (finds(route, block[i], &m)) break;
+    if (finds(hop, block[i], &m)) {
       record->nextHops.push_back({plainAddress(m.group(1)), std::string(m.group(2))});
-    } else if (blSearch(local, block[i], &m)) {
+    } else if (finds(local, block[i], &m)) {
       record->nextHops.push_back({"", std::string(m.group(1))});
     }
   }
 }
 
 // IOS EIGRP topology: the FD is the metric; every "via" line a next hop.
-void vdReadEigrpEntry(const Block& block, RouteRecord* record) {
+void readEigrpEntry(const Block& block, RouteRecord* record) {
   static const Regex fd(R"(FD is (\d+))");
   static const Regex via(
       R"(^[ \t]*via ([^,(]+?)(?:[ \t]*\([^)]*\))?(?:,[ \t]*(\S+?),?)?(?:[ \t]|$))");
@@ -420,11 +420,11 @@ void vdReadEigrpEntry(const Block& block, RouteRecord* record) {
   record->protocol = "eigrp";
   record->code =
       std::string(trim(block.front().substr(0, block.front().find_first_of("0123456789"))));
-  if (blSearch(fd, block.front(), &m)) record->metric = number(m.group(1));
+  if (finds(fd, block.front(), &m)) record->metric = number(m.group(1));
   for (size_t i = 1; i < block.size(); ++i) {
-    if (!blSearch(via, block[i], &m)) continue;
+    if (!finds(via, block[i], &m)) continue;
     std::string_view source = m.group(1);
-    bool address = blStartsWithDigit(source) || source.find(':') != std::string_view::npos;
+    bool address = startsWithDigit(source) || source.find(':') != std::string_view::npos;
     NextHop hop{address ? plainAddress(source) : std::string(), std::string(m.group(2))};
     if (source == "Redistributed" || source == "Rstatic") hop.interface.clear();
     record->nextHops.push_back(hop);
@@ -432,18 +432,18 @@ void vdReadEigrpEntry(const Block& block, RouteRecord* record) {
 }
 
 // IOS OSPF RIB: the cost is the metric; primary "via" lines are next hops.
-void vdReadOspfRibEntry(const Block& block, RouteRecord* record) {
+void readOspfRibEntry(const Block& block, RouteRecord* record) {
   static const Regex cost(R"(\b(?:cost|metric) (\d+))");
   static const Regex via(R"(^[ \t]*via ([^,\s]+)(?:, ([^\s,]+))?)");
   Match m;
   record->protocol = "ospf";
   std::string_view first = block.front();
   record->code = std::string(trim(first.substr(0, first.find_first_of("0123456789"))));
-  if (blSearch(cost, first, &m)) record->metric = number(m.group(1));
+  if (finds(cost, first, &m)) record->metric = number(m.group(1));
   for (size_t i = 1; i < block.size(); ++i) {
-    if (!blSearch(via, block[i], &m)) continue;
+    if (!finds(via, block[i], &m)) continue;
     std::string_view field = m.group(1);
-    if (blStartsWithDigit(field)) {
+    if (startsWithDigit(field)) {
       record->nextHops.push_back({plainAddress(field), std::string(m.group(2))});
     } else {
       record->nextHops.push_back({"", std::string(field)});
@@ -469,13 +469,13 @@ struct BgpColumns {
 };
 
 // "Network  Next Hop  Metric LocPrf Weight Path" (IOS, NX-OS, Arista, FRR).
-bool blReadBgpColumns(std::string_view line, BgpColumns* columns) {
+bool findBgpColumns(std::string_view line, BgpColumns* columns) {
   static const Regex header(
       R"(Network\s+(Next Hop)\s+(Metric)\s+(Loc ?Pre?f)\s+(Weight)\s+(Path))");
   // Junos receive-protocol and advertising-protocol tables print no weight.
   static const Regex junosHeader(R"(Prefix\s+(Nexthop)\s+(MED)\s+(Lclpref)\s+()(AS path))");
   Match m;
-  if (!blSearch(header, line, &m) && !blSearch(junosHeader, line, &m)) return false;
+  if (!finds(header, line, &m) && !finds(junosHeader, line, &m)) return false;
   columns->nextHop = m.start(1);
   columns->metric = {m.start(2), m.end(2)};
   columns->localPref = {m.start(3), m.end(3)};
@@ -495,7 +495,7 @@ struct BgpPath {
 
 // Reads a path line: the status, the network when `network` stands on it,
 // then the next hop. False for a line that is no path line.
-bool blReadBgpPath(std::string_view line, std::string_view network, BgpPath* path) {
+bool readBgpPath(std::string_view line, std::string_view network, BgpPath* path) {
   // The status, the network (with the best-path reason of a "wide" table),
   // and the next hop: an address, or "-" for a route of this router.
   static const Regex pathLine(
@@ -503,7 +503,7 @@ bool blReadBgpPath(std::string_view line, std::string_view network, BgpPath* pat
       R"((?:\([^)]*\)[ \t]*)?(?:-|)" +
       kHopAddress + R"()(?=[ \t]|$))");
   Match m;
-  if (!blSearch(pathLine, line, &m)) return false;
+  if (!finds(pathLine, line, &m)) return false;
   // A network on the line must be the entry's own.
   if (!m.group(2).empty() && m.group(2) != network) return false;
   path->line = line;
@@ -516,7 +516,7 @@ bool blReadBgpPath(std::string_view line, std::string_view network, BgpPath* pat
 // The metric, local preference, weight and AS path of `path` by the columns
 // of the table's header; a number that stands under no column, or under two,
 // leaves the numbers and the path unread.
-void vdReadBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord* record) {
+void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord* record) {
   std::string_view line = path.line;
   // A next hop away from its column shifts the columns after it: the line
   // cannot be read by the header without guessing.
@@ -568,7 +568,7 @@ void vdReadBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecor
 
 // A BGP table entry: the best path ("> "), or the first, gives the status,
 // numbers and path; it and the multipath paths ("m", "=") give the next hops.
-void vdReadBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record) {
+void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record) {
   record->protocol = "bgp";
   // "BGP routing table entry for 10.1.0.0/16": a detail, not a table line.
   if (block.front().find("table entry for") != std::string_view::npos) return;
@@ -576,9 +576,9 @@ void vdReadBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* 
   std::vector<BgpPath> paths;
   BgpPath path;
   for (size_t i = 0; i < block.size(); ++i) {
-    if (blReadBgpPath(block[i], network, &path)) {
+    if (readBgpPath(block[i], network, &path)) {
       paths.push_back(path);
-    } else if (i == 0 && block.size() > 1 && blReadBgpPath(block[1], network, &path)) {
+    } else if (i == 0 && block.size() > 1 && readBgpPath(block[1], network, &path)) {
       // A long network stands alone; its path continues on the next line.
       path.status = trim(block[0].substr(0, block[0].find(network)));
       paths.push_back(path);
@@ -594,7 +594,7 @@ void vdReadBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* 
     }
   }
   record->code = std::string(best->status);
-  vdReadBgpColumns(*best, columns, record);
+  readBgpColumns(*best, columns, record);
   for (const BgpPath& candidate : paths) {
     bool multipath = candidate.status.find_first_of("m=") != std::string_view::npos;
     if ((&candidate == best || multipath) && !candidate.nextHop.empty()) {
@@ -605,20 +605,20 @@ void vdReadBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* 
 
 // Junos receive-protocol and advertising-protocol tables: "* prefix next-hop
 // MED local-preference AS-path", the next hop "Self" for the router's own.
-void vdReadJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record) {
+void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record) {
   static const Regex entry(R"(^[ \t]*(\*?)[ \t]*(?:\d{1,3}\.){3}\d{1,3}/\d{1,2}[ \t]+(?:Self|)" +
                            kHopAddress + R"()(?=[ \t]|$))");
   Match m;
-  if (!blSearch(entry, block.front(), &m)) return;
+  if (!finds(entry, block.front(), &m)) return;
   record->protocol = "bgp";
   record->code = std::string(m.group(1));
   if (!m.group(2).empty()) record->nextHops.push_back({plainAddress(m.group(2)), ""});
-  vdReadBgpColumns({block.front(), m.group(1), m.group(2), m.end(0)}, columns, record);
+  readBgpColumns({block.front(), m.group(1), m.group(2), m.end(0)}, columns, record);
 }
 
 // A line that ends an entry's block: a table header, or a blank line where
 // the layout prints none inside an entry (NX-OS does, between paths).
-bool blEndsBlock(std::string_view line, const SourceFormat& format) {
+bool endsBlock(std::string_view line, const SourceFormat& format) {
   bool header = false;
   tableOf(line, &header);
   return header || (format != "NXOS_RIB" && trim(line).empty());
@@ -632,7 +632,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
   std::vector<std::string_view> text;
   LineCursor cursor(lines);
   std::string_view line;
-  while (cursor.blNext(&line)) text.push_back(line);
+  while (cursor.next(&line)) text.push_back(line);
   bool arista = lines.text().find("B I - iBGP") != std::string_view::npos ||
                 lines.text().find("NG - Nexthop Group") != std::string_view::npos;
   Family family = familyOf(format);
@@ -652,29 +652,29 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
       std::string name = tableOf(text[read], &found);
       if (found) {
         table = name;
-      } else if (table == "default" && blSearch(echoedVrf(), text[read], &m)) {
+      } else if (table == "default" && finds(echoedVrf(), text[read], &m)) {
         table = std::string(m.group(1));
       }
-      blReadBgpColumns(text[read], &columns);
+      findBgpColumns(text[read], &columns);
     }
     record.table = table;
     size_t end = r + 1 < routes.size() ? std::max(startLines[r + 1] - 1, record.line) : text.size();
     Block block{text[record.line - 1]};
-    for (size_t i = record.line; i < end && !blEndsBlock(text[i], format); ++i)
+    for (size_t i = record.line; i < end && !endsBlock(text[i], format); ++i)
       block.push_back(text[i]);
     if (format == "NXOS_RIB") {
-      vdReadNxosTable(block, &record);
+      readNxosTable(block, &record);
     } else if (family == Family::kJunosRoute) {
-      vdReadJunosEntry(block, &record);
-      if (record.protocol.empty()) vdReadJunosBgpEntry(block, columns, &record);
+      readJunosEntry(block, &record);
+      if (record.protocol.empty()) readJunosBgpEntry(block, columns, &record);
     } else if (format == "EIGRP") {
-      vdReadEigrpEntry(block, &record);
+      readEigrpEntry(block, &record);
     } else if (format == "OSPF") {
-      vdReadOspfRibEntry(block, &record);
+      readOspfRibEntry(block, &record);
     } else if (family == Family::kRouteTable) {
-      vdReadRouteTable(block, arista, format == "FRR_RIB", &record);
+      readRouteTable(block, arista, format == "FRR_RIB", &record);
     } else if (family == Family::kBgpTable) {
-      vdReadBgpEntry(block, columns, &record);
+      readBgpEntry(block, columns, &record);
     } else if (format == "NXOS_OSPF") {
       record.protocol = "ospf";
     }

@@ -42,7 +42,7 @@ size_t nextAfterEscape(std::string_view line, size_t i, bool* eraseToEnd) {
 
 // True when `line` may show otherwise than it stands: it holds a terminal
 // control, or its first character after blanks may open a pager prompt.
-bool blMayRender(std::string_view line) {
+bool mayRender(std::string_view line) {
   bool leading = true;
   for (char c : line) {
     if (c == '\b' || c == '\r' || c == kEscape) return true;
@@ -56,8 +56,8 @@ bool blMayRender(std::string_view line) {
 
 }  // namespace
 
-bool blRenderLine(std::string_view line, std::string* out) {
-  if (!blMayRender(line)) return false;
+bool renderLine(std::string_view line, std::string* out) {
+  if (!mayRender(line)) return false;
   out->clear();
   size_t cursor = 0;
   bool changed = false;
@@ -87,7 +87,7 @@ bool blRenderLine(std::string_view line, std::string* out) {
     ++i;
   }
   Match m;
-  if (blSearch(rxPagerPrompt, *out, &m)) {
+  if (finds(rxPagerPrompt, *out, &m)) {
     out->erase(0, m.end(0));
     changed = true;
   }

@@ -16,6 +16,6 @@
 // the line is dropped with the blanks after it, and when anything changed,
 // trailing blanks are dropped too. Returns true when `out` differs from `line`.
 // Time and memory are linear in the length of `line`.
-bool blRenderLine(std::string_view line, std::string* out);
+bool renderLine(std::string_view line, std::string* out);
 
 #endif  // TAVIK_INPUT_RENDER_H_

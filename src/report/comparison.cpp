@@ -13,18 +13,18 @@ constexpr size_t kLongListing = 50;
 const char kMissingLeft[] = "missing ";
 const char kMissingRight[] = " missing";
 
-void vdPrintHeader(const std::string& header) {
-  vdLineEnd();
-  vdWrite(header);
-  vdLineEnd();
+void printHeader(const std::string& header) {
+  endLine();
+  writeText(header);
+  endLine();
 }
 
 // One row: `left` and `right` cells filled with dots, w + 1 and w + 2 wide.
-void vdPrintDifferenceRow(std::string_view left, std::string_view right, uint32_t w) {
-  vdWrite(strLeftCell(left, size_t{w} + 1, '.'));
-  vdWrite(kSeparator);
-  vdWrite(strRightCell(right, size_t{w} + 2, '.'));
-  vdLineEnd();
+void printDifferenceRow(std::string_view left, std::string_view right, uint32_t w) {
+  writeText(leftCell(left, size_t{w} + 1, '.'));
+  writeText(kSeparator);
+  writeText(rightCell(right, size_t{w} + 2, '.'));
+  endLine();
 }
 
 }  // namespace
@@ -33,30 +33,30 @@ void vdPrintDiffering(const Capture& first, const Capture& second, const RunFlag
                       const ResultList& OnlyInFirst, const ResultList& OnlyInSecond) {
   uint32_t w = 0;
   const std::string header = strMakeHeader(first, second, &w);
-  vdWrite("\nDiffering routes:\n");
+  writeText("\nDiffering routes:\n");
   if (flags.blNumbers) {
-    vdPrintHeader(header);
-    vdPrintDifferenceRow(std::to_string(OnlyInFirst.size()), kMissingRight, w);
-    vdPrintDifferenceRow(kMissingLeft, std::to_string(OnlyInSecond.size()), w);
+    printHeader(header);
+    printDifferenceRow(std::to_string(OnlyInFirst.size()), kMissingRight, w);
+    printDifferenceRow(kMissingLeft, std::to_string(OnlyInSecond.size()), w);
   } else {
     if (!OnlyInFirst.empty()) {
-      vdPrintHeader(header);
+      printHeader(header);
       for (const std::string& route : OnlyInFirst) {
-        vdPrintDifferenceRow(route + " ", kMissingRight, w);
+        printDifferenceRow(route + " ", kMissingRight, w);
       }
-      vdLineEnd();
+      endLine();
     }
     if (!OnlyInSecond.empty()) {
-      vdPrintHeader(header);
+      printHeader(header);
       for (const std::string& route : OnlyInSecond) {
-        vdPrintDifferenceRow(kMissingLeft, " " + route, w);
+        printDifferenceRow(kMissingLeft, " " + route, w);
       }
     }
   }
   if (OnlyInFirst.size() + OnlyInSecond.size() > kLongListing) {
-    vdPrintTrailer("^    ^    ^    ^", size_t{w} + 11, "differing routes", header, w);
+    printTrailer("^    ^    ^    ^", size_t{w} + 11, "differing routes", header, w);
   }
-  if (flags.blMatch) vdLineEnd();
+  if (flags.blMatch) endLine();
 }
 
 void vdPrintMatching(const Capture& first, const Capture& second, const RunFlags& flags,
@@ -64,35 +64,35 @@ void vdPrintMatching(const Capture& first, const Capture& second, const RunFlags
   uint32_t w = 0;
   const std::string header = strMakeHeader(first, second, &w);
   if (flags.blNumbers) {
-    vdPrintHeader(header);
-    vdWrite("Exact matches: " + std::to_string(ExactMatches.size()));
-    vdLineEnd();
+    printHeader(header);
+    writeText("Exact matches: " + std::to_string(ExactMatches.size()));
+    endLine();
   } else {
-    vdLineEnd();
-    vdWrite("Exact matches:\n");
-    vdPrintHeader(header);
+    endLine();
+    writeText("Exact matches:\n");
+    printHeader(header);
     for (std::string_view route : ExactMatches) {
-      vdWrite(route);
-      vdLineEnd();
+      writeText(route);
+      endLine();
     }
   }
   if (ExactMatches.empty()) {
-    vdWrite("None found.");
-    vdLineEnd();
+    writeText("None found.");
+    endLine();
   }
-  if (flags.blComponents) vdLineEnd();
+  if (flags.blComponents) endLine();
 }
 
-void vdPrintComponent(std::string_view left, std::string_view right, uint32_t width) {
+void printComponent(std::string_view left, std::string_view right, uint32_t width) {
   size_t cell = size_t{width} + 1;
   // One row is one write, built in a buffer that millions of rows reuse.
   thread_local std::string row;
   row.clear();
-  vdAppendLeftCell(&row, left, cell, '.');
+  appendLeftCell(&row, left, cell, '.');
   row += kSeparator;
-  vdAppendRightCell(&row, right, cell, '.');
-  vdWrite(row);
-  vdLineEnd();
+  appendRightCell(&row, right, cell, '.');
+  writeText(row);
+  endLine();
 }
 
 bool vdPrintComponents(const Capture& first, const Capture& second, const RunFlags& flags,
@@ -101,25 +101,25 @@ bool vdPrintComponents(const Capture& first, const Capture& second, const RunFla
   const std::string header = strMakeHeader(first, second, &w);
   uint32_t count = reader.count;
   if (flags.blNumbers) {
-    vdPrintHeader(header);
-    vdWrite("Component matches: " + std::to_string(count));
-    vdLineEnd();
+    printHeader(header);
+    writeText("Component matches: " + std::to_string(count));
+    endLine();
     return true;
   }
-  vdLineEnd();
-  vdWrite("Component matches:\n");
-  vdPrintHeader(header);
-  if (!blEachComponent(reader, [w](std::string_view left, std::string_view right) {
-        vdPrintComponent(left, right, w);
+  endLine();
+  writeText("Component matches:\n");
+  printHeader(header);
+  if (!eachComponent(reader, [w](std::string_view left, std::string_view right) {
+        printComponent(left, right, w);
       })) {
     return false;
   }
   if (count > kLongListing) {
-    vdPrintTrailer(" ^    ^    ^    ^", size_t{w} + 10, "component  matches", header, w);
+    printTrailer(" ^    ^    ^    ^", size_t{w} + 10, "component  matches", header, w);
   }
   if (count == 0) {
-    vdWrite("None found.");
-    vdLineEnd();
+    writeText("None found.");
+    endLine();
   }
   return true;
 }

@@ -30,6 +30,6 @@ bool vdPrintComponents(const Capture& first, const Capture& second, const RunFla
 
 // Prints one row of the component listing: `left` (cidr1) and `right`
 // (cidr2) in cells of `width` + 1, where `width` is the column width.
-void vdPrintComponent(std::string_view left, std::string_view right, uint32_t width);
+void printComponent(std::string_view left, std::string_view right, uint32_t width);
 
 #endif  // TAVIK_REPORT_COMPARISON_H_

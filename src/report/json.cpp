@@ -10,66 +10,63 @@
 
 namespace {
 
-void vdFileMember(const Capture& file) {
-  vdWriteData("{\"path\": " + strJsonString(file.path) +
-              ", \"host\": " + (file.host ? strJsonString(*file.host) : "null") +
-              ", \"format\": " + strJsonString(file.format) +
-              ", \"routes\": " + std::to_string(file.routes.size()) + "}");
+void fileMember(const Capture& file) {
+  writeData("{\"path\": " + jsonString(file.path) +
+            ", \"host\": " + (file.host ? jsonString(*file.host) : "null") + ", \"format\": " +
+            jsonString(file.format) + ", \"routes\": " + std::to_string(file.routes.size()) + "}");
 }
 
 // Writes the texts of `list` as a JSON array.
 template <typename List>
-void vdArray(const List& list) {
-  vdWriteData("[");
+void writeArray(const List& list) {
+  writeData("[");
   bool first = true;
   for (std::string_view text : list) {
-    vdWriteData(first ? "" : ", ");
-    vdWriteData(strJsonString(text));
+    writeData(first ? "" : ", ");
+    writeData(jsonString(text));
     first = false;
   }
-  vdWriteData("]");
+  writeData("]");
 }
 
 // One pair object of the component listing; `isFirst` is true before the
 // first pair.
-void vdJsonComponent(std::string_view first, std::string_view second, bool* isFirst) {
-  vdWriteData(*isFirst ? "" : ", ");
+void jsonComponent(std::string_view first, std::string_view second, bool* isFirst) {
+  writeData(*isFirst ? "" : ", ");
   *isFirst = false;
-  vdWriteData("{\"first\": " + strJsonString(first) + ", \"second\": " + strJsonString(second) +
-              "}");
+  writeData("{\"first\": " + jsonString(first) + ", \"second\": " + jsonString(second) + "}");
 }
 
 // `text` as a JSON string, or null when empty.
-std::string strJsonTextOrNull(std::string_view text) {
-  return text.empty() ? "null" : strJsonString(text);
+std::string jsonTextOrNull(std::string_view text) {
+  return text.empty() ? "null" : jsonString(text);
 }
 
-std::string strJsonNumberOrNull(const std::optional<int64_t>& value) {
+std::string jsonNumberOrNull(const std::optional<int64_t>& value) {
   return value ? std::to_string(*value) : "null";
 }
 
 }  // namespace
 
-std::string strJsonRecord(const RouteRecord& record) {
+std::string jsonRecord(const RouteRecord& record) {
   std::string hops;
   for (const NextHop& hop : record.nextHops) {
     hops += hops.empty() ? "" : ", ";
-    hops += "{\"address\": " + strJsonTextOrNull(hop.address) +
-            ", \"interface\": " + strJsonTextOrNull(hop.interface) + "}";
+    hops += "{\"address\": " + jsonTextOrNull(hop.address) +
+            ", \"interface\": " + jsonTextOrNull(hop.interface) + "}";
   }
-  return "{\"prefix\": " + strJsonString(record.prefix) +
-         ", \"table\": " + strJsonString(record.table) +
-         ", \"protocol\": " + strJsonTextOrNull(record.protocol) +
-         ", \"code\": " + strJsonTextOrNull(record.code) +
-         ", \"distance\": " + strJsonNumberOrNull(record.distance) +
-         ", \"metric\": " + strJsonNumberOrNull(record.metric) + ", \"next_hops\": [" + hops +
-         "], \"local_pref\": " + strJsonNumberOrNull(record.localPref) +
-         ", \"weight\": " + strJsonNumberOrNull(record.weight) +
-         ", \"as_path\": " + strJsonTextOrNull(record.asPath) +
+  return "{\"prefix\": " + jsonString(record.prefix) + ", \"table\": " + jsonString(record.table) +
+         ", \"protocol\": " + jsonTextOrNull(record.protocol) +
+         ", \"code\": " + jsonTextOrNull(record.code) +
+         ", \"distance\": " + jsonNumberOrNull(record.distance) +
+         ", \"metric\": " + jsonNumberOrNull(record.metric) + ", \"next_hops\": [" + hops +
+         "], \"local_pref\": " + jsonNumberOrNull(record.localPref) +
+         ", \"weight\": " + jsonNumberOrNull(record.weight) +
+         ", \"as_path\": " + jsonTextOrNull(record.asPath) +
          ", \"line\": " + std::to_string(record.line) + "}";
 }
 
-std::string strJsonString(std::string_view text) {
+std::string jsonString(std::string_view text) {
   // Routes and most names need no escape: printable ASCII without quote or
   // backslash stands as it is.
   bool plain = true;
@@ -105,13 +102,13 @@ class JsonReport : public Report {
     return true;
   }
   bool finish(double startMillis) override {
-    vdWriteData("{\"files\": [");
-    vdFileMember(first_);
+    writeData("{\"files\": [");
+    fileMember(first_);
     if (second_ != nullptr) {
-      vdWriteData(", ");
-      vdFileMember(*second_);
+      writeData(", ");
+      fileMember(*second_);
     }
-    vdWriteData("]");
+    writeData("]");
     if (list_) writeRouteList();
     if (onlyInFirst_ != nullptr) writeDifferences();
     if (exactMatches_ != nullptr) writeMatches();
@@ -119,14 +116,14 @@ class JsonReport : public Report {
     bool written = components_ == nullptr || writeComponents();
     components_.reset();
     if (!written) {
-      vdRetractOutput();
+      retractOutput();
       return false;
     }
     if (second_ != nullptr && flags_.blTime) {
-      double seconds = static_cast<double>(ullElapsedMillis(startMillis)) / 1000;
-      vdWriteData(", \"elapsed_seconds\": " + nlohmann::json(seconds).dump());
+      double seconds = static_cast<double>(elapsedMillis(startMillis)) / 1000;
+      writeData(", \"elapsed_seconds\": " + nlohmann::json(seconds).dump());
     }
-    vdWriteData("}\n");
+    writeData("}\n");
     return true;
   }
 
@@ -134,54 +131,54 @@ class JsonReport : public Report {
   // The first capture's routes, in file order ("routes"), and their records
   // in the same order ("records").
   void writeRouteList() {
-    vdWriteData(", \"routes\": ");
-    vdArray(first_.routes);
-    vdWriteData(", \"records\": [");
+    writeData(", \"routes\": ");
+    writeArray(first_.routes);
+    writeData(", \"records\": [");
     bool first = true;
     for (const RouteRecord& record : first_.records) {
-      vdWriteData(first ? "" : ", ");
+      writeData(first ? "" : ", ");
       first = false;
-      vdWriteData(strJsonRecord(record));
+      writeData(jsonRecord(record));
     }
-    vdWriteData("]");
+    writeData("]");
   }
 
   void writeDifferences() {
-    vdWriteData(
+    writeData(
         ", \"differences\": {\"only_in_first_count\": " + std::to_string(onlyInFirst_->size()) +
         ", \"only_in_second_count\": " + std::to_string(onlyInSecond_->size()));
     if (!flags_.blNumbers) {
-      vdWriteData(", \"only_in_first\": ");
-      vdArray(*onlyInFirst_);
-      vdWriteData(", \"only_in_second\": ");
-      vdArray(*onlyInSecond_);
+      writeData(", \"only_in_first\": ");
+      writeArray(*onlyInFirst_);
+      writeData(", \"only_in_second\": ");
+      writeArray(*onlyInSecond_);
     }
-    vdWriteData("}");
+    writeData("}");
   }
 
   void writeMatches() {
-    vdWriteData(", \"exact_matches\": {\"count\": " + std::to_string(exactMatches_->size()));
+    writeData(", \"exact_matches\": {\"count\": " + std::to_string(exactMatches_->size()));
     if (!flags_.blNumbers) {
-      vdWriteData(", \"routes\": ");
-      vdArray(*exactMatches_);
+      writeData(", \"routes\": ");
+      writeArray(*exactMatches_);
     }
-    vdWriteData("}");
+    writeData("}");
   }
 
   // False, after reporting it, when the pairs cannot be read.
   bool writeComponents() {
-    vdWriteData(", \"components\": {\"count\": " + std::to_string(components_->count));
+    writeData(", \"components\": {\"count\": " + std::to_string(components_->count));
     if (!flags_.blNumbers) {
-      vdWriteData(", \"pairs\": [");
+      writeData(", \"pairs\": [");
       bool first = true;
-      if (!blEachComponent(*components_, [&first](std::string_view left, std::string_view right) {
-            vdJsonComponent(left, right, &first);
+      if (!eachComponent(*components_, [&first](std::string_view left, std::string_view right) {
+            jsonComponent(left, right, &first);
           })) {
         return false;
       }
-      vdWriteData("]");
+      writeData("]");
     }
-    vdWriteData("}");
+    writeData("}");
     return true;
   }
 

@@ -31,12 +31,12 @@
 #include "report/report.h"
 
 // `text` as a JSON string, quotes included.
-std::string strJsonString(std::string_view text);
+std::string jsonString(std::string_view text);
 
 // One route record as a JSON object: prefix, table, protocol, code, distance,
 // metric, next_hops (objects of address and interface), local_pref, weight,
 // as_path, line; a field the capture does not print is null.
-std::string strJsonRecord(const RouteRecord& record);
+std::string jsonRecord(const RouteRecord& record);
 
 // The report that writes the document above; see makeReport.
 std::unique_ptr<Report> makeJsonReport(const RunFlags& flags, const Capture& first,

@@ -2,9 +2,9 @@
 
 #include "common/output.h"
 
-void vdPrintRouteList(const RouteList& routes) {
+void printRouteList(const RouteList& routes) {
   for (std::string_view route : routes) {
-    vdWrite(route);
-    vdWrite("\n");
+    writeText(route);
+    writeText("\n");
   }
 }

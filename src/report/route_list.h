@@ -6,6 +6,6 @@
 
 // Writes every route of `routes` to standard output, one a line, in file
 // order, duplicates kept, and nothing else.
-void vdPrintRouteList(const RouteList& routes);
+void printRouteList(const RouteList& routes);
 
 #endif  // TAVIK_REPORT_ROUTE_LIST_H_

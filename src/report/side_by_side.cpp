@@ -6,8 +6,8 @@
 #include "input/hostname.h"
 
 std::string strMakeHeader(const Capture& first, const Capture& second, uint32_t* width) {
-  std::string label1 = first.host.value_or(strHostNotFound) + "(" + first.format + ")";
-  std::string label2 = second.host.value_or(strHostNotFound) + "(" + second.format + ")";
+  std::string label1 = first.host.value_or(kHostNotFound) + "(" + first.format + ")";
+  std::string label2 = second.host.value_or(kHostNotFound) + "(" + second.format + ")";
   uint32_t w = static_cast<uint32_t>(std::max(label1.size(), label2.size()));
   size_t fill1 = (w + 2 - label1.size()) / 2;
   size_t fill2 = (w + 2 - label2.size()) / 2;
@@ -16,35 +16,35 @@ std::string strMakeHeader(const Capture& first, const Capture& second, uint32_t*
          std::string(fill2, ' ') + label2;
 }
 
-void vdAppendLeftCell(std::string* out, std::string_view text, size_t width, char fill) {
+void appendLeftCell(std::string* out, std::string_view text, size_t width, char fill) {
   out->append(text);
   if (text.size() < width) out->append(width - text.size(), fill);
 }
 
-void vdAppendRightCell(std::string* out, std::string_view text, size_t width, char fill) {
+void appendRightCell(std::string* out, std::string_view text, size_t width, char fill) {
   if (text.size() < width) out->append(width - text.size(), fill);
   out->append(text);
 }
 
-std::string strLeftCell(std::string_view text, size_t width, char fill) {
+std::string leftCell(std::string_view text, size_t width, char fill) {
   std::string cell;
-  vdAppendLeftCell(&cell, text, width, fill);
+  appendLeftCell(&cell, text, width, fill);
   return cell;
 }
 
-std::string strRightCell(std::string_view text, size_t width, char fill) {
+std::string rightCell(std::string_view text, size_t width, char fill) {
   std::string cell;
-  vdAppendRightCell(&cell, text, width, fill);
+  appendRightCell(&cell, text, width, fill);
   return cell;
 }
 
-void vdPrintTrailer(std::string_view carets, size_t caretWidth, std::string_view label,
-                    const std::string& header, uint32_t width) {
-  vdWrite(strRightCell(carets, caretWidth, ' '));
-  vdLineEnd();
-  vdWrite(strRightCell(label, size_t{width} + 11, ' '));
-  vdLineEnd();
-  vdLineEnd();
-  vdWrite(header);
-  vdLineEnd();
+void printTrailer(std::string_view carets, size_t caretWidth, std::string_view label,
+                  const std::string& header, uint32_t width) {
+  writeText(rightCell(carets, caretWidth, ' '));
+  endLine();
+  writeText(rightCell(label, size_t{width} + 11, ' '));
+  endLine();
+  endLine();
+  writeText(header);
+  endLine();
 }

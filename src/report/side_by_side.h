@@ -15,21 +15,21 @@
 std::string strMakeHeader(const Capture& first, const Capture& second, uint32_t* width);
 
 // `text` followed by `fill` up to `width` characters; a longer text is whole.
-std::string strLeftCell(std::string_view text, size_t width, char fill);
+std::string leftCell(std::string_view text, size_t width, char fill);
 
 // `fill` up to `width` characters, then `text`; a longer text is whole.
-std::string strRightCell(std::string_view text, size_t width, char fill);
+std::string rightCell(std::string_view text, size_t width, char fill);
 
 // Append the cells above to `out`, for rows built in one reused buffer.
-void vdAppendLeftCell(std::string* out, std::string_view text, size_t width, char fill);
-void vdAppendRightCell(std::string* out, std::string_view text, size_t width, char fill);
+void appendLeftCell(std::string* out, std::string_view text, size_t width, char fill);
+void appendRightCell(std::string* out, std::string_view text, size_t width, char fill);
 
 // The separator between the two cells of a row.
 inline constexpr std::string_view kSeparator = " | ";
 
 // Prints the four trailer lines of a long listing: `carets` right-aligned to
 // `caretWidth`, `label` right-aligned to w + 11, an empty line and `header`.
-void vdPrintTrailer(std::string_view carets, size_t caretWidth, std::string_view label,
-                    const std::string& header, uint32_t width);
+void printTrailer(std::string_view carets, size_t caretWidth, std::string_view label,
+                  const std::string& header, uint32_t width);
 
 #endif  // TAVIK_REPORT_SIDE_BY_SIDE_H_

@@ -6,7 +6,7 @@
 #include "report/route_count.h"
 #include "report/route_list.h"
 
-std::string strElapsed(uint64_t millis) {
+std::string elapsedText(uint64_t millis) {
   uint64_t seconds = millis / 1000;
   return std::to_string(seconds / 3600) + ":" + std::to_string(seconds % 3600 / 60) + ":" +
          std::to_string(seconds % 60) + "." + std::to_string(millis % 1000);
@@ -22,7 +22,7 @@ class TextReport : public Report {
   }
 
   void routeCounts() override { vdPrintRouteCount(first_, second_); }
-  void routeList() override { vdPrintRouteList(first_.routes); }
+  void routeList() override { printRouteList(first_.routes); }
   void differences(const ResultList& onlyInFirst, const ResultList& onlyInSecond) override {
     vdPrintDiffering(first_, second_, flags_, onlyInFirst, onlyInSecond);
   }
@@ -35,11 +35,11 @@ class TextReport : public Report {
   bool finish(double startMillis) override {
     if (!twoFiles_) return true;
     if (flags_.blTime) {
-      vdLineEnd();
-      vdWrite("Elapsed calculation time: " + strElapsed(ullElapsedMillis(startMillis)));
-      vdLineEnd();
+      endLine();
+      writeText("Elapsed calculation time: " + elapsedText(elapsedMillis(startMillis)));
+      endLine();
     }
-    vdLineEnd();
+    endLine();
     return true;
   }
 

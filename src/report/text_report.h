@@ -9,7 +9,7 @@
 #include "report/report.h"
 
 // "H:M:S.mmm" as the elapsed-time line prints it: plain decimals, no padding.
-std::string strElapsed(uint64_t millis);
+std::string elapsedText(uint64_t millis);
 
 // The report that prints each table as it is handed its results; see
 // makeReport.

@@ -6,7 +6,7 @@ namespace {
 constexpr size_t kBatchRows = 64;
 
 // The insert statement for `rows` rows of `columns` parameters.
-std::string strInsert(const std::string& head, int columns, size_t rows) {
+std::string insertStatement(const std::string& head, int columns, size_t rows) {
   std::string values = "(?";
   for (int c = 1; c < columns; ++c) values += ",?";
   values += ")";
@@ -22,9 +22,9 @@ BulkResult bulkInsert(sqlite3* conn, const std::string& head, int columns, size_
   *rc = SQLITE_OK;
   sqlite3_stmt* batch = nullptr;
   sqlite3_stmt* single = nullptr;
-  if (sqlite3_prepare_v2(conn, strInsert(head, columns, kBatchRows).c_str(), -1, &batch, nullptr) !=
-          SQLITE_OK ||
-      sqlite3_prepare_v2(conn, strInsert(head, columns, 1).c_str(), -1, &single, nullptr) !=
+  if (sqlite3_prepare_v2(conn, insertStatement(head, columns, kBatchRows).c_str(), -1, &batch,
+                         nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(conn, insertStatement(head, columns, 1).c_str(), -1, &single, nullptr) !=
           SQLITE_OK) {
     sqlite3_finalize(batch);
     sqlite3_finalize(single);
@@ -47,6 +47,6 @@ BulkResult bulkInsert(sqlite3* conn, const std::string& head, int columns, size_
   return *rc == SQLITE_OK ? BulkResult::kInserted : BulkResult::kStepFailed;
 }
 
-void vdBindText(sqlite3_stmt* stmt, int parameter, std::string_view text) {
+void bindText(sqlite3_stmt* stmt, int parameter, std::string_view text) {
   sqlite3_bind_text(stmt, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }

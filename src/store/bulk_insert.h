@@ -25,6 +25,6 @@ BulkResult bulkInsert(sqlite3* conn, const std::string& head, int columns, size_
 
 // Binds `text` to parameter `parameter` of `stmt` without copying it; the text
 // must outlive the statement's next step.
-void vdBindText(sqlite3_stmt* stmt, int parameter, std::string_view text);
+void bindText(sqlite3_stmt* stmt, int parameter, std::string_view text);
 
 #endif  // TAVIK_STORE_BULK_INSERT_H_

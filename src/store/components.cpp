@@ -14,8 +14,8 @@
 
 namespace {
 
-void vdDebugLine(bool debug, const std::string& text) {
-  if (debug) vdWriteLine(text);
+void writeDebugLine(bool debug, const std::string& text) {
+  if (debug) writeLine(text);
 }
 
 // Rows of the first table searched at a time: each chunk's pairs are stored
@@ -24,12 +24,12 @@ constexpr size_t kChunkRows = 4096;
 
 // True when both tables hold the rows that the search reads in memory; else
 // says why not.
-bool blTablesHoldRows(const RouteStore& store) {
+bool tablesHoldRows(const RouteStore& store) {
   for (auto [table, rows] : {std::pair{"tbl_routes_1", &store.addressTable1},
                              std::pair{"tbl_routes_2", &store.addressTable2}}) {
-    std::string mismatch = strTableMismatch(store.sqltRoutesConn, table, rows->size());
+    std::string mismatch = tableMismatch(store.sqltRoutesConn, table, rows->size());
     if (!mismatch.empty()) {
-      vdReportTrouble("reading the routes: " + mismatch);
+      reportTrouble("reading the routes: " + mismatch);
       return false;
     }
   }
@@ -41,12 +41,12 @@ bool blTablesHoldRows(const RouteStore& store) {
 // here in its turn by `searchHere(k, sink)`, straight into `storage`. False,
 // after reporting it, when a chunk cannot be stored; the streams are then read
 // to their end all the same.
-bool blStorePairs(std::vector<PairStream>& streams, const std::vector<size_t>& unstarted,
-                  const std::function<void(size_t, const PairSink&)>& searchHere,
-                  PairStorage* storage) {
+bool storePairs(std::vector<PairStream>& streams, const std::vector<size_t>& unstarted,
+                const std::function<void(size_t, const PairSink&)>& searchHere,
+                PairStorage* storage) {
   bool stored = true;
   PairSink store = [&stored, storage](ComponentPairs chunk) {
-    stored = storage->blAdd(chunk) && stored;
+    stored = storage->add(chunk) && stored;
   };
   ComponentPairs chunk;
   for (size_t k = 0; k < streams.size(); ++k) {
@@ -54,12 +54,12 @@ bool blStorePairs(std::vector<PairStream>& streams, const std::vector<size_t>& u
       searchHere(k, store);
       continue;
     }
-    while (streams[k].blNext(&chunk)) store(std::move(chunk));
+    while (streams[k].next(&chunk)) store(std::move(chunk));
   }
   return stored;
 }
 
-std::string strThreadId(const std::thread::id& id) {
+std::string threadIdText(const std::thread::id& id) {
   std::ostringstream text;
   text << id;
   return text.str();
@@ -67,7 +67,7 @@ std::string strThreadId(const std::thread::id& id) {
 
 }  // namespace
 
-void PairStream::vdPush(ComponentPairs chunk) {
+void PairStream::push(ComponentPairs chunk) {
   {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return waitingPairs_ < kMaxWaitingPairs; });
@@ -77,7 +77,7 @@ void PairStream::vdPush(ComponentPairs chunk) {
   changed_.notify_all();
 }
 
-void PairStream::vdFinish() {
+void PairStream::finish() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     finished_ = true;
@@ -85,7 +85,7 @@ void PairStream::vdFinish() {
   changed_.notify_one();
 }
 
-bool PairStream::blNext(ComponentPairs* chunk) {
+bool PairStream::next(ComponentPairs* chunk) {
   {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return finished_ || !chunks_.empty(); });
@@ -107,11 +107,11 @@ clThrData::clThrData(int32_t lower, int32_t upper, std::span<const AddressRoute>
   clDBHandles routesHandles(debug);
   clDBHandles resultsHandles(debug);
   bool routesOpen =
-      blOpenDatabase(strRoutesDB, &routesHandles.sqltRoutes,
-                     "clThrData() constructor: Could not open routes database: ", debug);
+      openDatabase(strRoutesDB, &routesHandles.sqltRoutes,
+                   "clThrData() constructor: Could not open routes database: ", debug);
   bool resultsOpen =
-      blOpenDatabase(sqltResultsDB, &resultsHandles.sqltResults,
-                     "clThrData() constructor: Could not open results  database: ", debug);
+      openDatabase(sqltResultsDB, &resultsHandles.sqltResults,
+                   "clThrData() constructor: Could not open results  database: ", debug);
   ok_ = routesOpen && resultsOpen;
   if (!ok_) return;
   // Row i of the table has rowid i + 1.
@@ -121,12 +121,12 @@ clThrData::clThrData(int32_t lower, int32_t upper, std::span<const AddressRoute>
     MaskGroups groups = groupByMask(first, from, std::min(from + kChunkRows, end));
     indexReady.wait();
     ComponentPairs pairs;
-    index->vdFindPairs(groups, &pairs);
+    index->findPairs(groups, &pairs);
     if (!pairs.empty()) sink(std::move(pairs));
   }
 }
 
-int32_t intDefaultWorkerCount() {
+int32_t defaultWorkerCount() {
   // One worker fewer than the hardware threads, and at least one.
   unsigned hardware = std::thread::hardware_concurrency();
   return hardware >= 2 ? static_cast<int32_t>(hardware) - 1 : 1;
@@ -138,8 +138,8 @@ bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(sqltRoutesConn, "SELECT MAX(rowid) FROM tbl_routes_1;", -1, &stmt,
                          nullptr) != SQLITE_OK) {
-    vdWriteError(std::string("Failed to prepare statement: ") + sqlite3_errmsg(sqltRoutesConn) +
-                 "\n");
+    writeError(std::string("Failed to prepare statement: ") + sqlite3_errmsg(sqltRoutesConn) +
+               "\n");
     sqlite3_close(sqltRoutesConn);
     sqltRoutesConn = nullptr;
     return false;
@@ -151,21 +151,21 @@ bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
   }
   int finalized = sqlite3_finalize(stmt);
   if ((rc != SQLITE_ROW && rc != SQLITE_DONE) || finalized != SQLITE_OK) {
-    blCheckResult(rc == SQLITE_ROW || rc == SQLITE_DONE ? finalized : rc, sqltRoutesConn,
-                  "counting the routes");
+    checkResult(rc == SQLITE_ROW || rc == SQLITE_DONE ? finalized : rc, sqltRoutesConn,
+                "counting the routes");
     return false;
   }
   if (maxRowid == -1) {
     // Nothing to search: no trouble, and no pairs.
-    vdWrite("Could not retrieve maximum rowid or table is empty.");
-    vdLineEnd();
+    writeText("Could not retrieve maximum rowid or table is empty.");
+    endLine();
     sqlite3_close(sqltRoutesConn);
     sqltRoutesConn = nullptr;
     return true;
   }
-  vdDebugLine(debug, "Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
+  writeDebugLine(debug, "Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
 
-  if (!blTablesHoldRows(store)) return false;
+  if (!tablesHoldRows(store)) return false;
 
   int32_t share = maxRowid / workerCount;
 
@@ -190,8 +190,8 @@ bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
         clThrData(lower, upper, store.addressTable1, debug, index, indexReady, sink).ok();
   };
   auto work = [&](size_t k) {
-    search(k, [&streams, k](ComponentPairs chunk) { streams[k].vdPush(std::move(chunk)); });
-    streams[k].vdFinish();
+    search(k, [&streams, k](ComponentPairs chunk) { streams[k].push(std::move(chunk)); });
+    streams[k].finish();
   };
   for (size_t k = 0; k < streams.size(); ++k) {
     try {
@@ -200,25 +200,25 @@ bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
       unstarted.push_back(k);
     }
   }
-  vdDebugLine(debug, "vdExecThreads(): " + std::to_string(workerCount) +
-                         " threads dispatched, each processing " + std::to_string(share) +
-                         " rows.");
+  writeDebugLine(debug, "vdExecThreads(): " + std::to_string(workerCount) +
+                            " threads dispatched, each processing " + std::to_string(share) +
+                            " rows.");
   index.emplace(store.addressTable2);
   indexBuilt.set_value();
   // A range whose thread could not be started is searched here, in its turn.
   PairStorage storage(store, keepPairs);
-  bool stored = blStorePairs(streams, unstarted, search, &storage);
+  bool stored = storePairs(streams, unstarted, search, &storage);
   size_t remaining = threads.size();
   for (std::thread& thread : threads) {
-    vdDebugLine(debug, "Joining thread " + strThreadId(thread.get_id()));
+    writeDebugLine(debug, "Joining thread " + threadIdText(thread.get_id()));
     thread.join();
     --remaining;
-    vdDebugLine(debug, "Remaining threads counter: " + std::to_string(remaining));
+    writeDebugLine(debug, "Remaining threads counter: " + std::to_string(remaining));
   }
-  vdDebugLine(debug, "All threads completed.");
+  writeDebugLine(debug, "All threads completed.");
   // Pairs of a search that some worker could not do would be partial.
   bool searched = std::find(workersOk.begin(), workersOk.end(), 0) == workersOk.end();
-  if (!stored || !searched || !storage.blFinish()) return false;
+  if (!stored || !searched || !storage.finish()) return false;
   store.componentResults = {storage.count(), keepPairs, storage.takeFile(), storage.takePairs()};
   return true;
 }

@@ -33,12 +33,12 @@ class PairStream {
 
   // Appends a chunk of pairs, first waiting while kMaxWaitingPairs or more
   // are waiting.
-  void vdPush(ComponentPairs chunk);
+  void push(ComponentPairs chunk);
   // Says that no chunk follows.
-  void vdFinish();
+  void finish();
   // Waits for the next chunk and moves it into `chunk`; false once the
   // stream is finished and every chunk taken.
-  bool blNext(ComponentPairs* chunk);
+  bool next(ComponentPairs* chunk);
 
  private:
   std::mutex mutex_;
@@ -80,6 +80,6 @@ class clThrData {
 bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs = true);
 
 // The run's worker count: one fewer than the hardware threads, at least one.
-int32_t intDefaultWorkerCount();
+int32_t defaultWorkerCount();
 
 #endif  // TAVIK_STORE_COMPONENTS_H_

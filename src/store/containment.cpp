@@ -16,7 +16,7 @@ uint32_t swapped(int64_t value) {
 // The first index from `i` on (where the masked key is below `key`) whose
 // masked key is at least `key`, or `end`: a gallop, then a binary search, so
 // that skipping over a long run costs its logarithm.
-size_t intSkip(const BigVector<Entry>& v, size_t i, size_t end, uint32_t common, uint32_t key) {
+size_t skipped(const BigVector<Entry>& v, size_t i, size_t end, uint32_t common, uint32_t key) {
   size_t step = 1;
   while (i + step < end && (v[i + step].key & common) < key) {
     i += step;
@@ -30,8 +30,8 @@ size_t intSkip(const BigVector<Entry>& v, size_t i, size_t end, uint32_t common,
 
 // Merges group `a` of `x` with group `b` of `y` on the address bits that both
 // masks cover and appends the pairs of equal keys.
-void vdMergeGroups(const MaskGroups& x, const Group& a, const MaskGroups& y, const Group& b,
-                   ComponentPairs* pairs) {
+void mergeGroups(const MaskGroups& x, const Group& a, const MaskGroups& y, const Group& b,
+                 ComponentPairs* pairs) {
   // The loader stores only network masks, which are leading ones after the
   // byte swap: one of two masks then holds the other, and the test holds
   // exactly when the addresses agree on the bits of the shorter one.
@@ -44,9 +44,9 @@ void vdMergeGroups(const MaskGroups& x, const Group& a, const MaskGroups& y, con
     uint32_t kx = xs[i].key & common;
     uint32_t ky = ys[j].key & common;
     if (kx < ky) {
-      i = intSkip(xs, i, a.end, common, ky);
+      i = skipped(xs, i, a.end, common, ky);
     } else if (ky < kx) {
-      j = intSkip(ys, j, b.end, common, kx);
+      j = skipped(ys, j, b.end, common, kx);
     } else {
       size_t iEnd = i;
       while (iEnd < a.end && (xs[iEnd].key & common) == kx) ++iEnd;
@@ -96,11 +96,11 @@ MaskGroups groupByMask(std::span<const AddressRoute> rows, size_t begin, size_t 
 ContainmentIndex::ContainmentIndex(std::span<const AddressRoute> second)
     : groups_(groupByMask(second, 0, second.size())) {}
 
-void ContainmentIndex::vdFindPairs(const MaskGroups& first, ComponentPairs* pairs) const {
+void ContainmentIndex::findPairs(const MaskGroups& first, ComponentPairs* pairs) const {
   size_t before = pairs->size();
   for (const Group& a : first.groups) {
     for (const Group& b : groups_.groups) {
-      if (a.mask != b.mask) vdMergeGroups(first, a, groups_, b, pairs);
+      if (a.mask != b.mask) mergeGroups(first, a, groups_, b, pairs);
     }
   }
   std::sort(pairs->begin() + static_cast<std::ptrdiff_t>(before), pairs->end());

@@ -50,7 +50,7 @@ class ContainmentIndex {
   // Appends to `pairs` every component match of a route of `first` (routes
   // of the first table, grouped) with a route of the second table, ordered
   // by the first route's position, then by the second's.
-  void vdFindPairs(const MaskGroups& first, ComponentPairs* pairs) const;
+  void findPairs(const MaskGroups& first, ComponentPairs* pairs) const;
 
  private:
   MaskGroups groups_;

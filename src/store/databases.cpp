@@ -8,32 +8,32 @@
 const char strRoutesDB[] = "file:strRoutesDB?mode=memory&cache=shared&journal_mode=WAL";
 const char sqltResultsDB[] = "file:sqltResultsDB?mode=memory&cache=shared&journal_mode=WAL";
 
-int intOpenDatabase(const char* uri, sqlite3** conn) {
+int openConnection(const char* uri, sqlite3** conn) {
   return sqlite3_open_v2(uri, conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
                          nullptr);
 }
 
 namespace {
 
-void vdDebug(bool debug, const std::string& text) {
-  if (debug) vdWrite(text);
+void writeDebug(bool debug, const std::string& text) {
+  if (debug) writeText(text);
 }
 
 // Prints `message`, the connection's error text and a line end, when `debug`.
-void vdDebugFailure(bool debug, const std::string& message, sqlite3* conn) {
-  if (debug) vdWriteLine(message + sqlite3_errmsg(conn));
+void writeDebugFailure(bool debug, const std::string& message, sqlite3* conn) {
+  if (debug) writeLine(message + sqlite3_errmsg(conn));
 }
 
-bool blClose(sqlite3** conn) {
+bool closeConnection(sqlite3** conn) {
   int rc = sqlite3_close(*conn);
-  bool closed = blCheckResult(rc, *conn, "closing a route database");
+  bool closed = checkResult(rc, *conn, "closing a route database");
   if (closed) *conn = nullptr;
   return closed;
 }
 
 }  // namespace
 
-std::string strTableMismatch(sqlite3* conn, const char* table, size_t loadedRows) {
+std::string tableMismatch(sqlite3* conn, const char* table, size_t loadedRows) {
   std::string sql = std::string("SELECT MAX(rowid) FROM ") + table + ";";
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(conn, sql.c_str(), -1, &stmt, nullptr);
@@ -49,9 +49,9 @@ std::string strTableMismatch(sqlite3* conn, const char* table, size_t loadedRows
   return "";
 }
 
-bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure, bool debug) {
-  if (intOpenDatabase(uri, conn) == SQLITE_OK) return true;
-  vdDebugFailure(debug, failure, *conn);
+bool openDatabase(const char* uri, sqlite3** conn, const char* failure, bool debug) {
+  if (openConnection(uri, conn) == SQLITE_OK) return true;
+  writeDebugFailure(debug, failure, *conn);
   return false;
 }
 
@@ -63,7 +63,7 @@ bool blPrepDB(RouteStore& store, bool textMode) {
   // before the library's first use.
   static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK &&
                                  sqlite3_config(SQLITE_CONFIG_MULTITHREAD) == SQLITE_OK &&
-                                 blInstallSqliteHeap();
+                                 installSqliteHeap();
   (void)configured;
   // Closing the last connections drops the shared databases, so a second
   // preparation in one run starts from empty ones.
@@ -71,8 +71,7 @@ bool blPrepDB(RouteStore& store, bool textMode) {
   const bool debug = store.debug;
   sqlite3*& sqltRoutesConn = store.sqltRoutesConn;
   sqlite3*& sqltResultsConn = store.sqltResultsConn;
-  if (!blOpenDatabase(strRoutesDB, &sqltRoutesConn,
-                      "blPrepDB(): Could not open database: ", debug)) {
+  if (!openDatabase(strRoutesDB, &sqltRoutesConn, "blPrepDB(): Could not open database: ", debug)) {
     return false;
   }
   std::string table1 = std::string("create table tbl_routes_1(") +
@@ -80,25 +79,26 @@ bool blPrepDB(RouteStore& store, bool textMode) {
   std::string table2 = std::string("create table tbl_routes_2(") +
                        (textMode ? "route text" : "ip2 int, mask2 int, cidr2 text") + ")";
   if (sqlite3_exec(sqltRoutesConn, table1.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    vdDebugFailure(debug, "blPrepDB(): create table failed:\n", sqltRoutesConn);
+    writeDebugFailure(debug, "blPrepDB(): create table failed:\n", sqltRoutesConn);
     return false;
   }
-  vdDebug(debug, "blPrepDB(): Table tbl_routes_1 created\n");
+  writeDebug(debug, "blPrepDB(): Table tbl_routes_1 created\n");
   if (sqlite3_exec(sqltRoutesConn, table2.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    vdDebugFailure(debug, "blPrepDB(): create table failed with this message\n", sqltRoutesConn);
+    writeDebugFailure(debug, "blPrepDB(): create table failed with this message\n", sqltRoutesConn);
     return false;
   }
-  vdDebug(debug, "blPrepDB(): Table tbl_routes_2 created\n");
-  if (!blOpenDatabase(sqltResultsDB, &sqltResultsConn,
-                      "blPrepDB(): Could not open database: ", debug)) {
+  writeDebug(debug, "blPrepDB(): Table tbl_routes_2 created\n");
+  if (!openDatabase(sqltResultsDB, &sqltResultsConn,
+                    "blPrepDB(): Could not open database: ", debug)) {
     return false;
   }
   if (sqlite3_exec(sqltResultsConn, "create table tbl_results(cidr1 text, cidr2 text)", nullptr,
                    nullptr, nullptr) != SQLITE_OK) {
-    vdDebugFailure(debug, "blPrepDB(): create table failed with this message\n", sqltResultsConn);
+    writeDebugFailure(debug, "blPrepDB(): create table failed with this message\n",
+                      sqltResultsConn);
     return false;
   }
-  vdDebug(debug, "blPrepDB(): Table tbl_results created\n");
+  writeDebug(debug, "blPrepDB(): Table tbl_results created\n");
   return true;
 }
 
@@ -109,15 +109,15 @@ bool vdCleanUp(RouteStore& store) {
   store.componentResults = {};
   store.textTable1 = nullptr;
   store.textTable2 = nullptr;
-  bool routesClosed = blClose(&store.sqltRoutesConn);
-  return blClose(&store.sqltResultsConn) && routesClosed;
+  bool routesClosed = closeConnection(&store.sqltRoutesConn);
+  return closeConnection(&store.sqltResultsConn) && routesClosed;
 }
 
 RouteStore::~RouteStore() {
   vdCleanUp(*this);
 }
 
-bool blCheckExec(int rc, char* error, sqlite3* conn, const char* what) {
+bool checkExec(int rc, char* error, sqlite3* conn, const char* what) {
   if (rc == SQLITE_OK) {
     sqlite3_free(error);
     return true;
@@ -126,21 +126,21 @@ bool blCheckExec(int rc, char* error, sqlite3* conn, const char* what) {
                      : conn != nullptr ? sqlite3_errmsg(conn)
                                        : sqlite3_errstr(rc);
   sqlite3_free(error);
-  vdReportTrouble(std::string(what) + ": " + text);
+  reportTrouble(std::string(what) + ": " + text);
   return false;
 }
 
-bool blCheckResult(int rc, sqlite3* conn, const char* what) {
-  return blCheckExec(rc, nullptr, conn, what);
+bool checkResult(int rc, sqlite3* conn, const char* what) {
+  return checkExec(rc, nullptr, conn, what);
 }
 
 clDBHandles::~clDBHandles() {
   if (sqltRoutes != nullptr) {
-    blCheckResult(sqlite3_close(sqltRoutes), sqltRoutes, "closing a route database");
-    vdDebug(debug_, "Routes DB closed.\n");
+    checkResult(sqlite3_close(sqltRoutes), sqltRoutes, "closing a route database");
+    writeDebug(debug_, "Routes DB closed.\n");
   }
   if (sqltResults != nullptr) {
-    blCheckResult(sqlite3_close(sqltResults), sqltResults, "closing a results database");
-    vdDebug(debug_, "Results DB closed.\n");
+    checkResult(sqlite3_close(sqltResults), sqltResults, "closing a results database");
+    writeDebug(debug_, "Results DB closed.\n");
   }
 }

@@ -75,15 +75,15 @@ struct RouteStore {
 // Empty when `table` holds `loadedRows` rows with rowids from 1, as its rows
 // in memory say; else why not: the database's error text, or "<table> does
 // not hold the loaded routes". Reports nothing.
-std::string strTableMismatch(sqlite3* conn, const char* table, size_t loadedRows);
+std::string tableMismatch(sqlite3* conn, const char* table, size_t loadedRows);
 
 // Opens `uri` into `*conn` with the flags every connection here uses. Returns
 // the library's result code; `*conn` may be set even on failure.
-int intOpenDatabase(const char* uri, sqlite3** conn);
+int openConnection(const char* uri, sqlite3** conn);
 
-// Opens `uri` like intOpenDatabase and returns true on success; on failure,
+// Opens `uri` like openConnection and returns true on success; on failure,
 // when `debug`, prints `failure`, the connection's error text and a line end.
-bool blOpenDatabase(const char* uri, sqlite3** conn, const char* failure, bool debug);
+bool openDatabase(const char* uri, sqlite3** conn, const char* failure, bool debug);
 
 // Starts `store` from empty databases (closing the connections of an earlier
 // call), opens both of its connections and creates tbl_routes_1, tbl_routes_2
@@ -100,10 +100,10 @@ bool vdCleanUp(RouteStore& store);
 // Checks the result `rc` of an sqlite3_exec on `conn` that set `error` (freed
 // here): true for SQLITE_OK; else reports "tavik: <what>: <error text>" on
 // standard error and returns false.
-bool blCheckExec(int rc, char* error, sqlite3* conn, const char* what);
+bool checkExec(int rc, char* error, sqlite3* conn, const char* what);
 
-// As blCheckExec for any other call on `conn` whose result code is `rc`.
-bool blCheckResult(int rc, sqlite3* conn, const char* what);
+// As checkExec for any other call on `conn` whose result code is `rc`.
+bool checkResult(int rc, sqlite3* conn, const char* what);
 
 // Owns the connections of a worker thread or of a report; closes each one that
 // was opened when it ends, saying so when `debug`.

@@ -13,14 +13,14 @@
 namespace {
 
 // Runs `sql` on `conn`; false after reporting a database error.
-bool blExec(sqlite3* conn, const char* sql) {
+bool execute(sqlite3* conn, const char* sql) {
   char* error = nullptr;
   int rc = sqlite3_exec(conn, sql, nullptr, nullptr, &error);
-  return blCheckExec(rc, error, conn, "loading the routes");
+  return checkExec(rc, error, conn, "loading the routes");
 }
 
 // Undoes the load of a failed transaction; the failure is reported already.
-void vdRollBack(sqlite3* conn) {
+void rollBack(sqlite3* conn) {
   sqlite3_exec(conn, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
 }
 
@@ -45,12 +45,12 @@ class ConnectionLock {
 // Starts a load on `conn`: the bulk-load settings, then the transaction.
 // False after reporting a database error. The settings only make the load
 // faster, so a setting that does not take leaves the load as sound as before.
-bool blBeginLoad(sqlite3* conn, const char* journalMode) {
+bool beginLoad(sqlite3* conn, const char* journalMode) {
   for (const char* setting : {"PRAGMA synchronous=OFF", "PRAGMA count_changes=OFF", journalMode,
                               "PRAGMA temp_store=MEMORY"}) {
     sqlite3_exec(conn, setting, nullptr, nullptr, nullptr);
   }
-  return blExec(conn, "BEGIN TRANSACTION");
+  return execute(conn, "BEGIN TRANSACTION");
 }
 
 // One load: the table's insert head ("insert into t (a, b) values "), the
@@ -68,10 +68,10 @@ struct Load {
 
 // Inserts every row of `load` into `conn` in one transaction. False, the
 // transaction rolled back, after any step failed and was reported.
-bool blRunLoad(sqlite3* conn, const Load& load) {
+bool runLoad(sqlite3* conn, const Load& load) {
   ConnectionLock lock(conn);
-  if (!blBeginLoad(conn, load.journalMode)) {
-    vdRollBack(conn);
+  if (!beginLoad(conn, load.journalMode)) {
+    rollBack(conn);
     return false;
   }
   int rc = SQLITE_OK;
@@ -80,15 +80,15 @@ bool blRunLoad(sqlite3* conn, const Load& load) {
   if (result == BulkResult::kStepFailed) {
     // A table without all its routes is no table to compare.
     load.insertFailed(conn, rc);
-    vdReportTrouble(std::string("loading the routes: ") + sqlite3_errmsg(conn));
+    reportTrouble(std::string("loading the routes: ") + sqlite3_errmsg(conn));
   }
-  if (result == BulkResult::kInserted && blExec(conn, "COMMIT TRANSACTION")) return true;
-  vdRollBack(conn);
+  if (result == BulkResult::kInserted && execute(conn, "COMMIT TRANSACTION")) return true;
+  rollBack(conn);
   return false;
 }
 
 // Reads a run of one to three digits as a number.
-int64_t intOctet(std::string_view digits) {
+int64_t octetValue(std::string_view digits) {
   int64_t value = 0;
   for (char digit : digits) value = value * 10 + (digit - '0');
   return value;
@@ -97,14 +97,14 @@ int64_t intOctet(std::string_view digits) {
 // The four octets of a dotted text as one integer, the first octet in the
 // least significant byte: o1 + (o2 << 8) + (o3 << 16) + (o4 << 24), as SQL's
 // 64-bit arithmetic computes it (octets may exceed 255).
-int64_t intDotted(const Match& m) {
-  return intOctet(m.group(1)) + (intOctet(m.group(2)) << 8) + (intOctet(m.group(3)) << 16) +
-         (intOctet(m.group(4)) << 24);
+int64_t dottedInteger(const Match& m) {
+  return octetValue(m.group(1)) + (octetValue(m.group(2)) << 8) + (octetValue(m.group(3)) << 16) +
+         (octetValue(m.group(4)) << 24);
 }
 
 // The prefix length written as "0" to "32" (digits without a leading zero),
 // or -1 for any other text.
-int intPrefixLength(std::string_view length) {
+int prefixLengthValue(std::string_view length) {
   if (length.empty() || length.size() > 2 || (length.size() == 2 && length[0] == '0')) return -1;
   int n = 0;
   for (char digit : length) {
@@ -114,7 +114,7 @@ int intPrefixLength(std::string_view length) {
   return n <= 32 ? n : -1;
 }
 
-// The integer of the mask of each length 0 to 32, as intDotted makes it of the
+// The integer of the mask of each length 0 to 32, as dottedInteger makes it of the
 // mask's dotted text.
 const std::array<int64_t, 33>& maskIntegers() {
   static const std::array<int64_t, 33> integers = [] {
@@ -122,8 +122,8 @@ const std::array<int64_t, 33>& maskIntegers() {
     std::array<int64_t, 33> values{};
     Match m;
     for (size_t n = 0; n < values.size(); ++n) {
-      blSearch(rxMask, maskTexts()[n], &m);
-      values[n] = intDotted(m);
+      finds(rxMask, maskTexts()[n], &m);
+      values[n] = dottedInteger(m);
     }
     return values;
   }();
@@ -133,19 +133,19 @@ const std::array<int64_t, 33>& maskIntegers() {
 }  // namespace
 
 std::string_view strPrefix2Mask(std::string_view length) {
-  int n = intPrefixLength(length);
+  int n = prefixLengthValue(length);
   return n >= 0 ? std::string_view(maskTexts()[static_cast<size_t>(n)]) : std::string_view();
 }
 
-bool blRouteIntegers(std::string_view text, int64_t* ip, int64_t* mask) {
+bool routeIntegers(std::string_view text, int64_t* ip, int64_t* mask) {
   static const Regex rxRoute(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})\/(\d{1,2}))");
   Match route;
   // Texts without a length, or whose length has no mask, would pair as some
   // other route: they are left out.
-  if (!blSearch(rxRoute, text, &route)) return false;
-  int length = intPrefixLength(route.group(5));
+  if (!finds(rxRoute, text, &route)) return false;
+  int length = prefixLengthValue(route.group(5));
   if (length < 0) return false;
-  *ip = intDotted(route);
+  *ip = dottedInteger(route);
   *mask = maskIntegers()[static_cast<size_t>(length)];
   return true;
 }
@@ -157,12 +157,10 @@ bool blInsertRoutes(RouteStore& store, const RouteList& routes, bool firstFile) 
                 : "insert into tbl_routes_2 (route) values ",
       1,
       routes.size(),
-      [&routes](sqlite3_stmt* stmt, size_t row, int first) {
-        vdBindText(stmt, first, routes[row]);
-      },
-      [](sqlite3* conn) { vdWriteError(std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n"); },
-      [](sqlite3*, int rc) { vdWrite("Commit Failed! " + std::to_string(rc) + "\n"); }};
-  if (!blRunLoad(store.sqltRoutesConn, load)) return false;
+      [&routes](sqlite3_stmt* stmt, size_t row, int first) { bindText(stmt, first, routes[row]); },
+      [](sqlite3* conn) { writeError(std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n"); },
+      [](sqlite3*, int rc) { writeText("Commit Failed! " + std::to_string(rc) + "\n"); }};
+  if (!runLoad(store.sqltRoutesConn, load)) return false;
   (firstFile ? store.textTable1 : store.textTable2) = &routes;
   return true;
 }
@@ -172,16 +170,16 @@ AddressRows addressRoutes(const RouteList& routes) {
   rows.reserve(routes.size());
   for (std::string_view text : routes) {
     AddressRoute row{0, 0, text};
-    if (blRouteIntegers(text, &row.ip, &row.mask)) rows.push_back(row);
+    if (routeIntegers(text, &row.ip, &row.mask)) rows.push_back(row);
   }
   return rows;
 }
 
 bool blInsertIPRoutes(RouteStore& store, const RouteList& routes, bool firstFile) {
-  return blInsertAddressRoutes(store, firstFile, addressRoutes(routes));
+  return insertAddressRoutes(store, firstFile, addressRoutes(routes));
 }
 
-bool blInsertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows) {
+bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows) {
   const char* n = firstFile ? "1" : "2";
   Load load{"PRAGMA journal_mode=WAL",
             std::string("insert into tbl_routes_") + n + " (ip" + n + ", mask" + n + ", cidr" + n +
@@ -191,17 +189,17 @@ bool blInsertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows) 
             [&rows](sqlite3_stmt* stmt, size_t row, int first) {
               sqlite3_bind_int64(stmt, first, rows[row].ip);
               sqlite3_bind_int64(stmt, first + 1, rows[row].mask);
-              vdBindText(stmt, first + 2, rows[row].text);
+              bindText(stmt, first + 2, rows[row].text);
             },
             [](sqlite3* conn) {
-              vdWrite(std::string("SQL error 1: ") + sqlite3_errmsg(conn));
-              vdLineEnd();
+              writeText(std::string("SQL error 1: ") + sqlite3_errmsg(conn));
+              endLine();
             },
             [](sqlite3*, int rc) {
-              vdWrite("Commit Failed, error: " + std::to_string(rc));
-              vdLineEnd();
+              writeText("Commit Failed, error: " + std::to_string(rc));
+              endLine();
             }};
-  if (!blRunLoad(store.sqltRoutesConn, load)) return false;
+  if (!runLoad(store.sqltRoutesConn, load)) return false;
   (firstFile ? store.addressTable1 : store.addressTable2) = std::move(rows);
   return true;
 }

@@ -25,7 +25,7 @@ AddressRows addressRoutes(const RouteList& routes);
 // Loads `rows` (addressRoutes of that file's routes) into the address table
 // of the first file (`firstFile` true) or of the second, as blInsertIPRoutes,
 // and once committed keeps them as addressTable1 or addressTable2.
-bool blInsertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows);
+bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows);
 
 // Loads `routes`, the first file's, into the address table tbl_routes_1 of
 // `store` (`firstFile` true) or the second file's into tbl_routes_2: the address and
@@ -39,7 +39,7 @@ bool blInsertIPRoutes(RouteStore& store, const RouteList& routes, bool firstFile
 // and the mask of its length, each o1 + (o2 << 8) + (o3 << 16) + (o4 << 24)
 // of its octets as written. False for a text that is not loaded (no address
 // with a length, or a length without a mask).
-bool blRouteIntegers(std::string_view text, int64_t* ip, int64_t* mask);
+bool routeIntegers(std::string_view text, int64_t* ip, int64_t* mask);
 
 // The dotted mask of a prefix length written as "0" to "32"; empty text for
 // any other text. The text lives as long as the process.

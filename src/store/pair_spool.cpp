@@ -23,7 +23,7 @@ int openTemporaryFile() {
   return fd;
 }
 
-bool blWriteAll(int fd, const char* data, size_t size) {
+bool writeWhole(int fd, const char* data, size_t size) {
   while (size > 0) {
     ssize_t put = write(fd, data, size);
     if (put < 0 && errno == EINTR) continue;
@@ -55,12 +55,12 @@ PairSpool& PairSpool::operator=(PairSpool&& other) noexcept {
   return *this;
 }
 
-bool PairSpool::blAppend(const ComponentPairs& pairs, std::string* error) {
+bool PairSpool::append(const ComponentPairs& pairs, std::string* error) {
   inMemory_.insert(inMemory_.end(), pairs.begin(), pairs.end());
   if (inMemory_.size() < kSpoolPairsInMemory) return true;
   // The pairs in memory go to the end of the file, which keeps their order.
   if (fd_ < 0) fd_ = openTemporaryFile();
-  if (fd_ < 0 || !blWriteAll(fd_, reinterpret_cast<const char*>(inMemory_.data()),
+  if (fd_ < 0 || !writeWhole(fd_, reinterpret_cast<const char*>(inMemory_.data()),
                              inMemory_.size() * sizeof(ComponentPair))) {
     *error = std::strerror(errno);
     return false;
@@ -70,8 +70,8 @@ bool PairSpool::blAppend(const ComponentPairs& pairs, std::string* error) {
   return true;
 }
 
-bool PairSpool::blEach(const std::function<void(const ComponentPair&)>& pair,
-                       std::string* error) const {
+bool PairSpool::each(const std::function<void(const ComponentPair&)>& pair,
+                     std::string* error) const {
   ComponentPairs block(size_t{1} << 16);
   for (size_t done = 0; done < inFile_;) {
     size_t want = std::min(block.size(), inFile_ - done);

@@ -30,10 +30,10 @@ class PairSpool {
 
   // Appends `pairs`. False, with the system's reason in `error`, when the
   // file cannot be made or written.
-  bool blAppend(const ComponentPairs& pairs, std::string* error);
+  bool append(const ComponentPairs& pairs, std::string* error);
   // Hands every pair to `pair`, in the order appended. False, with the
   // system's reason in `error`, when the file cannot be read back.
-  bool blEach(const std::function<void(const ComponentPair&)>& pair, std::string* error) const;
+  bool each(const std::function<void(const ComponentPair&)>& pair, std::string* error) const;
 
   size_t size() const { return inMemory_.size() + inFile_; }
 

@@ -11,10 +11,10 @@ const char kWhat[] = "storing the component matches";
 // An empty file name makes SQLite create the file in the temporary directory
 // and unlink it at once; no journal is kept, since the file is thrown away
 // on failure. False, after reporting it, when that cannot be done.
-bool blOpenFile(sqlite3** conn) {
+bool openFile(sqlite3** conn) {
   int rc = sqlite3_open_v2("", conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) return blCheckResult(rc, *conn, kWhat);
-  return blCheckExec(
+  if (rc != SQLITE_OK) return checkResult(rc, *conn, kWhat);
+  return checkExec(
       sqlite3_exec(
           *conn,
           "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; "
@@ -31,74 +31,74 @@ PairStorage::~PairStorage() {
   sqlite3_close(file_);
 }
 
-bool PairStorage::blBegin(sqlite3* conn) {
+bool PairStorage::beginTransaction(sqlite3* conn) {
   target_ = conn;
-  inTransaction_ = blCheckExec(sqlite3_exec(conn, "BEGIN TRANSACTION", nullptr, nullptr, nullptr),
-                               nullptr, conn, kWhat);
+  inTransaction_ = checkExec(sqlite3_exec(conn, "BEGIN TRANSACTION", nullptr, nullptr, nullptr),
+                             nullptr, conn, kWhat);
   return inTransaction_;
 }
 
-bool PairStorage::blStore(const ComponentPairs& pairs) {
+bool PairStorage::insertPairs(const ComponentPairs& pairs) {
   int rc = SQLITE_OK;
   BulkResult result = bulkInsert(
       target_, "insert into tbl_results (cidr1, cidr2) values ", 2, pairs.size(),
       [&pairs, this](sqlite3_stmt* stmt, size_t row, int first) {
-        vdBindText(stmt, first, store_.addressTable1[pairs[row].first].text);
-        vdBindText(stmt, first + 1, store_.addressTable2[pairs[row].second].text);
+        bindText(stmt, first, store_.addressTable1[pairs[row].first].text);
+        bindText(stmt, first + 1, store_.addressTable2[pairs[row].second].text);
       },
       &rc);
   return result == BulkResult::kInserted ||
-         blCheckResult(result == BulkResult::kNotPrepared ? sqlite3_errcode(target_) : rc, target_,
-                       kWhat);
+         checkResult(result == BulkResult::kNotPrepared ? sqlite3_errcode(target_) : rc, target_,
+                     kWhat);
 }
 
-bool PairStorage::blStoreSpooled() {
+bool PairStorage::insertSpooled() {
   // A block at a time, so that the pairs read back from a file stay few.
   ComponentPairs block;
   bool stored = true;
   std::string error;
-  bool read = spool_.blEach(
+  bool read = spool_.each(
       [&](const ComponentPair& pair) {
         block.push_back(pair);
         if (block.size() < (size_t{1} << 16)) return;
-        stored = stored && blStore(block);
+        stored = stored && insertPairs(block);
         block.clear();
       },
       &error);
   if (!read) {
-    vdReportTrouble(std::string(kWhat) + ": " + error);
+    reportTrouble(std::string(kWhat) + ": " + error);
     return false;
   }
-  return stored && blStore(block);
+  return stored && insertPairs(block);
 }
 
-bool PairStorage::blAdd(const ComponentPairs& chunk) {
+bool PairStorage::add(const ComponentPairs& chunk) {
   count_ += chunk.size();
   if (!keep_ || failed_) return !failed_;
   std::string error;
-  if (!spool_.blAppend(chunk, &error)) {
-    vdReportTrouble(std::string(kWhat) + ": " + error);
+  if (!spool_.append(chunk, &error)) {
+    reportTrouble(std::string(kWhat) + ": " + error);
     failed_ = true;
     return false;
   }
   if (target_ == nullptr) {
     if (spool_.size() <= kPairsInMemory) return true;
     // Too many for memory: from here on they go to a file.
-    failed_ = !blOpenFile(&file_) || !blBegin(file_) || !blStoreSpooled();
+    failed_ = !openFile(&file_) || !beginTransaction(file_) || !insertSpooled();
     return !failed_;
   }
-  failed_ = !blStore(chunk);
+  failed_ = !insertPairs(chunk);
   return !failed_;
 }
 
-bool PairStorage::blFinish() {
+bool PairStorage::finish() {
   if (!keep_ || failed_) return !failed_;
   if (target_ == nullptr) {
-    failed_ = !blBegin(store_.sqltResultsConn) || !blStoreSpooled();
+    failed_ = !beginTransaction(store_.sqltResultsConn) || !insertSpooled();
     if (failed_) return false;
   }
-  failed_ = !blCheckExec(sqlite3_exec(target_, "COMMIT TRANSACTION", nullptr, nullptr, nullptr),
-                         nullptr, target_, kWhat);
+  failed_ = !checkExec(sqlite3_exec(target_, "COMMIT TRANSACTION", nullptr, nullptr, nullptr),
+                       nullptr, target_, kWhat);
   inTransaction_ = failed_;
   return !failed_;
 }

@@ -36,10 +36,10 @@ class PairStorage {
   // Counts `chunk` (positions in addressTable1 and addressTable2) and keeps
   // it. False, after reporting it, when it cannot be stored; later calls then
   // only count.
-  bool blAdd(const ComponentPairs& chunk);
+  bool add(const ComponentPairs& chunk);
   // Stores what was held back and commits. False, after reporting it, when a
   // pair could not be stored (none then are).
-  bool blFinish();
+  bool finish();
 
   uint64_t count() const { return count_; }
   // The connection of the temporary database that holds tbl_results, handed
@@ -50,10 +50,10 @@ class PairStorage {
   PairSpool takePairs() { return std::move(spool_); }
 
  private:
-  bool blBegin(sqlite3* conn);
-  bool blStore(const ComponentPairs& pairs);
+  bool beginTransaction(sqlite3* conn);
+  bool insertPairs(const ComponentPairs& pairs);
   // Stores every pair of the spool so far; false after reporting a failure.
-  bool blStoreSpooled();
+  bool insertSpooled();
 
   const RouteStore& store_;
   bool keep_;

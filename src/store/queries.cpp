@@ -6,13 +6,13 @@
 
 // Each query scans one table in row order (its file's order) and looks its
 // routes up in the other.
-const char strOnlyInFirstQuery[] =
+const char kOnlyInFirstQuery[] =
     "SELECT * FROM tbl_routes_1 t1 LEFT OUTER JOIN tbl_routes_2 t2 ON t1.route = t2.route where "
     "t2.route is null order by t1.rowid;";
-const char strOnlyInSecondQuery[] =
+const char kOnlyInSecondQuery[] =
     "SELECT * FROM tbl_routes_2 t2 LEFT OUTER JOIN tbl_routes_1 t1 ON t1.route = t2.route where "
     "t1.route is null order by t2.rowid;";
-const char strMatchingQuery[] =
+const char kMatchingQuery[] =
     "select * from tbl_routes_1 t1 where exists (select 1 from tbl_routes_2 t2 where t1.route = "
     "t2.route) order by t1.rowid;";
 
@@ -27,15 +27,15 @@ const RouteList& rowsOf(const RouteList* table) {
 // were loaded with; else the reason. The query is prepared, which names any
 // table or column it lacks, but not run: its rows are made from the loaded
 // route lists, as it gives them, in far less time than the database takes.
-std::string strQueryFails(const RouteStore& store, const char* query) {
+std::string queryFailure(const RouteStore& store, const char* query) {
   sqlite3* conn = store.sqltRoutesConn;
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(conn, query, -1, &stmt, nullptr);
   sqlite3_finalize(stmt);
   if (rc != SQLITE_OK) return sqlite3_errmsg(conn);
-  std::string mismatch = strTableMismatch(conn, "tbl_routes_1", rowsOf(store.textTable1).size());
+  std::string mismatch = tableMismatch(conn, "tbl_routes_1", rowsOf(store.textTable1).size());
   if (mismatch.empty()) {
-    mismatch = strTableMismatch(conn, "tbl_routes_2", rowsOf(store.textTable2).size());
+    mismatch = tableMismatch(conn, "tbl_routes_2", rowsOf(store.textTable2).size());
   }
   return mismatch;
 }
@@ -43,9 +43,9 @@ std::string strQueryFails(const RouteStore& store, const char* query) {
 // Calls `found` with each route of `scanned`, in order, that `other` holds
 // (`held` true) or lacks.
 template <typename Found>
-void vdEachRoute(const RouteList& scanned, const RouteList& other, bool held, Found found) {
+void eachRoute(const RouteList& scanned, const RouteList& other, bool held, Found found) {
   BigVector<char> inOther;
-  RouteSet(other).vdLookUp(scanned, &inOther);
+  RouteSet(other).lookUp(scanned, &inOther);
   for (size_t i = 0; i < scanned.size(); ++i) {
     if ((inOther[i] != 0) == held) found(scanned[i]);
   }
@@ -54,37 +54,36 @@ void vdEachRoute(const RouteList& scanned, const RouteList& other, bool held, Fo
 }  // namespace
 
 bool vdGetDiffering(const RouteStore& store, bool firstFile, ResultList* onlyInOne) {
-  std::string failure =
-      strQueryFails(store, firstFile ? strOnlyInFirstQuery : strOnlyInSecondQuery);
+  std::string failure = queryFailure(store, firstFile ? kOnlyInFirstQuery : kOnlyInSecondQuery);
   if (!failure.empty()) {
-    vdReportTrouble("the difference query: " + failure);
+    reportTrouble("the difference query: " + failure);
     return false;
   }
   const RouteList& first = rowsOf(store.textTable1);
   const RouteList& second = rowsOf(store.textTable2);
-  vdEachRoute(firstFile ? first : second, firstFile ? second : first, false,
-              [onlyInOne](std::string_view route) { onlyInOne->emplace_back(route); });
+  eachRoute(firstFile ? first : second, firstFile ? second : first, false,
+            [onlyInOne](std::string_view route) { onlyInOne->emplace_back(route); });
   return true;
 }
 
 bool blGetMatching(const RouteStore& store, RouteList* matches) {
-  std::string failure = strQueryFails(store, strMatchingQuery);
+  std::string failure = queryFailure(store, kMatchingQuery);
   if (!failure.empty()) {
-    vdWrite("blGetMatching(): sqlite3_exec() returned an error: " + failure);
-    vdLineEnd();
+    writeText("blGetMatching(): sqlite3_exec() returned an error: " + failure);
+    endLine();
     return false;
   }
-  vdEachRoute(rowsOf(store.textTable1), rowsOf(store.textTable2), true,
-              [matches](std::string_view route) { matches->push_back(route); });
+  eachRoute(rowsOf(store.textTable1), rowsOf(store.textTable2), true,
+            [matches](std::string_view route) { matches->push_back(route); });
   return true;
 }
 
-bool blCountComponents(sqlite3* conn, uint32_t* count) {
+bool countComponents(sqlite3* conn, uint32_t* count) {
   *count = 0;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(conn, "select max(rowid) from tbl_results", -1, &stmt, nullptr) !=
       SQLITE_OK) {
-    vdWriteError(std::string("Failed to prepare statement: ") + sqlite3_errmsg(conn) + "\n");
+    writeError(std::string("Failed to prepare statement: ") + sqlite3_errmsg(conn) + "\n");
     sqlite3_finalize(stmt);
     return false;
   }
@@ -92,42 +91,42 @@ bool blCountComponents(sqlite3* conn, uint32_t* count) {
   if (rc == SQLITE_ROW) {
     *count = static_cast<uint32_t>(sqlite3_column_int64(stmt, 0));
   } else if (rc != SQLITE_DONE) {
-    vdWriteError(std::string("Error stepping statement: ") + sqlite3_errmsg(conn) + "\n");
+    writeError(std::string("Error stepping statement: ") + sqlite3_errmsg(conn) + "\n");
   }
   return sqlite3_finalize(stmt) == SQLITE_OK && (rc == SQLITE_ROW || rc == SQLITE_DONE);
 }
 
-bool blOpenComponents(ComponentReader* reader) {
+bool openComponents(ComponentReader* reader) {
   const ComponentResults& results = reader->store.componentResults;
   if (results.file != nullptr) {
     reader->results = results.file;
   } else {
-    blOpenDatabase(
+    openDatabase(
         sqltResultsDB, &reader->handles.sqltResults,
         "clThrData() constructor: Could not open results  database: ", reader->store.debug);
     reader->results = reader->handles.sqltResults;
   }
-  if (!blCountComponents(reader->results, &reader->count)) return false;
+  if (!countComponents(reader->results, &reader->count)) return false;
   if (!results.stored) reader->count = static_cast<uint32_t>(results.count);
   return true;
 }
 
-bool blEachComponent(const ComponentReader& reader,
-                     const std::function<void(std::string_view, std::string_view)>& row) {
+bool eachComponent(const ComponentReader& reader,
+                   const std::function<void(std::string_view, std::string_view)>& row) {
   const char* what = "reading the component matches";
   const RouteStore& store = reader.store;
   const ComponentResults& componentResults = store.componentResults;
   if (!componentResults.stored || reader.count != componentResults.count) {
-    vdReportTrouble(std::string(what) + ": tbl_results does not hold the stored pairs");
+    reportTrouble(std::string(what) + ": tbl_results does not hold the stored pairs");
     return false;
   }
   std::string error;
-  if (!componentResults.pairs.blEach(
+  if (!componentResults.pairs.each(
           [&row, &store](const ComponentPair& pair) {
             row(store.addressTable1[pair.first].text, store.addressTable2[pair.second].text);
           },
           &error)) {
-    vdReportTrouble(std::string(what) + ": " + error);
+    reportTrouble(std::string(what) + ": " + error);
     return false;
   }
   return true;

@@ -28,7 +28,7 @@ bool blGetMatching(const RouteStore& store, RouteList* matches);
 // Stores in `count` the number of component pairs in tbl_results, read
 // through `conn`; on a database error reports it on standard error and
 // returns false.
-bool blCountComponents(sqlite3* conn, uint32_t* count);
+bool countComponents(sqlite3* conn, uint32_t* count);
 
 // The component report's view of tbl_results: the store whose search filled
 // it, the connection it is read through (the temporary file's of
@@ -46,18 +46,18 @@ struct ComponentReader {
 // own shows as the count that cannot be prepared) and counts the pairs there,
 // as above; when the search stored none (only their count was asked), the
 // count is the search's.
-bool blOpenComponents(ComponentReader* reader);
+bool openComponents(ComponentReader* reader);
 
 // Hands every pair of tbl_results, in the order stored, to `row` (cidr1,
 // cidr2), a row at a time, once the reader's count shows that the table holds
 // the search's pairs; else, or when they cannot be read, reports that and
 // returns false.
-bool blEachComponent(const ComponentReader& reader,
-                     const std::function<void(std::string_view, std::string_view)>& row);
+bool eachComponent(const ComponentReader& reader,
+                   const std::function<void(std::string_view, std::string_view)>& row);
 
 // The query texts of the two differences and of the exact matches.
-extern const char strOnlyInFirstQuery[];
-extern const char strOnlyInSecondQuery[];
-extern const char strMatchingQuery[];
+extern const char kOnlyInFirstQuery[];
+extern const char kOnlyInSecondQuery[];
+extern const char kMatchingQuery[];
 
 #endif  // TAVIK_STORE_QUERIES_H_

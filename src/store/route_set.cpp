@@ -14,7 +14,7 @@ uint64_t hashOf(std::string_view text) {
 // Calls `each(i, hash)` for every route in order, after asking for the
 // memory of the slot of route i + kAhead.
 template <typename Each>
-void vdPipeline(const RouteList& routes, const BigVector<uint64_t>& slots, size_t mask, Each each) {
+void pipeline(const RouteList& routes, const BigVector<uint64_t>& slots, size_t mask, Each each) {
   uint64_t hashes[kAhead];
   size_t n = routes.size();
   for (size_t i = 0; i < n + kAhead; ++i) {
@@ -35,7 +35,7 @@ RouteSet::RouteSet(const RouteList& routes) : routes_(routes) {
   while (capacity < 2 * routes.size()) capacity *= 2;
   slots_.assign(capacity, 0);
   mask_ = capacity - 1;
-  vdPipeline(routes, slots_, mask_, [this, &routes](size_t i, uint64_t hash) {
+  pipeline(routes, slots_, mask_, [this, &routes](size_t i, uint64_t hash) {
     uint64_t& slot = slots_[slotOf(routes, i, hash)];
     if (slot == 0) slot = (hash & ~uint64_t{0xffffffff}) | (i + 1);
   });
@@ -54,9 +54,9 @@ size_t RouteSet::slotOf(const RouteList& routes, size_t i, uint64_t hash) const 
   return slot;
 }
 
-void RouteSet::vdLookUp(const RouteList& routes, BigVector<char>* held) const {
+void RouteSet::lookUp(const RouteList& routes, BigVector<char>* held) const {
   held->assign(routes.size(), 0);
-  vdPipeline(routes, slots_, mask_, [this, &routes, held](size_t i, uint64_t hash) {
+  pipeline(routes, slots_, mask_, [this, &routes, held](size_t i, uint64_t hash) {
     (*held)[i] = slots_[slotOf(routes, i, hash)] != 0;
   });
 }

@@ -19,7 +19,7 @@ class RouteSet {
 
   // Whether the set holds each route of `routes`, in order: (*held)[i] is 1
   // when some route of the set's list equals routes[i] byte for byte, else 0.
-  void vdLookUp(const RouteList& routes, BigVector<char>* held) const;
+  void lookUp(const RouteList& routes, BigVector<char>* held) const;
 
  private:
   // The slot that holds a text equal to routes[i] (of hash `hash`), or the

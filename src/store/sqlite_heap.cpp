@@ -42,7 +42,7 @@ size_t sizeClass(int bytes) {
 // A block of the C heap; memory that cannot be had ends the run.
 void* cHeapMalloc(int bytes) {
   auto* block = static_cast<char*>(std::malloc(static_cast<size_t>(bytes) + kHeader));
-  if (block == nullptr) vdFailOutOfMemory();
+  if (block == nullptr) failOutOfMemory();
   uint64_t marks[2] = {kFromCHeap, static_cast<uint64_t>(bytes)};
   std::memcpy(block, marks, sizeof marks);
   return block + kHeader;
@@ -119,7 +119,7 @@ void heapShutdown(void*) {}
 
 }  // namespace
 
-bool blInstallSqliteHeap() {
+bool installSqliteHeap() {
   // Where the address space is limited, the region may not be had: every
   // block then comes from the C heap, still under the one memory policy.
   void* region = mmap(nullptr, kRegion, PROT_READ | PROT_WRITE,

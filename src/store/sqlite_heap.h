@@ -9,8 +9,8 @@
 
 // Makes SQLite allocate from this heap, whose blocks come from the C heap
 // when the region cannot be reserved; memory that cannot be had ends the run
-// (vdFailOutOfMemory). Must run before SQLite's first use; returns false
+// (failOutOfMemory). Must run before SQLite's first use; returns false
 // (SQLite then keeps its own allocator) when it is too late.
-bool blInstallSqliteHeap();
+bool installSqliteHeap();
 
 #endif  // TAVIK_STORE_SQLITE_HEAP_H_

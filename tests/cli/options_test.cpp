@@ -22,12 +22,12 @@ TEST(OptionWords, NewWordsAndOldOnesDoNotHoldEachOther) {
   };
   for (const auto& [pattern, words] : added) {
     for (const std::string& word : words) {
-      for (const Regex* o : old) EXPECT_FALSE(blSearch(*o, word)) << word;
+      for (const Regex* o : old) EXPECT_FALSE(finds(*o, word)) << word;
       // Nor do the new words hold one another.
       for (const auto& [other, otherWords] : added) {
-        EXPECT_EQ(blSearch(*other, word), other == pattern) << word;
+        EXPECT_EQ(finds(*other, word), other == pattern) << word;
       }
     }
-    for (const char* word : oldWords) EXPECT_FALSE(blSearch(*pattern, word)) << word;
+    for (const char* word : oldWords) EXPECT_FALSE(finds(*pattern, word)) << word;
   }
 }

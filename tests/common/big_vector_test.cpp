@@ -23,8 +23,8 @@ TEST(BigVector, KeepsItsElementsAcrossHeapAndMappedBlocks) {
 }
 
 TEST(BigVector, RoundsToWholeHugePages) {
-  EXPECT_EQ(intWholeHugePages(0), 0u);
-  EXPECT_EQ(intWholeHugePages(1), size_t{2} << 20);
-  EXPECT_EQ(intWholeHugePages(size_t{2} << 20), size_t{2} << 20);
-  EXPECT_EQ(intWholeHugePages((size_t{2} << 20) + 1), size_t{4} << 20);
+  EXPECT_EQ(wholeHugePages(0), 0u);
+  EXPECT_EQ(wholeHugePages(1), size_t{2} << 20);
+  EXPECT_EQ(wholeHugePages(size_t{2} << 20), size_t{2} << 20);
+  EXPECT_EQ(wholeHugePages((size_t{2} << 20) + 1), size_t{4} << 20);
 }

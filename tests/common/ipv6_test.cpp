@@ -29,7 +29,7 @@ TEST(Ipv6, CanonicalTextOfRfc5952) {
   };
   for (const auto& c : cases) {
     std::string canonical = "untouched";
-    bool ok = blCanonicalIpv6(c.text, &canonical);
+    bool ok = canonicalIpv6(c.text, &canonical);
     EXPECT_EQ(ok, c.canonical != nullptr) << c.text;
     EXPECT_EQ(canonical, c.canonical ? c.canonical : "untouched") << c.text;
   }

@@ -11,6 +11,6 @@ TEST(RegexDeathTest, AFailedSearchEndsTheRun) {
   // the JIT, on the heap), so a long enough subject exhausts it.
   const Regex nested("^(?:(a)|b)*$");
   const std::string subject(50'000'000, 'a');
-  EXPECT_EXIT(blSearch(nested, subject), testing::ExitedWithCode(1),
+  EXPECT_EXIT(finds(nested, subject), testing::ExitedWithCode(1),
               "tavik: pattern matching failed: ");
 }

@@ -23,7 +23,7 @@ class BadInput : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  void vdWriteFile(const std::string& name, const std::string& content) {
+  void writeFile(const std::string& name, const std::string& content) {
     std::ofstream(dir_ / name, std::ios::binary) << content;
   }
   RunResult run(const std::vector<std::string>& args) { return runTavik(args, dir_.string()); }
@@ -31,7 +31,7 @@ class BadInput : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-std::string strCount(const std::string& header, const std::string& countLine) {
+std::string countTable(const std::string& header, const std::string& countLine) {
   return "\nTotal route count:\n\n" + header + "\n" + countLine + "\n";
 }
 
@@ -52,7 +52,7 @@ TEST_F(BadInput, LongLinesOfTerminalControlsAreRenderedInLinearTime) {
   };
   for (const std::string& junk : cases) {
     // The junk line is passed over; the route after it is found.
-    vdWriteFile("f", junk + "\nC        10.1.1.0/24 is directly connected, Gi0/1\n" + junk);
+    writeFile("f", junk + "\nC        10.1.1.0/24 is directly connected, Gi0/1\n" + junk);
     RunResult r = run({"f", "--list"});
     EXPECT_EQ(r.out, "10.1.1.0/24\n");
     EXPECT_EQ(r.err, "");
@@ -70,24 +70,25 @@ TEST_F(BadInput, LongLinesAreSearchedWhole) {
   } cases[] = {
       // A route code, then one huge blank run before the address.
       {"O" + blanks + "10.1.1.0/24 [110/2]\n",
-       strCount(" not found (RIB) |  not found ()", "1 .............. | ................ 0"), 0},
+       countTable(" not found (RIB) |  not found ()", "1 .............. | ................ 0"), 0},
       {"O" + blanks + "x\n" + blanks + "\n" + dashes + "\n", "\nCould not recognize format of f\n",
        1},
       // Prompt lines made of thousands of characters that nearly form a prompt.
       {dashes + "\n" + blanks + "(Link Data) Network Mask: 1.1.1.1x\n" +
            "P 10.1.1.0/24, 1 successors, FD is 28160\n",
-       strCount(" not found (EIGRP) |   not found ()", "1 ................ | .................. 0"),
+       countTable(" not found (EIGRP) |   not found ()",
+                  "1 ................ | .................. 0"),
        0},
       // The host name is the whole run before the '#'.
       {"edge" + dashes + "#\nP 10.1.1.0/24, 1 successors, FD is 28160\n",
-       strCount(
+       countTable(
            " edge" + dashes + "(EIGRP) |" + std::string((kLongLine + 1) / 2, ' ') + "not found ()",
            "1 " + std::string(kLongLine + 10, '.') + " | " + std::string(kLongLine + 12, '.') +
                " 0"),
        0},
   };
   for (const auto& c : cases) {
-    vdWriteFile("f", c.content);
+    writeFile("f", c.content);
     RunResult r = run({"f", "--rc"});
     EXPECT_TRUE(r.out == c.out) << r.out.substr(0, 200);
     EXPECT_EQ(r.err, "");
@@ -107,10 +108,10 @@ TEST_F(BadInput, LineEndsOfEveryKind) {
     crOnly += lines[i] + "\r";
   }
   const std::string count =
-      strCount("   R1(RIB)   | not found ()", "3 ........... | ............. 0");
-  vdWriteFile("lf", lf);
-  vdWriteFile("mixed", mixed + "\r\n");
-  vdWriteFile("cr", crOnly);
+      countTable("   R1(RIB)   | not found ()", "3 ........... | ............. 0");
+  writeFile("lf", lf);
+  writeFile("mixed", mixed + "\r\n");
+  writeFile("cr", crOnly);
   EXPECT_EQ(run({"lf", "--rc"}).out, count);
   EXPECT_EQ(run({"mixed", "--rc"}).out, count);
   // Carriage returns and no line feed: old-style line ends, each one a line.
@@ -122,7 +123,7 @@ TEST_F(BadInput, LineEndsOfEveryKind) {
 
 namespace {
 
-std::string strUtf16(const std::string& text) {
+std::string utf16Text(const std::string& text) {
   std::string wide = "\xff\xfe";
   for (char c : text) {
     wide += c;
@@ -131,7 +132,7 @@ std::string strUtf16(const std::string& text) {
   return wide;
 }
 
-std::string strRandomBytes(size_t size) {
+std::string randomBytes(size_t size) {
   std::mt19937 gen(99);
   std::string bytes(size, '\0');
   for (char& c : bytes) c = static_cast<char>(gen());
@@ -145,7 +146,7 @@ const char kRib[] =
     "O        10.1.2.0/24 [110/2] via 10.1.1.2\n";
 
 // Every length of 0.0.0.0, and octets and lengths out of range.
-std::string strOddRoutes() {
+std::string oddRoutes() {
   std::string capture = "\nadmin@edge-02> show route\n10.1.1.0/24        *[Direct/0] 1w\n";
   for (int length = 0; length <= 32; ++length) {
     capture += "0.0.0.0/" + std::to_string(length) + "        *[Static/5] 1w\n";
@@ -165,18 +166,17 @@ struct BadCase {
 
 TEST_F(BadInput, EveryKindOfFileAndWordIsJudged) {
   std::filesystem::create_directory(dir_ / "a dir");
-  vdWriteFile("rib.txt", kRib);
-  vdWriteFile("nul.txt", std::string(4096, '\0'));
-  vdWriteFile("random.bin", strRandomBytes(1 << 16));
-  vdWriteFile("utf16.txt", strUtf16(kRib));
-  vdWriteFile("bom.txt", "\xEF\xBB\xBF" + std::string(kRib));
-  vdWriteFile("truncated.txt", std::string(kRib) + "O        10.1.3.0/24 [110/2] via 10.1");
-  vdWriteFile("cut.txt", std::string(kRib) + "O        10.1.4");
-  vdWriteFile("odd.txt", strOddRoutes());
-  vdWriteFile("edge 02 --m.txt",
-              "\nadmin@edge-02> show route\n10.1.1.0/24        *[Direct/0] 1w\n");
+  writeFile("rib.txt", kRib);
+  writeFile("nul.txt", std::string(4096, '\0'));
+  writeFile("random.bin", randomBytes(1 << 16));
+  writeFile("utf16.txt", utf16Text(kRib));
+  writeFile("bom.txt", "\xEF\xBB\xBF" + std::string(kRib));
+  writeFile("truncated.txt", std::string(kRib) + "O        10.1.3.0/24 [110/2] via 10.1");
+  writeFile("cut.txt", std::string(kRib) + "O        10.1.4");
+  writeFile("odd.txt", oddRoutes());
+  writeFile("edge 02 --m.txt", "\nadmin@edge-02> show route\n10.1.1.0/24        *[Direct/0] 1w\n");
   const std::string ribAlone =
-      strCount("   R1(RIB)   | not found ()", "3 ........... | ............. 0");
+      countTable("   R1(RIB)   | not found ()", "3 ........... | ............. 0");
   const std::string unrecognised = "\nCould not recognize format of ";
   const BadCase cases[] = {
       {"directory as second file",
@@ -190,16 +190,16 @@ TEST_F(BadInput, EveryKindOfFileAndWordIsJudged) {
       {"UTF-8 byte-order mark", {"bom.txt", "--rc"}, ribAlone, 0},
       {"truncated after the address",
        {"truncated.txt", "--rc"},
-       strCount("   R1(RIB)   | not found ()", "4 ........... | ............. 0"),
+       countTable("   R1(RIB)   | not found ()", "4 ........... | ............. 0"),
        0},
       // --c in the word also leaves the default route out of the count.
       {"truncated in the address",
        {"cut.txt", "--rc--c"},
-       strCount("   R1(RIB)   | not found ()", "2 ........... | ............. 0"),
+       countTable("   R1(RIB)   | not found ()", "2 ........... | ............. 0"),
        0},
       {"odd routes counted",
        {"odd.txt", "--rc"},
-       strCount(" edge-02(JRIB) | not found ()", "36 ........... | .............. 0"),
+       countTable(" edge-02(JRIB) | not found ()", "36 ........... | .............. 0"),
        0},
       {"same file twice",
        {"rib.txt", "rib.txt", "--d", "--m", "--n"},
@@ -233,8 +233,8 @@ TEST_F(BadInput, EveryKindOfFileAndWordIsJudged) {
 }
 
 TEST_F(BadInput, OddRoutesInComparisons) {
-  vdWriteFile("rib.txt", kRib);
-  vdWriteFile("odd.txt", strOddRoutes());
+  writeFile("rib.txt", kRib);
+  writeFile("odd.txt", oddRoutes());
   // Lengths above 32 and octets above 255 are compared as text.
   RunResult r = run({"odd.txt", "rib.txt", "--d", "--n"});
   EXPECT_EQ(r.out,

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string strGolden(const std::string& name) {
+std::string goldenText(const std::string& name) {
   std::ifstream in(std::string(TAVIK_TESTS_DIR) + "/e2e/golden/" + name, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -52,14 +52,14 @@ const std::string kCountR1Edge =
 }  // namespace
 
 TEST(CommandLine, PrintsTextsRefusesAndCounts) {
-  const std::string help = strGolden("help.out");
+  const std::string help = goldenText("help.out");
   const CliCase cases[] = {
       {{}, help, 0},
       {{"-HELP"}, help, 0},
       {{"x--h--v"}, help, 0},
       {{"--version"}, kVersion, 0},
       {{"--verbose"}, kVersion, 0},
-      {{"--cl"}, strGolden("changelog.out"), 0},
+      {{"--cl"}, goldenText("changelog.out"), 0},
       {{"-h"}, "\nUnknown or unapplicable parameter: -h" + kUnknown, 1},
       {{"--d"}, "\nUnknown or unapplicable parameter: --d" + kUnknown, 1},
       {{"r1_rib.txt"}, "\nUnknown or unapplicable parameter: r1_rib.txt" + kUnknown, 1},
@@ -119,20 +119,20 @@ TEST(CommandLine, PrintsTextsRefusesAndCounts) {
        "No routes were found in nxos_ospf_pending.txt\n",
        1},
   };
-  const std::vector<std::string> before = listDirectory(strFixturesDir());
+  const std::vector<std::string> before = listDirectory(fixturesDir());
   for (const CliCase& c : cases) {
     std::string shown;
     for (const std::string& arg : c.args) shown += " '" + arg + "'";
-    RunResult r = runTavik(c.args, strFixturesDir());
+    RunResult r = runTavik(c.args, fixturesDir());
     EXPECT_EQ(r.out, c.out) << "tavik" << shown;
     EXPECT_EQ(r.err, c.err) << "tavik" << shown;
     EXPECT_EQ(r.status, c.status) << "tavik" << shown;
   }
-  EXPECT_EQ(listDirectory(strFixturesDir()), before);
+  EXPECT_EQ(listDirectory(fixturesDir()), before);
 }
 
 TEST(CommandLine, ElapsedTimeComesAfterTheReports) {
-  RunResult r = runTavik({"r1_rib.txt", "edge02_jrib.txt", "--rc--t"}, strFixturesDir());
+  RunResult r = runTavik({"r1_rib.txt", "edge02_jrib.txt", "--rc--t"}, fixturesDir());
   const std::string head = kCountR1Edge + "\nElapsed calculation time: 0:0:";
   ASSERT_EQ(r.out.compare(0, head.size(), head), 0) << r.out;
   std::string rest = r.out.substr(head.size());

@@ -52,7 +52,7 @@ TEST(CompareReports, PrintDifferencesAndExactMatches) {
   for (const CompareCase& c : cases) {
     std::vector<std::string> args = {"cmp_r1.txt", "cmp_edge02.txt"};
     args.insert(args.end(), c.options.begin(), c.options.end());
-    RunResult r = runTavik(args, strFixturesDir());
+    RunResult r = runTavik(args, fixturesDir());
     EXPECT_EQ(r.out, c.out) << testing::PrintToString(c.options);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
@@ -60,13 +60,13 @@ TEST(CompareReports, PrintDifferencesAndExactMatches) {
 }
 
 TEST(CompareReports, NoMatchAndNoDifference) {
-  RunResult r = runTavik({"cmp_r1.txt", "r1_rib.txt", "--m"}, strFixturesDir());
+  RunResult r = runTavik({"cmp_r1.txt", "r1_rib.txt", "--m"}, fixturesDir());
   EXPECT_EQ(r.out, "\nExact matches:\n\n R1(RIB) | R1(RIB)\nNone found.\n\n");
-  r = runTavik({"cmp_r1.txt", "r1_rib.txt", "--m", "--n"}, strFixturesDir());
+  r = runTavik({"cmp_r1.txt", "r1_rib.txt", "--m", "--n"}, fixturesDir());
   EXPECT_EQ(r.out, "\n R1(RIB) | R1(RIB)\nExact matches: 0\nNone found.\n\n");
-  r = runTavik({"cmp_r1.txt", "cmp_r1.txt", "--d"}, strFixturesDir());
+  r = runTavik({"cmp_r1.txt", "cmp_r1.txt", "--d"}, fixturesDir());
   EXPECT_EQ(r.out, "\nDiffering routes:\n\n");  // the title, then the closing line
-  r = runTavik({"cmp_r1.txt", "cmp_r1.txt", "--d", "--n"}, strFixturesDir());
+  r = runTavik({"cmp_r1.txt", "cmp_r1.txt", "--d", "--n"}, fixturesDir());
   EXPECT_EQ(r.out,
             "\nDiffering routes:\n\n R1(RIB) | R1(RIB)\n0....... | . missing\n"
             "missing  | ........0\n\n");

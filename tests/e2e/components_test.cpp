@@ -18,7 +18,7 @@ const std::string kPairs = "\nComponent matches:\n\n" + kHeader +
 RunResult runPair(std::vector<std::string> options) {
   std::vector<std::string> args = {"comp_r1.txt", "comp_edge02.txt"};
   args.insert(args.end(), options.begin(), options.end());
-  return runTavik(args, strFixturesDir());
+  return runTavik(args, fixturesDir());
 }
 
 }  // namespace
@@ -38,9 +38,9 @@ TEST(ComponentReport, ListsPairsWithoutTheDefaultRoute) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
   }
-  RunResult none = runTavik({"comp_r1.txt", "comp_r1.txt", "--c"}, strFixturesDir());
+  RunResult none = runTavik({"comp_r1.txt", "comp_r1.txt", "--c"}, fixturesDir());
   EXPECT_EQ(none.out, "\nComponent matches:\n\n R1(RIB) | R1(RIB)\nNone found.\n\n");
-  none = runTavik({"comp_r1.txt", "comp_r1.txt", "--c", "--n"}, strFixturesDir());
+  none = runTavik({"comp_r1.txt", "comp_r1.txt", "--c", "--n"}, fixturesDir());
   EXPECT_EQ(none.out, "\n R1(RIB) | R1(RIB)\nComponent matches: 0\n\n");
 }
 

@@ -79,7 +79,7 @@ RunResult runShell(const std::string& script, const std::string& cwd) {
   return runProgram("/bin/bash", {"bash", "-c", script}, cwd, "", StandardOutput::kCaptured);
 }
 
-std::string strFixturesDir() {
+std::string fixturesDir() {
   return std::string(TAVIK_TESTS_DIR) + "/e2e/fixtures";
 }
 

@@ -25,7 +25,7 @@ RunResult runTavik(const std::vector<std::string>& args, const std::string& cwd,
 RunResult runShell(const std::string& script, const std::string& cwd);
 
 // The fixture folder of the end-to-end tests.
-std::string strFixturesDir();
+std::string fixturesDir();
 
 // The names in `dir`, sorted, so that a test can see that nothing was written.
 std::vector<std::string> listDirectory(const std::string& dir);

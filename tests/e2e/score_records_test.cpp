@@ -29,7 +29,7 @@ struct RecordScore {
 
 // Adds to `score` how the records `got` compare with `truth`: the n-th
 // record of a prefix with the n-th truth of that prefix.
-void vdScore(const json& truth, const json& got, RecordScore* score) {
+void scoreRecords(const json& truth, const json& got, RecordScore* score) {
   std::map<std::string, std::vector<const json*>> byPrefix;
   for (const json& record : got) byPrefix[record["prefix"]].push_back(&record);
   std::map<std::string, size_t> used;
@@ -48,7 +48,7 @@ void vdScore(const json& truth, const json& got, RecordScore* score) {
   }
 }
 
-std::string strMostDiffering(const std::map<std::string, int>& differing) {
+std::string mostDiffering(const std::map<std::string, int>& differing) {
   std::vector<std::pair<int, std::string>> counts;
   for (const auto& [field, n] : differing) counts.emplace_back(-n, field);
   std::sort(counts.begin(), counts.end());
@@ -76,13 +76,13 @@ TEST(RealCaptures, RecordWhatTheTruthRecords) {
     if (truth.empty() || !std::filesystem::exists(capture)) continue;
     RunResult r = runTavik({capture.string(), "--list", "--json"}, root.string());
     json records = r.status == 0 ? json::parse(r.out)["records"] : json::array();
-    vdScore(truth, records, &folders[folder]);
+    scoreRecords(truth, records, &folders[folder]);
   }
   ASSERT_FALSE(folders.empty());
   std::printf("%-52s %6s %6s  %s\n", "folder", "routes", "equal", "fields that differ most");
   for (const auto& [folder, s] : folders) {
     std::printf("%-52s %6d %6d  %s\n", folder.c_str(), s.routes, s.equal,
-                strMostDiffering(s.differing).c_str());
+                mostDiffering(s.differing).c_str());
     EXPECT_GE(s.equal * 100, s.routes * 97) << folder;
   }
 }

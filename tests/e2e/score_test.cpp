@@ -32,8 +32,8 @@ std::map<std::string, int> routeCounts(const std::string& text) {
 }
 
 // Adds to `score` how the listed routes `got` compare with `truth`.
-void vdScore(const std::map<std::string, int>& truth, const std::map<std::string, int>& got,
-             Score* score) {
+void scoreRecords(const std::map<std::string, int>& truth, const std::map<std::string, int>& got,
+                  Score* score) {
   for (const auto& [route, n] : truth) {
     auto it = got.find(route);
     int same = it == got.end() ? 0 : std::min(n, it->second);
@@ -68,7 +68,7 @@ TEST(RealCaptures, ListTheirRoutesAsTheTruthHasThem) {
     ASSERT_TRUE(r.status == 0 || r.status == 1) << capture;
     Score& score = folders[folder];
     ++score.files;
-    vdScore(routeCounts(truth.str()), routeCounts(r.status == 0 ? r.out : ""), &score);
+    scoreRecords(routeCounts(truth.str()), routeCounts(r.status == 0 ? r.out : ""), &score);
   }
   ASSERT_FALSE(folders.empty());
   std::printf("%-52s %5s %6s %6s %6s %8s\n", "folder", "files", "truth", "found", "missed",

@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kR1 = strFixturesDir() + "/r1_rib.txt";
+const std::string kR1 = fixturesDir() + "/r1_rib.txt";
 
 const json kR1File = {{"path", "r1_rib.txt"}, {"host", "R1"}, {"format", "RIB"}, {"routes", 7}};
 const json kEdgeFile = {
@@ -23,7 +23,7 @@ const json kEdgeFile = {
 // Runs tavik in the fixture folder and parses its standard output, which
 // must be one JSON document and nothing else.
 json runJson(const std::vector<std::string>& args, int status = 0) {
-  RunResult r = runTavik(args, strFixturesDir());
+  RunResult r = runTavik(args, fixturesDir());
   EXPECT_EQ(r.status, status);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out.back(), '\n');
@@ -76,11 +76,11 @@ TEST(Json, EveryReportAsOneDocument) {
 }
 
 TEST(Json, FailuresLeaveStandardOutputEmpty) {
-  RunResult r = runTavik({"missing.txt", "edge02_jrib.txt", "--d", "--json"}, strFixturesDir());
+  RunResult r = runTavik({"missing.txt", "edge02_jrib.txt", "--d", "--json"}, fixturesDir());
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "\nFirst parameter is not a file path or the file could not be opened.\n");
   EXPECT_EQ(r.status, 1);
-  r = runTavik({"not_a_capture.txt", "--list", "--json"}, strFixturesDir());
+  r = runTavik({"not_a_capture.txt", "--list", "--json"}, fixturesDir());
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "\nCould not recognize format of not_a_capture.txt\n");
   EXPECT_EQ(r.status, 1);
@@ -115,26 +115,25 @@ TEST(ExitCode, TwoWhenTheDifferenceReportFoundARoute) {
       {{"missing.txt", "edge02_jrib.txt", "--d", "--exit-code"}, 1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(runTavik(c.args, strFixturesDir()).status, c.status) << c.args[3];
+    EXPECT_EQ(runTavik(c.args, fixturesDir()).status, c.status) << c.args[3];
   }
   // The word changes nothing else.
-  RunResult with =
-      runTavik({"r1_rib.txt", "edge02_jrib.txt", "--d", "--exit-code"}, strFixturesDir());
-  RunResult without = runTavik({"r1_rib.txt", "edge02_jrib.txt", "--d"}, strFixturesDir());
+  RunResult with = runTavik({"r1_rib.txt", "edge02_jrib.txt", "--d", "--exit-code"}, fixturesDir());
+  RunResult without = runTavik({"r1_rib.txt", "edge02_jrib.txt", "--d"}, fixturesDir());
   EXPECT_EQ(with.out, without.out);
 }
 
 TEST(StandardInput, IsReadAsEitherFile) {
-  RunResult file = runTavik({"r1_rib.txt", "edge02_jrib.txt", "--rc"}, strFixturesDir());
-  RunResult first = runTavik({"-", "edge02_jrib.txt", "--rc"}, strFixturesDir(), kR1);
+  RunResult file = runTavik({"r1_rib.txt", "edge02_jrib.txt", "--rc"}, fixturesDir());
+  RunResult first = runTavik({"-", "edge02_jrib.txt", "--rc"}, fixturesDir(), kR1);
   EXPECT_EQ(first.out, file.out);
   EXPECT_EQ(first.status, 0);
-  RunResult second = runTavik({"edge02_jrib.txt", "-", "--d"}, strFixturesDir(), kR1);
+  RunResult second = runTavik({"edge02_jrib.txt", "-", "--d"}, fixturesDir(), kR1);
   EXPECT_NE(second.out.find("edge-02(JRIB) |    R1(RIB)"), std::string::npos) << second.out;
   EXPECT_EQ(second.status, 0);
-  RunResult list = runTavik({"-", "--list"}, strFixturesDir(), kR1);
-  EXPECT_EQ(list.out, runTavik({"r1_rib.txt", "--list"}, strFixturesDir()).out);
-  RunResult both = runTavik({"-", "-", "--d"}, strFixturesDir(), kR1);
+  RunResult list = runTavik({"-", "--list"}, fixturesDir(), kR1);
+  EXPECT_EQ(list.out, runTavik({"r1_rib.txt", "--list"}, fixturesDir()).out);
+  RunResult both = runTavik({"-", "-", "--d"}, fixturesDir(), kR1);
   EXPECT_EQ(both.out, "");
   EXPECT_EQ(both.err, "tavik: standard input (\"-\") can be only one of the two files\n");
   EXPECT_EQ(both.status, 1);
@@ -148,15 +147,15 @@ TEST(NoSilentFailure, WritesAndReadsThatFail) {
       {"-help"},
   };
   for (const auto& args : runs) {
-    RunResult full = runTavik(args, strFixturesDir(), "", StandardOutput::kDevFull);
+    RunResult full = runTavik(args, fixturesDir(), "", StandardOutput::kDevFull);
     EXPECT_EQ(full.err, "tavik: No space left on device\n") << args[0];
     EXPECT_EQ(full.status, 1);
-    RunResult closed = runTavik(args, strFixturesDir(), "", StandardOutput::kClosed);
+    RunResult closed = runTavik(args, fixturesDir(), "", StandardOutput::kClosed);
     EXPECT_EQ(closed.err, "tavik: Bad file descriptor\n") << args[0];
     EXPECT_EQ(closed.status, 1);
   }
   // A file whose read fails part-way is no capture, whole or partial.
-  RunResult read = runTavik({"/proc/self/mem", "--list"}, strFixturesDir());
+  RunResult read = runTavik({"/proc/self/mem", "--list"}, fixturesDir());
   EXPECT_EQ(read.out, "");
   EXPECT_EQ(read.err, "tavik: error reading /proc/self/mem: Input/output error\n");
   EXPECT_EQ(read.status, 1);

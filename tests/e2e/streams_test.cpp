@@ -18,7 +18,7 @@ class Streams : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() / ("tavik_streams_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
     for (const char* name : {"r1_rib.txt", "edge02_jrib.txt"}) {
-      std::filesystem::copy_file(strFixturesDir() + "/" + name, dir_ / name);
+      std::filesystem::copy_file(fixturesDir() + "/" + name, dir_ / name);
     }
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

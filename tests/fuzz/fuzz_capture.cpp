@@ -29,8 +29,8 @@ const char* const kTags[] = {"EIGRP", "OSPF", "RIB",  "NXOS_RIB", "NXOS_OSPF",
 // Every record names its route and a line of the capture, and what it holds
 // was printed there: each interface, each address but an IPv6 one (written in
 // its canonical form), and the table, are text of the capture.
-void vdCheckRecords(const std::vector<RouteRecord>& records, const RouteList& routes,
-                    std::string_view text) {
+void checkRecords(const std::vector<RouteRecord>& records, const RouteList& routes,
+                  std::string_view text) {
   if (records.size() != routes.size()) std::abort();
   for (size_t i = 0; i < records.size(); ++i) {
     const RouteRecord& record = records[i];
@@ -59,13 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Capture capture;
   for (bool components : {false, true}) {
     capture = Capture();
-    capture.lines.vdAssign(bytes);
-    vdDecodeText(&capture.lines.buffer());
+    capture.lines.assign(bytes);
+    decodeText(&capture.lines.buffer());
     if (vdIDsource(capture.lines, &capture.format)) {
       vdExtractRoutes(capture.lines, capture.format, components, &capture.routes);
     }
     vdPrintRouteCount(capture, Capture());
-    vdPrintRouteList(capture.routes);
+    printRouteList(capture.routes);
     for (const char* tag : kTags) {
       RouteList routes;
       std::vector<size_t> startLines;
@@ -73,16 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (std::string_view route : routes) {
         if (components && route == "0.0.0.0/0") std::abort();
       }
-      vdCheckRecords(readRecords(capture.lines, tag, routes, startLines), routes,
-                     capture.lines.text());
+      checkRecords(readRecords(capture.lines, tag, routes, startLines), routes,
+                   capture.lines.text());
     }
   }
   LineCursor cursor(capture.lines);
   std::string_view line;
   std::string shown;
-  while (cursor.blNext(&line)) {
+  while (cursor.next(&line)) {
     // Every byte shown comes from one byte of the line.
-    if (blRenderLine(line, &shown) && shown.size() > line.size()) std::abort();
+    if (renderLine(line, &shown) && shown.size() > line.size()) std::abort();
   }
   return 0;
 }

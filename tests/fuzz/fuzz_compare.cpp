@@ -42,7 +42,7 @@ Rows selectRows(sqlite3* conn, const char* sql) {
 }
 
 // Aborts when `found` is not the first column of the rows of `sql`.
-void vdExpectColumn(sqlite3* conn, const char* sql, const std::vector<std::string>& found) {
+void expectColumn(sqlite3* conn, const char* sql, const std::vector<std::string>& found) {
   std::vector<std::string> expected;
   for (const auto& row : selectRows(conn, sql)) expected.push_back(row.first);
   if (found != expected) {
@@ -51,8 +51,8 @@ void vdExpectColumn(sqlite3* conn, const char* sql, const std::vector<std::strin
   }
 }
 
-bool blPrepare(std::string_view capture, Capture* file) {
-  file->lines.vdAssign(capture);
+bool readCapture(std::string_view capture, Capture* file) {
+  file->lines.assign(capture);
   return vdIDsource(file->lines, &file->format) &&
          vdExtractRoutes(file->lines, file->format, true, &file->routes);
 }
@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   flags.blMatch = true;
   Capture first;
   Capture second;
-  if (!blPrepare(bytes.substr(0, split), &first) || !blPrepare(bytes.substr(split + 1), &second)) {
+  if (!readCapture(bytes.substr(0, split), &first) ||
+      !readCapture(bytes.substr(split + 1), &second)) {
     return 0;
   }
   ResultList onlyInFirst;
@@ -87,17 +88,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vdGetDiffering(store, true, &onlyInFirst);
   vdGetDiffering(store, false, &onlyInSecond);
   blGetMatching(store, &exactMatches);
-  vdExpectColumn(
+  expectColumn(
       store.sqltRoutesConn,
       "SELECT t1.route, 0 FROM tbl_routes_1 t1 LEFT OUTER JOIN tbl_routes_2 t2 ON t1.route = "
       "t2.route where t2.route is null order by t1.rowid;",
       onlyInFirst);
-  vdExpectColumn(
+  expectColumn(
       store.sqltRoutesConn,
       "SELECT t2.route, 0 FROM tbl_routes_2 t2 LEFT OUTER JOIN tbl_routes_1 t1 ON t1.route = "
       "t2.route where t1.route is null order by t2.rowid;",
       onlyInSecond);
-  vdExpectColumn(
+  expectColumn(
       store.sqltRoutesConn,
       "select route, 0 from tbl_routes_1 t1 where exists (select 1 from tbl_routes_2 t2 where "
       "t1.route = t2.route) order by t1.rowid;",
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   blPrepDB(store, false);
   blInsertIPRoutes(store, first.routes, true);
   blInsertIPRoutes(store, second.routes, false);
-  if (vdExecThreads(store, intDefaultWorkerCount())) {
+  if (vdExecThreads(store, defaultWorkerCount())) {
     if (first.routes.size() <= 300 && second.routes.size() <= 300) {
       Rows found =
           selectRows(store.sqltResultsConn, "select cidr1, cidr2 from tbl_results order by rowid");
@@ -122,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
     ComponentReader reader(store);
-    if (blOpenComponents(&reader)) vdPrintComponents(first, second, flags, reader);
+    if (openComponents(&reader)) vdPrintComponents(first, second, flags, reader);
   }
   vdCleanUp(store);
   return 0;

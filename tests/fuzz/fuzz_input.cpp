@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     close(ends[0]);
   }
 
-  std::string shown = strPrintable(bytes);
+  std::string shown = printableText(bytes);
   for (size_t i = 0; i < shown.size(); ++i) {
     auto c = static_cast<unsigned char>(shown[i]);
     if (c < 0x20 || c == 0x7f) std::abort();

@@ -151,7 +151,7 @@ const ExtractCase kCases[] = {
 TEST(ExtractRoutes, FollowsTheRuleOfEachFormat) {
   for (const ExtractCase& c : kCases) {
     InputLines lines;
-    lines.vdAssign(c.capture);
+    lines.assign(c.capture);
     RouteList routes;
     EXPECT_EQ(vdExtractRoutes(lines, c.format, c.components, &routes), !c.expected.empty())
         << c.name;
@@ -161,7 +161,7 @@ TEST(ExtractRoutes, FollowsTheRuleOfEachFormat) {
 
 TEST(ExtractRoutes, SubnetLengthHoldsUntilTheNextHeaderOnly) {
   InputLines lines;
-  lines.vdAssign(
+  lines.assign(
       "      10.0.0.0/16 is subnetted, 1 subnets\n"
       "O        10.1.0.0 [110/2] via 10.9.9.9\n"
       "      172.16.0.0/24 is subnetted, 1 subnets\n"
@@ -216,7 +216,7 @@ TEST(IdentifySource, FirstMatchingLineAndPatternDecide) {
   };
   for (const auto& [capture, expected] : cases) {
     InputLines lines;
-    lines.vdAssign(capture);
+    lines.assign(capture);
     SourceFormat format = "kept";
     EXPECT_EQ(vdIDsource(lines, &format), *expected != '\0') << capture;
     EXPECT_EQ(format, *expected ? expected : "kept") << capture;

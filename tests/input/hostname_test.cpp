@@ -16,9 +16,9 @@ TEST(Hostname, FromThePromptOfTheFirstFiveLines) {
   };
   for (const auto& [capture, host] : cases) {
     InputLines lines;
-    lines.vdAssign(capture);
+    lines.assign(capture);
     std::string found;
-    EXPECT_EQ(blGetHostname(lines, &found), host != strHostNotFound) << capture;
+    EXPECT_EQ(blGetHostname(lines, &found), host != kHostNotFound) << capture;
     EXPECT_EQ(found, host) << capture;
   }
 }

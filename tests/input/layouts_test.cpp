@@ -206,7 +206,7 @@ const LayoutCase kCases[] = {
 TEST(Layouts, IdentifyAndExtractTheLayoutsDevicesPrint) {
   for (const LayoutCase& c : kCases) {
     InputLines lines;
-    lines.vdAssign(c.capture);
+    lines.assign(c.capture);
     SourceFormat tag;
     ASSERT_TRUE(vdIDsource(lines, &tag)) << c.name;
     EXPECT_EQ(tag, c.tag) << c.name;
@@ -220,7 +220,7 @@ TEST(Layouts, TheNinePatternsDecideFirst) {
   // The nine patterns' results stand: a bare network before any subnetted
   // header stays bare, and a subnet length is never cleared.
   InputLines rib;
-  rib.vdAssign(
+  rib.assign(
       "R     192.168.9.0 [120/1] via 10.1.1.3, 00:00:10, GigabitEthernet0/1\n"
       "      172.16.0.0/24 is subnetted, 1 subnets\n"
       "O        172.16.1.0 [110/2] via 10.1.1.2\n"
@@ -252,7 +252,7 @@ TEST(Layouts, FurtherPathsOfTheNinePatternsYieldNothing) {
   };
   for (const auto& [line, expected] : cases) {
     InputLines lines;
-    lines.vdAssign(line);
+    lines.assign(line);
     RouteList routes;
     vdExtractRoutes(lines, "BGP", false, &routes);
     EXPECT_EQ(routes, expected) << line;

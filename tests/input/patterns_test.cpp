@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "input/hostname.h"
 #include "input/identify.h"
 #include "input/render.h"
-#include "input/hostname.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ const std::vector<std::string> kPieces = {" ",
                                           " Network Mask:",
                                           "255.255.255.0"};
 
-std::string strRandomLine(std::mt19937& gen) {
+std::string randomLine(std::mt19937& gen) {
   std::uniform_int_distribution<size_t> count(0, 9);
   std::uniform_int_distribution<size_t> piece(0, kPieces.size() - 1);
   std::string line;
@@ -80,7 +80,7 @@ std::string strRandomLine(std::mt19937& gen) {
 }
 
 // A known line with up to three random edits: near misses and near matches.
-std::string strMutatedLine(std::mt19937& gen, const std::vector<std::string>& known) {
+std::string mutatedLine(std::mt19937& gen, const std::vector<std::string>& known) {
   std::string line = known[std::uniform_int_distribution<size_t>(0, known.size() - 1)(gen)];
   for (int edits = std::uniform_int_distribution<int>(0, 3)(gen); edits > 0; --edits) {
     size_t at = std::uniform_int_distribution<size_t>(0, line.size())(gen);
@@ -129,11 +129,11 @@ const std::vector<std::string> kKnownLines = {
     "a-b(c)#"};
 
 // Returns whether the line matched, after checking that both forms agree.
-bool blExpectSame(const Case& c, const std::regex& reference, const std::string& line) {
+bool expectSame(const Case& c, const std::regex& reference, const std::string& line) {
   std::smatch expected;
   bool found = std::regex_search(line, expected, reference);
   Match m;
-  EXPECT_EQ(blSearch(*c.ours, line, &m), found) << c.name << " on \"" << line << "\"";
+  EXPECT_EQ(finds(*c.ours, line, &m), found) << c.name << " on \"" << line << "\"";
   if (!found) return false;
   for (int g : c.groups) {
     EXPECT_EQ(std::string(m.group(g)), expected[g].str())
@@ -185,10 +185,10 @@ TEST(RoutePatterns, MatchAsTheirPlainEcmaScriptForms) {
   for (const Case& c : cases) {
     std::regex reference(c.plain);
     int matched = 0;
-    for (const std::string& line : kKnownLines) matched += blExpectSame(c, reference, line);
+    for (const std::string& line : kKnownLines) matched += expectSame(c, reference, line);
     for (int i = 0; i < 5000; ++i) {
-      matched += blExpectSame(c, reference, strRandomLine(gen));
-      matched += blExpectSame(c, reference, strMutatedLine(gen, c.samples));
+      matched += expectSame(c, reference, randomLine(gen));
+      matched += expectSame(c, reference, mutatedLine(gen, c.samples));
     }
     EXPECT_GT(matched, 100) << c.name << " was hardly exercised";
   }
@@ -200,21 +200,21 @@ TEST(HostPrompt, MatchesAsItsPlainEcmaScriptForms) {
   std::mt19937 gen(7);
   std::vector<std::string> lines = kKnownLines;
   for (int i = 0; i < 20000; ++i) {
-    lines.push_back(strRandomLine(gen));
-    lines.push_back(strMutatedLine(gen, kKnownLines));
+    lines.push_back(randomLine(gen));
+    lines.push_back(mutatedLine(gen, kKnownLines));
   }
   for (const std::string& line : lines) {
     // As the line stands, or else as a terminal shows it.
     std::string rendered;
     std::smatch m;
-    std::string expected = strHostNotFound;
+    std::string expected = kHostNotFound;
     if (std::regex_search(line, m, hostPrompt) || std::regex_search(line, m, userHostPrompt) ||
-        (blRenderLine(line, &rendered) && (std::regex_search(rendered, m, hostPrompt) ||
-                                           std::regex_search(rendered, m, userHostPrompt)))) {
+        (renderLine(line, &rendered) && (std::regex_search(rendered, m, hostPrompt) ||
+                                         std::regex_search(rendered, m, userHostPrompt)))) {
       expected = m[1].str();
     }
     InputLines input;
-    input.vdAssign(line);
+    input.assign(line);
     std::string host;
     blGetHostname(input, &host);
     ASSERT_EQ(host, expected) << "on \"" << line << "\"";
@@ -234,14 +234,14 @@ TEST(IdentifySource, QuickTestsChangeNoTag) {
   std::mt19937 gen(17);
   std::vector<std::string> lines = kKnownLines;
   for (int i = 0; i < 20000; ++i) {
-    lines.push_back(strRandomLine(gen));
-    lines.push_back(strMutatedLine(gen, kKnownLines));
+    lines.push_back(randomLine(gen));
+    lines.push_back(mutatedLine(gen, kKnownLines));
   }
   int tagged = 0;
   for (const std::string& line : lines) {
     const char* expected = nullptr;
     for (const auto& [pattern, tag] : nine) {
-      if (blSearch(*pattern, line)) {
+      if (finds(*pattern, line)) {
         expected = tag;
         break;
       }
@@ -249,7 +249,7 @@ TEST(IdentifySource, QuickTestsChangeNoTag) {
     if (expected == nullptr) continue;
     ++tagged;
     InputLines input;
-    input.vdAssign(line);
+    input.assign(line);
     SourceFormat format;
     ASSERT_TRUE(vdIDsource(input, &format)) << line;
     ASSERT_EQ(format, expected) << line;

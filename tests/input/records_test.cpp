@@ -132,7 +132,7 @@ const RecordCase kCases[] = {
 TEST(Records, EachLayoutRecordsWhatItPrints) {
   for (const RecordCase& c : kCases) {
     InputLines lines;
-    lines.vdAssign(c.capture);
+    lines.assign(c.capture);
     SourceFormat tag;
     ASSERT_TRUE(vdIDsource(lines, &tag)) << c.name;
     RouteList routes;
@@ -140,7 +140,7 @@ TEST(Records, EachLayoutRecordsWhatItPrints) {
     ASSERT_TRUE(vdExtractRoutes(lines, tag, false, &routes, &startLines)) << c.name;
     std::vector<std::string> got;
     for (const RouteRecord& record : readRecords(lines, tag, routes, startLines)) {
-      got.push_back(strJsonRecord(record));
+      got.push_back(jsonRecord(record));
     }
     EXPECT_EQ(got, c.records) << c.name;
   }

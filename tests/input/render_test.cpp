@@ -38,7 +38,7 @@ TEST(RenderLine, ReplaysTerminalControls) {
   };
   for (const auto& c : cases) {
     std::string out;
-    EXPECT_EQ(blRenderLine(c.line, &out), !c.shown.empty()) << c.name;
+    EXPECT_EQ(renderLine(c.line, &out), !c.shown.empty()) << c.name;
     if (!c.shown.empty()) {
       EXPECT_EQ(out, c.shown) << c.name;
     }

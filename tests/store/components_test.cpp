@@ -38,7 +38,7 @@ Rows selectRows(sqlite3* conn, const char* sql) {
   return rows;
 }
 
-std::string strRandomRoute(std::mt19937& gen) {
+std::string randomRoute(std::mt19937& gen) {
   std::uniform_int_distribution<int> roll(0, 99);
   int kind = roll(gen);
   // Texts that the loader leaves out, now and then.
@@ -87,8 +87,8 @@ TEST_F(Components, SearchFindsThePairsOfThePairQuery) {
   for (auto [size, secondSize] : std::vector<std::pair<size_t, size_t>>{
            {0, 0}, {1, 1}, {7, 7}, {60, 60}, {400, 400}, {2000, 2000}, {13000, 150}}) {
     TearDown();
-    for (size_t i = 0; i < size + 1; ++i) first.routes.push_back(strRandomRoute(gen));
-    for (size_t i = 0; i < secondSize; ++i) second.routes.push_back(strRandomRoute(gen));
+    for (size_t i = 0; i < size + 1; ++i) first.routes.push_back(randomRoute(gen));
+    for (size_t i = 0; i < secondSize; ++i) second.routes.push_back(randomRoute(gen));
     Rows expected;
     // Worker counts that split the rows unevenly, also on a two-core machine.
     for (int32_t workers : {1, 2, 3, 7}) {
@@ -122,7 +122,7 @@ TEST_F(Components, ACountKeepsNoPair) {
   RunFlags numbers;
   numbers.blNumbers = true;
   ComponentReader reader(store);
-  ASSERT_TRUE(blOpenComponents(&reader));
+  ASSERT_TRUE(openComponents(&reader));
   EXPECT_TRUE(vdPrintComponents(first, second, numbers, reader));
   EXPECT_NE(testing::internal::GetCapturedStdout().find("Component matches: 6\n"),
             std::string::npos);
@@ -238,7 +238,7 @@ TEST(RouteIntegers, EqualTheStatementsArithmetic) {
     }
     int64_t ip = 0;
     int64_t maskValue = 0;
-    ASSERT_EQ(blRouteIntegers(text, &ip, &maskValue), expected) << text;
+    ASSERT_EQ(routeIntegers(text, &ip, &maskValue), expected) << text;
     if (!expected) continue;
     ++accepted;
     std::vector<std::string> octets;

@@ -31,7 +31,7 @@ class StoreFailures : public ::testing::Test {
     second.routes.clear();
   }
 
-  static void vdExec(sqlite3* conn, const char* sql) {
+  static void execute(sqlite3* conn, const char* sql) {
     ASSERT_EQ(sqlite3_exec(conn, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
   }
 };
@@ -43,14 +43,14 @@ TEST_F(StoreFailures, LoadsFailWhole) {
     bool textMode = insert == blInsertRoutes;
     // A transaction already open: BEGIN fails.
     ASSERT_TRUE(blPrepDB(store, textMode));
-    vdExec(store.sqltRoutesConn, "BEGIN");
+    execute(store.sqltRoutesConn, "BEGIN");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(insert(store, first.routes, true));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "tavik: loading the routes: cannot start a transaction within a transaction\n");
     // A read-only connection: the inserts fail, and nothing stays loaded.
     ASSERT_TRUE(blPrepDB(store, textMode));
-    vdExec(store.sqltRoutesConn, "PRAGMA query_only=1");
+    execute(store.sqltRoutesConn, "PRAGMA query_only=1");
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_FALSE(insert(store, first.routes, true));
@@ -58,7 +58,7 @@ TEST_F(StoreFailures, LoadsFailWhole) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(out, textMode ? "Commit Failed! 8\n" : "Commit Failed, error: 8\n");
     EXPECT_EQ(err, "tavik: loading the routes: attempt to write a readonly database\n");
-    vdExec(store.sqltRoutesConn, "PRAGMA query_only=0");
+    execute(store.sqltRoutesConn, "PRAGMA query_only=0");
     sqlite3_stmt* count = nullptr;
     sqlite3_prepare_v2(store.sqltRoutesConn, "select count(*) from tbl_routes_1", -1, &count,
                        nullptr);
@@ -70,7 +70,7 @@ TEST_F(StoreFailures, LoadsFailWhole) {
 
 TEST_F(StoreFailures, DifferenceQueryFails) {
   ASSERT_TRUE(blPrepDB(store, true));
-  vdExec(store.sqltRoutesConn, "drop table tbl_routes_2");
+  execute(store.sqltRoutesConn, "drop table tbl_routes_2");
   testing::internal::CaptureStderr();
   ResultList onlyInFirst;
   EXPECT_FALSE(vdGetDiffering(store, true, &onlyInFirst));
@@ -82,7 +82,7 @@ TEST_F(StoreFailures, ComponentSearchFails) {
   // The second table cannot be read.
   ASSERT_TRUE(blPrepDB(store, false));
   ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true));
-  vdExec(store.sqltRoutesConn, "drop table tbl_routes_2");
+  execute(store.sqltRoutesConn, "drop table tbl_routes_2");
   testing::internal::CaptureStderr();
   EXPECT_FALSE(vdExecThreads(store, 2));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -91,7 +91,7 @@ TEST_F(StoreFailures, ComponentSearchFails) {
   ASSERT_TRUE(blPrepDB(store, false));
   ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true));
   ASSERT_TRUE(blInsertIPRoutes(store, second.routes, false));
-  vdExec(store.sqltResultsConn, "drop table tbl_results");
+  execute(store.sqltResultsConn, "drop table tbl_results");
   testing::internal::CaptureStderr();
   EXPECT_FALSE(vdExecThreads(store, 2));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -100,7 +100,7 @@ TEST_F(StoreFailures, ComponentSearchFails) {
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   ComponentReader reader(store);
-  EXPECT_FALSE(blOpenComponents(&reader));
+  EXPECT_FALSE(openComponents(&reader));
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Failed to prepare statement: no such table: tbl_results\n");

@@ -14,13 +14,13 @@ TEST(PairSpool, GivesBackEveryPairInOrderFromMemoryAndFile) {
                       size_t{0}, size_t{5}}) {
     ComponentPairs chunk;
     for (size_t i = 0; i < size; ++i, ++next) chunk.emplace_back(next, ~next);
-    ASSERT_TRUE(spool.blAppend(chunk, &error)) << error;
+    ASSERT_TRUE(spool.append(chunk, &error)) << error;
   }
   EXPECT_EQ(spool.size(), next);
   PairSpool moved = std::move(spool);
   uint32_t expected = 0;
   bool inOrder = true;
-  ASSERT_TRUE(moved.blEach(
+  ASSERT_TRUE(moved.each(
       [&](const ComponentPair& pair) {
         inOrder = inOrder && pair.first == expected && pair.second == ~expected;
         ++expected;

@@ -22,7 +22,7 @@ const char* const kPlainQueries[] = {
     "select * from tbl_routes_1 t1 where exists (select 1 from tbl_routes_2 t2 where t1.route = "
     "t2.route);"};
 
-int intCollect(void* list, int, char** values, char**) {
+int collect(void* list, int, char** values, char**) {
   static_cast<ResultList*>(list)->emplace_back(values[0]);
   return 0;
 }
@@ -45,12 +45,12 @@ std::vector<ResultList> referenceResults(const RouteList& first, const RouteList
     sqlite3_finalize(stmt);
   }
   std::vector<ResultList> results(3);
-  for (int i = 0; i < 3; ++i) sqlite3_exec(db, kPlainQueries[i], intCollect, &results[i], nullptr);
+  for (int i = 0; i < 3; ++i) sqlite3_exec(db, kPlainQueries[i], collect, &results[i], nullptr);
   sqlite3_close(db);
   return results;
 }
 
-void vdFillRandom(std::mt19937& gen, RouteList* routes) {
+void fillRandom(std::mt19937& gen, RouteList* routes) {
   // Few distinct texts, so that duplicates and shared routes are common.
   std::uniform_int_distribution<int> count(0, 60);
   std::uniform_int_distribution<int> pick(0, 25);
@@ -70,7 +70,7 @@ class Queries : public ::testing::Test {
   RouteList ExactMatches;
 
   // Loads both files' routes into new text tables and fills both difference lists.
-  void vdLoadAndDiffer() {
+  void loadAndDiffer() {
     ASSERT_TRUE(blPrepDB(store, true));
     ASSERT_TRUE(blInsertRoutes(store, first, true));
     ASSERT_TRUE(blInsertRoutes(store, second, false));
@@ -94,9 +94,9 @@ TEST_F(Queries, EqualThePlainQueriesOnRandomTables) {
   std::mt19937 gen(42);
   for (int round = 0; round < 200; ++round) {
     TearDown();
-    vdFillRandom(gen, &first);
-    vdFillRandom(gen, &second);
-    ASSERT_NO_FATAL_FAILURE(vdLoadAndDiffer());
+    fillRandom(gen, &first);
+    fillRandom(gen, &second);
+    ASSERT_NO_FATAL_FAILURE(loadAndDiffer());
     ASSERT_TRUE(blGetMatching(store, &ExactMatches));
     std::vector<ResultList> expected = referenceResults(first, second);
     EXPECT_EQ(OnlyInFirst, expected[0]);
@@ -106,7 +106,7 @@ TEST_F(Queries, EqualThePlainQueriesOnRandomTables) {
 }
 
 TEST_F(Queries, EmptyTablesGiveEmptyLists) {
-  ASSERT_NO_FATAL_FAILURE(vdLoadAndDiffer());
+  ASSERT_NO_FATAL_FAILURE(loadAndDiffer());
   EXPECT_TRUE(blGetMatching(store, &ExactMatches));
   EXPECT_TRUE(OnlyInFirst.empty() && OnlyInSecond.empty() && ExactMatches.empty());
 }
