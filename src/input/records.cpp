@@ -624,6 +624,38 @@ bool endsBlock(std::string_view line, const SourceFormat& format) {
   return header || (format != "NXOS_RIB" && trim(line).empty());
 }
 
+// Reads the fields of one entry, `block` (its lines, the route's first), by
+// the reader of the capture's family. The BGP columns and whether the capture is
+// Arista's (its codes differ) are what the lines above the entry said.
+void readEntry(const SourceFormat& format, Family family, const Block& block,
+               const BgpColumns& columns, bool arista, RouteRecord* record) {
+  switch (family) {
+    case Family::kRouteTable:
+      readRouteTable(block, arista, format == "FRR_RIB", record);
+      return;
+    case Family::kNxosTable:
+      readNxosTable(block, record);
+      return;
+    case Family::kJunosRoute:
+      readJunosEntry(block, record);
+      if (record->protocol.empty()) readJunosBgpEntry(block, columns, record);
+      return;
+    case Family::kEigrpTopology:
+      readEigrpEntry(block, record);
+      return;
+    case Family::kOspfRib:
+      readOspfRibEntry(block, record);
+      return;
+    case Family::kBgpTable:
+      readBgpEntry(block, columns, record);
+      return;
+    case Family::kNone:
+      // The NX-OS OSPF database: routes without next hops.
+      if (format == "NXOS_OSPF") record->protocol = "ospf";
+      return;
+  }
+}
+
 }  // namespace
 
 std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat& format,
@@ -662,22 +694,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     Block block{text[record.line - 1]};
     for (size_t i = record.line; i < end && !endsBlock(text[i], format); ++i)
       block.push_back(text[i]);
-    if (format == "NXOS_RIB") {
-      readNxosTable(block, &record);
-    } else if (family == Family::kJunosRoute) {
-      readJunosEntry(block, &record);
-      if (record.protocol.empty()) readJunosBgpEntry(block, columns, &record);
-    } else if (format == "EIGRP") {
-      readEigrpEntry(block, &record);
-    } else if (format == "OSPF") {
-      readOspfRibEntry(block, &record);
-    } else if (family == Family::kRouteTable) {
-      readRouteTable(block, arista, format == "FRR_RIB", &record);
-    } else if (family == Family::kBgpTable) {
-      readBgpEntry(block, columns, &record);
-    } else if (format == "NXOS_OSPF") {
-      record.protocol = "ospf";
-    }
+    readEntry(format, family, block, columns, arista, &record);
   }
   return records;
 }
