@@ -23,7 +23,7 @@ bool readWhole(const char* path, Capture* capture) {
   std::string error;
   if (!blReadFile(ReadOnlyFile(path), &capture->lines, &error) ||
       !vdIDsource(capture->lines, &capture->format) ||
-      !vdExtractRoutes(capture->lines, capture->format, false, &capture->routes,
+      !vdExtractRoutes(capture->lines, capture->format, RouteFilter{}, &capture->routes,
                        &capture->startLines)) {
     return false;
   }

@@ -81,7 +81,7 @@ bool load(const char* path, Capture* file) {
   std::string error;
   return blReadFile(ReadOnlyFile(path), &file->lines, &error) &&
          vdIDsource(file->lines, &file->format) &&
-         vdExtractRoutes(file->lines, file->format, true, &file->routes);
+         vdExtractRoutes(file->lines, file->format, RouteFilter{true}, &file->routes);
 }
 
 }  // namespace

@@ -31,6 +31,15 @@ const char kNoRoutes[] = "No routes were found in ";
 // of the steps; the caller prints what went wrong, in the run's order.
 enum class Stage { kNotOpened, kReadFailed, kNotRecognized, kNoRoutes, kDone };
 
+// The routes that the reports of a run hold.
+RouteFilter routeFilter(const RunFlags& flags) {
+  RouteFilter filter;
+  filter.dropDefaultRoute = flags.blComponents;
+  filter.ipv4 = flags.blIpv4 || !flags.blIpv6;
+  filter.ipv6 = flags.blIpv6 || !flags.blIpv4;
+  return filter;
+}
+
 // A capture as reading left it, and how far reading got.
 struct Preparation {
   Stage stage = Stage::kDone;
@@ -54,7 +63,7 @@ Preparation prepare(const ReadOnlyFile& input, const std::string& path, const Ru
   if (blGetHostname(file.lines, &host)) file.host = host;
   if (!vdIDsource(file.lines, &file.format)) {
     p.stage = Stage::kNotRecognized;
-  } else if (!vdExtractRoutes(file.lines, file.format, flags.blComponents, &file.routes,
+  } else if (!vdExtractRoutes(file.lines, file.format, routeFilter(flags), &file.routes,
                               &file.startLines)) {
     p.stage = Stage::kNoRoutes;
   } else if (withRecords) {

@@ -14,6 +14,8 @@ std::vector<std::string> takeNewOptionWords(const std::vector<std::string>& word
   std::string params = joinParams(words);
   if (finds(rx.rxJson, params)) flags->blJson = true;
   if (finds(rx.rxExitCode, params)) flags->blExitCode = true;
+  if (finds(rx.rxIpv4, params)) flags->blIpv4 = true;
+  if (finds(rx.rxIpv6, params)) flags->blIpv6 = true;
   std::vector<std::string> kept;
   for (size_t i = 0; i < words.size(); ++i) {
     if (i == 0 || !finds(rx.rxOnlyNewWords, words[i])) kept.push_back(words[i]);

@@ -29,8 +29,11 @@ struct OptionPatterns {
   Regex rxList{"-list|--list", true};
   Regex rxJson{"-json|--json", true};
   Regex rxExitCode{"-exit-code|--exit-code", true};
-  // A word made of the two above and nothing else.
-  Regex rxOnlyNewWords{"^(?:-{1,2}json|-{1,2}exit-code)+$", true};
+  // Every report of one address family.
+  Regex rxIpv4{"-ipv4|--ipv4", true};
+  Regex rxIpv6{"-ipv6|--ipv6", true};
+  // A word made of the four above and nothing else.
+  Regex rxOnlyNewWords{"^(?:-{1,2}json|-{1,2}exit-code|-{1,2}ipv4|-{1,2}ipv6)+$", true};
   Regex rxAnyParam{
       "-help|--h|-version|--ver|--v|-changelog|--cl|-numbers|--nums|--n|-diference|--dif|--d|"
       "-match|--m|-components|--coms|--c|-time|--t|-routescount|--rc|-stats|--s|-debug|--deb",
@@ -49,7 +52,7 @@ struct TestStreams {
 // `args` excludes the program name.
 std::string joinParams(const std::vector<std::string>& args);
 
-// Sets `flags->blJson` and `blExitCode` when their words are found in the
+// Sets `flags->blJson`, `blExitCode`, `blIpv4` and `blIpv6` when their words are found in the
 // parameter string of `words` (the words after the program name), and returns
 // `words` without the words after the first that hold nothing but them, so
 // that the command line is interpreted as it would be without them.

@@ -16,6 +16,9 @@ struct RunFlags {
   bool blJson = false;
   // Exit status 2 when the difference report found a route in one file only.
   bool blExitCode = false;
+  // Every report holds the routes of this family only (both: both families).
+  bool blIpv4 = false;
+  bool blIpv6 = false;
 };
 
 #endif  // TAVIK_COMMON_RUN_FLAGS_H_

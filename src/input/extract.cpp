@@ -3,7 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/ipv6.h"
 #include "common/masks.h"
+#include "common/regex.h"
 #include "input/layouts.h"
 #include "input/patterns.h"
 #include "input/render.h"
@@ -11,14 +13,17 @@
 namespace {
 
 constexpr std::string_view kDefaultRoute = "0.0.0.0/0";
+constexpr std::string_view kDefaultRoute6 = "::/0";
 
 // A further path of a "show ip bgp" network has a blank network column, so
 // this many blanks or more stand between its path-type letter and its next hop.
 constexpr size_t kFurtherPathBlanks = 10;
 
-void appendRoute(std::string_view route, size_t line, bool dropDefaultRoute, RouteList* routes,
+void appendRoute(std::string_view route, size_t line, const RouteFilter& filter, RouteList* routes,
                  std::vector<size_t>* startLines) {
-  if (dropDefaultRoute && route == kDefaultRoute) return;
+  bool ipv6 = route.find(':') != std::string_view::npos;
+  if (!(ipv6 ? filter.ipv6 : filter.ipv4)) return;
+  if (filter.dropDefaultRoute && (route == kDefaultRoute || route == kDefaultRoute6)) return;
   routes->push_back(route);
   if (startLines != nullptr) startLines->push_back(line);
 }
@@ -57,7 +62,9 @@ bool hasAddress(std::string_view line) {
     }
     if (dots >= 3) return true;
   }
-  return false;
+  // An IPv6 address: "::", or four groups and more (a time has three).
+  static const Regex ipv6(R"(::|[0-9A-Fa-f]{1,4}(?::[0-9A-Fa-f]{1,4}){3})");
+  return line.find(':') != std::string_view::npos && finds(ipv6, line);
 }
 
 // What the rule of one of the nine tags says of a line.
@@ -164,22 +171,41 @@ class NineRule {
 // route from.
 class LayoutReader {
  public:
-  explicit LayoutReader(Family family) : family_(family) {
-    for (const Layout& row : layouts()) {
-      if (row.family == family) rows_.push_back(&row);
-    }
-  }
+  explicit LayoutReader(Family family) : tagFamily_(family) { useFamily(family); }
 
   // Notes a route that the tag's own rule read, so that further path lines of
-  // the same entry are known as such.
-  void noteRoute(std::string_view route, bool best) { startEntry(route, best); }
+  // the same entry are known as such; a section that awaits its family has
+  // the tag's.
+  void noteRoute(std::string_view route, bool best) {
+    if (sectionOpen_) useFamily(tagFamily_);
+    startEntry(route, best);
+  }
+
+  // Notes the echo of a command: the lines after it are a new section, read
+  // by the family of the first line that a layout with a tag reads there.
+  void openSection() {
+    sectionOpen_ = true;
+    entry_.clear();
+    subnetLength_.clear();
+  }
+
+  // The family whose layouts read the current line.
+  Family family() const { return family_; }
 
   // Judges `line` by the family's rows: a route (stored in `route`), a line
   // that is provably none (a further path, or another path line of the entry
   // just read), or nothing known.
   Verdict read(std::string_view line, std::string* route) {
-    if (rows_.empty()) return Verdict::kNothing;
     char first = firstVisible(line);
+    if (sectionOpen_) {
+      for (const Layout& row : layouts()) {
+        if (row.tag != nullptr && matchesLayout(row, line, first, &m_)) {
+          useFamily(row.family);
+          break;
+        }
+      }
+    }
+    if (rows_.empty()) return Verdict::kNothing;
     for (const Layout* row : rows_) {
       if (!matchesLayout(*row, line, first, &m_)) continue;
       if (!makeRoute(*row, line, route)) return Verdict::kNoRoute;
@@ -202,6 +228,16 @@ class LayoutReader {
   }
 
  private:
+  void useFamily(Family family) {
+    sectionOpen_ = false;
+    if (family == family_ && !rows_.empty()) return;
+    family_ = family;
+    rows_.clear();
+    for (const Layout& row : layouts()) {
+      if (row.family == family) rows_.push_back(&row);
+    }
+  }
+
   void startEntry(std::string_view route, bool best) {
     entry_.assign(route);
     entryHasBest_ = best;
@@ -212,6 +248,7 @@ class LayoutReader {
   bool makeRoute(const Layout& row, std::string_view line, std::string* route) {
     std::string_view network = m_.group(2);
     std::string_view length = m_.group(3);
+    if (network.find(':') != std::string_view::npos) return makeIpv6Route(network, length, route);
     route->assign(network);
     if (!length.empty()) {
       route->append(length);
@@ -235,7 +272,24 @@ class LayoutReader {
     return true;
   }
 
-  Family family_;
+  // An IPv6 route is written in its canonical text; a text that is no
+  // address, or a length past 128, is no route.
+  static bool makeIpv6Route(std::string_view network, std::string_view length, std::string* route) {
+    route->clear();
+    if (!canonicalIpv6(network, route)) return false;
+    int bits = 0;
+    for (char digit : length.substr(1)) bits = bits * 10 + (digit - '0');
+    if (length.size() < 2 || bits > 128) return false;
+    route->push_back('/');
+    route->append(std::to_string(bits));
+    return true;
+  }
+
+  // The family of the capture's tag, and the family of the section read.
+  Family tagFamily_;
+  Family family_ = Family::kNone;
+  // A command was echoed, and no line since told the family of its output.
+  bool sectionOpen_ = false;
   // The layouts of the family, in table order.
   std::vector<const Layout*> rows_;
   std::string subnetLength_;
@@ -246,7 +300,7 @@ class LayoutReader {
 
 }  // namespace
 
-bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, bool dropDefaultRoute,
+bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const RouteFilter& filter,
                      RouteList* routes, std::vector<size_t>* startLines) {
   NineRule nine(format);
   LayoutReader layouts(familyOf(format));
@@ -258,6 +312,7 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, bool d
   size_t number = 0;
   while (cursor.next(&line)) {
     ++number;
+    if (finds(commandEcho(), line)) layouts.openSection();
     Verdict verdict = nine.read(line, &route, &best);
     if (verdict == Verdict::kRoute) {
       layouts.noteRoute(route, best);
@@ -270,7 +325,7 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, bool d
       }
     }
     if (verdict == Verdict::kRoute) {
-      appendRoute(route, number, dropDefaultRoute, routes, startLines);
+      appendRoute(route, number, filter, routes, startLines);
     }
   }
   return !routes->empty();

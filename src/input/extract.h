@@ -8,12 +8,22 @@
 
 #include "common/capture.h"
 
+// Which of the routes read an extraction keeps.
+struct RouteFilter {
+  // The default routes "0.0.0.0/0" and "::/0" are left out (the component
+  // search's runs).
+  bool dropDefaultRoute = false;
+  // The routes of each family are kept.
+  bool ipv4 = true;
+  bool ipv6 = true;
+};
+
 // Appends to `routes` (passed empty) every route that the rule of `format`
-// finds in `lines`, in file order, and to `startLines`, when given, the
-// 1-based number of the line each one was read from. With `dropDefaultRoute`
-// (the component search's runs) the default route "0.0.0.0/0" is left out.
-// Returns true when `routes` is not empty.
-bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, bool dropDefaultRoute,
+// finds in `lines` and `filter` keeps, in file order, and to `startLines`,
+// when given, the 1-based number of the line each one was read from. An IPv6
+// route is written in its canonical text (RFC 5952). Returns true when
+// `routes` is not empty.
+bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const RouteFilter& filter,
                      RouteList* routes, std::vector<size_t>* startLines = nullptr);
 
 // The prefix length of a contiguous dotted mask as digits ("24" for

@@ -36,6 +36,29 @@ const std::string kStatusField =
 
 const std::string kJunosRoute = kIndent + "()" + kAddress + kLength;
 
+// An IPv6 network as devices print it, in any letter case, possibly ending in
+// a dotted quad ("::ffff:10.1.1.0"); whether it is one is checked when its
+// route is made. Its length may have three digits.
+const std::string kAddress6 =
+    R"(((?:[0-9A-Fa-f]{0,4}:){2,7}(?:(?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f]{1,4})?))";
+const std::string kLength6 = R"((\/\d{1,3}))";
+const std::string kPrefix6 = kAddress6 + kLength6 + kRouteEnd;
+const std::string kJunosRoute6 = kIndent + "()" + kPrefix6;
+// A next hop of either family.
+const std::string kAnyAddress = R"((?:(?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f]{0,4}:[0-9A-Fa-f:.]*))";
+
+// IPv6 route codes: IOS "OE2", "ON1", "NDp", "LC", IOS-XR "i L2", Arista
+// "B E", "O3"; never the word "via" of a next-hop line.
+const std::string kCodeField6 =
+    R"(((?!via\b)[A-Za-z]{1,3}\d?(?:[*>%+&=]{1,3}[A-Za-z]{0,2}\d?)?(?!\w))"
+    R"((?:[ \t]{1,8}(?:IA|ia|N[12]|E[12]?|L[12]|su|[IBOAp]|[*>%+&=]{1,3})(?![\w*>%+&=])){0,2}))";
+
+// A BGP status field before an IPv6 network, glued to it or not: marks, then
+// at most one path-type letter ("*>i", "* i", "*>e", "d e", "*= ", "*>").
+const std::string kStatusField6 =
+    R"(((?:[*>|=#]|[sdhrSm](?=[ *>|=]))(?:[*>|=#]|[ ]{1,2}(?=[*>|=#A-Za-z?]))*+)"
+    R"((?:[A-Za-z]{2}(?=[ \t])|[ierlcxa?])?|[ilre?](?=[0-9A-Fa-f:])))";
+
 const std::string kDigits = "0123456789";
 const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
@@ -49,6 +72,9 @@ std::span<const Layout> layouts() {
       {"EIGRP", F::kEigrpTopology, CharSet("PAUQRrs"),
        Regex(kIndent + "([PAUQRrs])[ \\t]++" + kAddress + kLength + ".+FD is"), C::kPrinted, false,
        false},
+      // P 2001:DB8:3::/64, 1 successors, FD is 281600
+      {"EIGRP", F::kEigrpTopology, CharSet("PAUQRrs"),
+       Regex(kIndent + "([PAUQRrs])[ \\t]++" + kPrefix6 + ".+FD is"), C::kPrinted, false, false},
       // *>  10.1.1.0/24, Intra, cost 2, area 0
       {"OSPF", F::kOspfRib, CharSet("*"),
        Regex(kIndent + R"((\*>?)[ \t]++)" + kAddress + kLength + ".+cost"), C::kPrinted, false,
@@ -57,21 +83,64 @@ std::span<const Layout> layouts() {
       {"FRR_RIB", F::kRouteTable, CharSet(kLetters),
        Regex(kIndent + R"(([A-Za-z]>[*qrot=]?)[ \t]*+)" + kAddress + kLength + kRouteEnd),
        C::kPrinted, true, false},
+      // B>*2064:100::3/128 [20/0] via fc00::6, PortChannel0005, 1d11h34m
+      {"FRR_RIB", F::kRouteTable, CharSet(kLetters),
+       Regex(kIndent + R"(([A-Za-z]>[*qrot=]?)[ \t]*+)" + kPrefix6), C::kPrinted, true, false},
       // O E2     10.1.3.0/24 [110/20] via 10.1.1.2, 00:01:02, GigabitEthernet0/1
       {"RIB", F::kRouteTable, CharSet(kLetters),
        Regex(kIndent + kCodeField + "[ \\t]++" + kAddress + kLength + "?" + kRouteEnd +
              kRouteTableTail),
        C::kSubnetted, true, false},
+      // OE2 2001:DB8:5::/64 [110/20]       C    2001:db8:1::/127 is directly connected,
+      {"RIB", F::kRouteTable, CharSet(kLetters),
+       Regex(kIndent + kCodeField6 + "[ \\t]++" + kPrefix6 +
+             R"((?=[ \t]*$|[ \t]+\[|[ \t]+is[ \t]|[ \t]+via[ \t]|,))"),
+       C::kPrinted, true, false},
       // Routing entry for 10.1.1.0/24
       {"RIB", F::kRouteTable, CharSet("R"),
        Regex(kIndent + "()Routing entry for " + kAddress + kLength + "?" + kRouteEnd),
        C::kSubnetted, false, false},
+      // Routing entry for 2001:DB8:400:4::4:1/128
+      {"RIB", F::kRouteTable, CharSet("R"), Regex(kIndent + "()Routing entry for " + kPrefix6),
+       C::kPrinted, false, false},
       // 10.1.4.0/24, ubest/mbest: 1/0
       {"NXOS_RIB", F::kNxosTable, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + R"(, (?:ubest/mbest:|\d+ ucast next-hop))"),
        C::kPrinted, false, false},
+      // 2001:db8:cdc9:144::/64, ubest/mbest: 1/0
+      {"NXOS_RIB", F::kNxosTable, CharSet(kDigits + "abcdefABCDEF:"),
+       Regex(kIndent + "()" + kPrefix6 + R"(, (?:ubest/mbest:|\d+ ucast next-hop))"), C::kPrinted,
+       false, false},
+      // >2001:db8:1:2::/64 next-hops 0          (RIP)
+      {"NXOS_RIB", F::kNxosTable, CharSet(">" + kDigits + "abcdefABCDEF:"),
+       Regex(kIndent + "(>?)" + kPrefix6 + " next-hops \\d"), C::kPrinted, false, false},
       // 10.1.8.0/24        *[BGP/170] 1d 02:03:04, localpref 100
       {"JBGP", F::kJunosRoute, CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[BGP/)"),
+       C::kPrinted, false, false},
+      // 2001:db8:1::/127   *[BGP/170] 2d 04:05:35, MED 0, localpref 100
+      {"JBGP", F::kJunosRoute, CharSet(kDigits + "abcdefABCDEF:"),
+       Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[BGP/)"), C::kPrinted, false, false},
+      // 2001:db8:5::/64    *[OSPF3/10] 00:10:11, metric 2
+      {"JOSPF", F::kJunosRoute, CharSet(kDigits + "abcdefABCDEF:"),
+       Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[OSPF)"), C::kPrinted, false, false},
+      // 2001::4/128          Intra Network    IP   1          (show ospf3 route)
+      {"JOSPF", F::kJunosRoute, CharSet(kDigits + "abcdefABCDEF:"),
+       Regex(kJunosRoute6 +
+             R"([ \t]++(?:Intra|Inter|Ext1|Ext2|NSSA1|NSSA2)[ \t]++\w+[ \t]++\w+[ \t]++\d)"),
+       C::kPrinted, false, false},
+      // 2001:db8:1::4/127  *[Direct/0] 3d 06:52:09
+      {"JRIB", F::kJunosRoute, CharSet(kDigits + "abcdefABCDEF:"),
+       Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[[A-Za-z][\w-]*/)"), C::kPrinted, false, false},
+      // * 2001:db8:1::2/127       ::ffff:10.0.1.2      0       100        ?
+      // (IOS-XR prints a "From" column, "Local" or an address, after its next hop)
+      {"JBGP", F::kJunosRoute, CharSet("*" + kDigits + "abcdefABCDEF:"),
+       Regex(
+           kIndent + R"((\*[ ]|))" + kPrefix6 + R"([ \t]++(?:)" + kAnyAddress +
+           R"(|Self)(?=[ \t]|$)(?![ \t]+(?:Local|(?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f]*:[0-9A-Fa-f:]*)(?:[ \t]|$)))"),
+       C::kPrinted, false, false},
+      // * ? 2001:db8::/64      D   0                       >ge-0/0/0.0   (terse)
+      {"JRIB", F::kJunosRoute, CharSet("*?VIUN"),
+       Regex(kIndent + R"((\*?[ ]?[?VIUN]?)[ \t]++)" + kPrefix6 + R"([ \t]++[A-Z][ \t]++\d)"),
        C::kPrinted, false, false},
       // 10.1.9.0/24        *[OSPF/10] 00:10:11, metric 2
       {"JOSPF", F::kJunosRoute, CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[OSPF)"),
@@ -98,16 +167,31 @@ std::span<const Layout> layouts() {
       {nullptr, F::kJunosRoute, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"((?=[ \t]|$))"), C::kPrinted, false,
        false},
+      {nullptr, F::kJunosRoute, CharSet("*" + kDigits + "abcdefABCDEF:"),
+       Regex(kIndent + R"((\*[ ]|))" + kPrefix6 + R"((?=[ \t]|$|\*?\[))"), C::kPrinted, false,
+       false},
       // *>i 10.1.6.0/24      10.1.1.2                 0    100      0 i
       {"BGP", F::kBgpTable, CharSet("*>|=#" + kLetters),
        Regex(kIndent + kStatusField + "[ \\t]*+" + kAddress + kLength + "?" + kBlankOrEnd +
              kNotNextHop),
        C::kClassful, true, true},
+      // *>i 2001:DB8:1::/64   2001:DB8:2::2   0   100   0 ?       *>e122:122::122:122/128
+      {"BGP", F::kBgpTable, CharSet("*>|=#sdhrSmile?"),
+       Regex(kIndent + kStatusField6 + "[ \\t]*+" + kPrefix6 + kBlankOrEnd), C::kPrinted, true,
+       false},
+      //           1000:3000:1::201/128   2000::201   0   -   100   0   65000 i   (no status)
+      {nullptr, F::kBgpTable, CharSet(kDigits + "abcdefABCDEF:"),
+       Regex(kIndent + "()" + kPrefix6 + "[ \\t]++" + kAnyAddress + kBlankOrEnd), C::kPrinted, true,
+       false},
       // BGP routing table entry for 10.1.6.0/24, version 5
       {"BGP", F::kBgpTable, CharSet("B"),
        Regex(kIndent + R"(()BGP routing table entry for (?:[\d.]+:\d+:)?)" + kAddress + kLength +
              "?" + kRouteEnd),
        C::kClassful, false, false},
+      // BGP routing table entry for 2003::/19, version 5
+      {"BGP", F::kBgpTable, CharSet("B"),
+       Regex(kIndent + R"(()BGP routing table entry for (?:[\d.]+:\d+:)?)" + kPrefix6), C::kPrinted,
+       false, false},
   };
   return rows;
 }
@@ -139,6 +223,11 @@ Family familyOf(std::string_view tag) {
     if (row.tag != nullptr && tag == row.tag) return row.family;
   }
   return Family::kNone;
+}
+
+const Regex& commandEcho() {
+  static const Regex echo(R"(^[ \t]*[\w.@()/:~-]+[#>$%][ \t]*sh(?:ow?)?[ \t])", true);
+  return echo;
 }
 
 const Regex& subnettedHeader() {

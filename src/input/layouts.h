@@ -81,6 +81,10 @@ bool matchesLayout(const Layout& layout, std::string_view line, char first, Matc
 // The family of the layouts that carry `tag`; kNone for a tag without rows.
 Family familyOf(std::string_view tag);
 
+// Matches the echo of a "show" command after a prompt ("R1#show ipv6 route",
+// "user@r1> show route").
+const Regex& commandEcho();
+
 // Matches an IOS subnetted header at any indentation; group 1 is the length
 // with its slash.
 const Regex& subnettedHeader();

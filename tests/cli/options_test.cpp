@@ -19,6 +19,8 @@ TEST(OptionWords, NewWordsAndOldOnesDoNotHoldEachOther) {
       {&rx.rxList, {"-list", "--list", "-LIST", "--List"}},
       {&rx.rxJson, {"-json", "--json", "-JSON", "--Json"}},
       {&rx.rxExitCode, {"-exit-code", "--exit-code", "-EXIT-CODE", "--Exit-Code"}},
+      {&rx.rxIpv4, {"-ipv4", "--ipv4", "-IPV4", "--IPv4"}},
+      {&rx.rxIpv6, {"-ipv6", "--ipv6", "-IPV6", "--IPv6"}},
   };
   for (const auto& [pattern, words] : added) {
     for (const std::string& word : words) {

@@ -1,6 +1,7 @@
 // Scores the route lists of the real captures beside the project against the
-// routes each one really lists (truth/<folder>/<capture>.routes), as
-// multisets, and prints a table per folder. Skipped when the folder is absent.
+// routes each one really lists, as multisets: the IPv4 routes against
+// truth/<folder>/<capture>.routes, the IPv6 routes against truth6/, and
+// prints a table per folder and family. Skipped when the folders are absent.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,11 +24,14 @@ struct Score {
   int invented = 0;
 };
 
-std::map<std::string, int> routeCounts(const std::string& text) {
+// The routes of `text`, one a line, of one family: IPv6 or IPv4.
+std::map<std::string, int> routeCounts(const std::string& text, bool ipv6) {
   std::map<std::string, int> counts;
   std::istringstream lines(text);
   std::string route;
-  while (lines >> route) ++counts[route];
+  while (lines >> route) {
+    if ((route.find(':') != std::string::npos) == ipv6) ++counts[route];
+  }
   return counts;
 }
 
@@ -51,32 +55,40 @@ void scoreRecords(const std::map<std::string, int>& truth, const std::map<std::s
 
 TEST(RealCaptures, ListTheirRoutesAsTheTruthHasThem) {
   const std::filesystem::path root = TAVIK_CAPTURES_DIR;
-  const std::filesystem::path truthDir = root / "truth";
-  if (!std::filesystem::is_directory(truthDir)) GTEST_SKIP() << "no ground truth at " << truthDir;
-  std::map<std::string, Score> folders;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(truthDir)) {
-    const std::filesystem::path& truthFile = entry.path();
-    if (truthFile.extension() != ".routes") continue;
-    std::string folder = truthFile.parent_path().filename().string();
-    std::filesystem::path capture = root / folder / truthFile.stem();
-    capture += ".txt";
-    if (!std::filesystem::exists(capture)) continue;
-    std::ifstream in(truthFile);
-    std::stringstream truth;
-    truth << in.rdbuf();
-    RunResult r = runTavik({capture.string(), "--list"}, root.string());
-    ASSERT_TRUE(r.status == 0 || r.status == 1) << capture;
-    Score& score = folders[folder];
-    ++score.files;
-    scoreRecords(routeCounts(truth.str()), routeCounts(r.status == 0 ? r.out : ""), &score);
+  if (!std::filesystem::is_directory(root / "truth")) GTEST_SKIP() << "no ground truth at " << root;
+  // Per folder, the IPv4 and the IPv6 scores.
+  std::map<std::string, Score[2]> folders;
+  for (bool ipv6 : {false, true}) {
+    const std::filesystem::path truthDir = root / (ipv6 ? "truth6" : "truth");
+    if (!std::filesystem::is_directory(truthDir)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(truthDir)) {
+      const std::filesystem::path& truthFile = entry.path();
+      if (truthFile.extension() != ".routes") continue;
+      std::string folder = truthFile.parent_path().filename().string();
+      std::filesystem::path capture = root / folder / truthFile.stem();
+      capture += ".txt";
+      if (!std::filesystem::exists(capture)) continue;
+      std::ifstream in(truthFile);
+      std::stringstream truth;
+      truth << in.rdbuf();
+      RunResult r = runTavik({capture.string(), "--list"}, root.string());
+      ASSERT_TRUE(r.status == 0 || r.status == 1) << capture;
+      Score& score = folders[folder][ipv6];
+      ++score.files;
+      scoreRecords(routeCounts(truth.str(), ipv6), routeCounts(r.status == 0 ? r.out : "", ipv6),
+                   &score);
+    }
   }
   ASSERT_FALSE(folders.empty());
-  std::printf("%-52s %5s %6s %6s %6s %8s\n", "folder", "files", "truth", "found", "missed",
-              "invented");
-  for (const auto& [folder, s] : folders) {
-    std::printf("%-52s %5d %6d %6d %6d %8d\n", folder.c_str(), s.files, s.truth, s.found, s.missed,
-                s.invented);
-    EXPECT_GE(s.found * 100, s.truth * 97) << folder;
-    EXPECT_EQ(s.invented, 0) << folder;
+  std::printf("%-52s %5s %6s %6s %6s %8s\n", "folder (IPv4, then IPv6)", "files", "truth", "found",
+              "missed", "invented");
+  for (const auto& [folder, scores] : folders) {
+    for (bool ipv6 : {false, true}) {
+      const Score& s = scores[ipv6];
+      std::printf("%-52s %5d %6d %6d %6d %8d\n", (folder + (ipv6 ? " v6" : " v4")).c_str(), s.files,
+                  s.truth, s.found, s.missed, s.invented);
+      EXPECT_GE(s.found * 100, s.truth * 97) << folder << (ipv6 ? " IPv6" : " IPv4");
+      EXPECT_EQ(s.invented, 0) << folder << (ipv6 ? " IPv6" : " IPv4");
+    }
   }
 }

@@ -62,14 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     capture.lines.assign(bytes);
     decodeText(&capture.lines.buffer());
     if (vdIDsource(capture.lines, &capture.format)) {
-      vdExtractRoutes(capture.lines, capture.format, components, &capture.routes);
+      vdExtractRoutes(capture.lines, capture.format, RouteFilter{components}, &capture.routes);
     }
     vdPrintRouteCount(capture, Capture());
     printRouteList(capture.routes);
     for (const char* tag : kTags) {
       RouteList routes;
       std::vector<size_t> startLines;
-      vdExtractRoutes(capture.lines, tag, components, &routes, &startLines);
+      vdExtractRoutes(capture.lines, tag, RouteFilter{components}, &routes, &startLines);
       for (std::string_view route : routes) {
         if (components && route == "0.0.0.0/0") std::abort();
       }

@@ -54,7 +54,7 @@ void expectColumn(sqlite3* conn, const char* sql, const std::vector<std::string>
 bool readCapture(std::string_view capture, Capture* file) {
   file->lines.assign(capture);
   return vdIDsource(file->lines, &file->format) &&
-         vdExtractRoutes(file->lines, file->format, true, &file->routes);
+         vdExtractRoutes(file->lines, file->format, RouteFilter{true}, &file->routes);
 }
 
 }  // namespace

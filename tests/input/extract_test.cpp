@@ -153,7 +153,8 @@ TEST(ExtractRoutes, FollowsTheRuleOfEachFormat) {
     InputLines lines;
     lines.assign(c.capture);
     RouteList routes;
-    EXPECT_EQ(vdExtractRoutes(lines, c.format, c.components, &routes), !c.expected.empty())
+    EXPECT_EQ(vdExtractRoutes(lines, c.format, RouteFilter{c.components}, &routes),
+              !c.expected.empty())
         << c.name;
     EXPECT_EQ(routes, c.expected) << c.name;
   }
@@ -168,7 +169,7 @@ TEST(ExtractRoutes, SubnetLengthHoldsUntilTheNextHeaderOnly) {
       "O        172.16.1.0 [110/2] via 10.9.9.9\n"
       "R     192.168.5.0 [120/1] via 10.9.9.9\n");
   RouteList routes;
-  ASSERT_TRUE(vdExtractRoutes(lines, "RIB", false, &routes));
+  ASSERT_TRUE(vdExtractRoutes(lines, "RIB", RouteFilter{}, &routes));
   EXPECT_EQ(routes, (RouteList{"10.1.0.0/16", "172.16.1.0/24", "192.168.5.0/24"}));
 }
 

@@ -112,7 +112,7 @@ const LayoutCase kCases[] = {
      "*>e 5.5.5.5 4294967295 0 12345 i\n"
      "*>a2001:db8:400::/8           0::                               100      32768 i\n",
      "BGP",
-     {"10.121.0.0/8", "10.34.34.0/24", "10.4.0.0/24", "10.1.0.0/19"}},
+     {"10.121.0.0/8", "10.34.34.0/24", "10.4.0.0/24", "10.1.0.0/19", "2001:db8:400::/8"}},
     {"frr bgp: multipath status, wrapped prefix, next hops with names",
      "   Network          Next Hop            Metric LocPrf Weight Path\n"
      "*> 10.9.0.0         10.0.0.2(r2)                           0 64600 i\n"
@@ -141,7 +141,7 @@ const LayoutCase kCases[] = {
      "        inet6.0: 2 destinations, 2 routes (2 active, 0 holddown, 0 hidden)\n"
      "        2001:db8::/32      *[Direct/0] 1d\n",
      "JRIB",
-     {"0.0.0.0/0", "10.1.0.0/24", "10.2.0.0/16", "10.3.0.0/16"}},
+     {"0.0.0.0/0", "10.1.0.0/24", "10.2.0.0/16", "10.3.0.0/16", "2001:db8::/32"}},
     {"junos advertising-protocol",
      "    Prefix                  Nexthop              MED     Lclpref    AS path\n"
      "    * 0.0.0.0/0               Self                                    I\n"
@@ -211,7 +211,7 @@ TEST(Layouts, IdentifyAndExtractTheLayoutsDevicesPrint) {
     ASSERT_TRUE(vdIDsource(lines, &tag)) << c.name;
     EXPECT_EQ(tag, c.tag) << c.name;
     RouteList routes;
-    EXPECT_TRUE(vdExtractRoutes(lines, tag, false, &routes)) << c.name;
+    EXPECT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes)) << c.name;
     EXPECT_EQ(routes, c.expected) << c.name;
   }
 }
@@ -227,7 +227,7 @@ TEST(Layouts, TheNinePatternsDecideFirst) {
       " B E    10.1.31.0/24 [200/0] via 192.168.17.5, Ethernet18\n"
       "R     192.168.5.0 [120/1] via 10.1.1.3\n");
   RouteList routes;
-  ASSERT_TRUE(vdExtractRoutes(rib, "RIB", false, &routes));
+  ASSERT_TRUE(vdExtractRoutes(rib, "RIB", RouteFilter{}, &routes));
   EXPECT_EQ(routes, (RouteList{"192.168.9.0", "172.16.1.0/24", "10.1.31.0/24", "192.168.5.0/24"}));
 }
 
@@ -254,7 +254,7 @@ TEST(Layouts, FurtherPathsOfTheNinePatternsYieldNothing) {
     InputLines lines;
     lines.assign(line);
     RouteList routes;
-    vdExtractRoutes(lines, "BGP", false, &routes);
+    vdExtractRoutes(lines, "BGP", RouteFilter{}, &routes);
     EXPECT_EQ(routes, expected) << line;
   }
 }

@@ -137,7 +137,7 @@ TEST(Records, EachLayoutRecordsWhatItPrints) {
     ASSERT_TRUE(vdIDsource(lines, &tag)) << c.name;
     RouteList routes;
     std::vector<size_t> startLines;
-    ASSERT_TRUE(vdExtractRoutes(lines, tag, false, &routes, &startLines)) << c.name;
+    ASSERT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &startLines)) << c.name;
     std::vector<std::string> got;
     for (const RouteRecord& record : readRecords(lines, tag, routes, startLines)) {
       got.push_back(jsonRecord(record));
