@@ -74,20 +74,28 @@ bool compareAddresses(const RunFlags& flags, const Capture& first, const Capture
   // The second file's rows are made on a thread of their own while the first
   // file's are made and loaded.
   AddressRows secondRows;
+  Ipv6Rows secondIpv6Rows;
+  auto makeSecondRows = [&] {
+    secondRows = addressRoutes(second.routes);
+    secondIpv6Rows = ipv6Routes(second.routes);
+  };
   std::thread maker;
   try {
-    maker = std::thread([&] { secondRows = addressRoutes(second.routes); });
+    maker = std::thread(makeSecondRows);
   } catch (const std::system_error&) {
     // No thread to be had: the rows are made when they are loaded.
   }
   auto insert = [&](bool firstFile) {
-    if (firstFile) return insertAddressRoutes(store, true, addressRoutes(first.routes));
+    if (firstFile) {
+      return insertAddressRoutes(store, true, addressRoutes(first.routes),
+                                 ipv6Routes(first.routes));
+    }
     if (maker.joinable()) {
       maker.join();
     } else {
-      secondRows = addressRoutes(second.routes);
+      makeSecondRows();
     }
-    return insertAddressRoutes(store, false, std::move(secondRows));
+    return insertAddressRoutes(store, false, std::move(secondRows), std::move(secondIpv6Rows));
   };
   bool loaded = prepareAndLoad(store, false, insert, first, second);
   if (maker.joinable()) maker.join();

@@ -53,7 +53,7 @@ bool readGroups(std::string_view text, std::array<uint16_t, 8>* groups, size_t* 
 
 }  // namespace
 
-bool canonicalIpv6(std::string_view text, std::string* canonical) {
+bool ipv6Groups(std::string_view text, std::array<uint16_t, 8>* address) {
   std::array<uint16_t, 8> head{};
   std::array<uint16_t, 8> tail{};
   size_t headCount = 0;
@@ -74,6 +74,13 @@ bool canonicalIpv6(std::string_view text, std::string* canonical) {
   std::array<uint16_t, 8> groups{};
   for (size_t i = 0; i < headCount; ++i) groups[i] = head[i];
   for (size_t i = 0; i < tailCount; ++i) groups[8 - tailCount + i] = tail[i];
+  *address = groups;
+  return true;
+}
+
+bool canonicalIpv6(std::string_view text, std::string* canonical) {
+  std::array<uint16_t, 8> groups{};
+  if (!ipv6Groups(text, &groups)) return false;
   // The longest run of zero groups, two or more, the first of equals.
   size_t bestStart = 8;
   size_t bestLength = 1;

@@ -2,8 +2,15 @@
 #ifndef TAVIK_COMMON_IPV6_H_
 #define TAVIK_COMMON_IPV6_H_
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+// Stores in `address` the eight 16-bit groups of the IPv6 address `text` and
+// returns true; false, leaving `address` untouched, when `text` is no IPv6
+// address.
+bool ipv6Groups(std::string_view text, std::array<uint16_t, 8>* address);
 
 // Stores in `canonical` the RFC 5952 text of the IPv6 address `text` (lower
 // case, no leading zeros, the longest run of two or more zero groups, the

@@ -65,6 +65,91 @@ std::string threadIdText(const std::thread::id& id) {
   return text.str();
 }
 
+// The search of the IPv4 routes, rowids 1 to `maxRowid` of tbl_routes_1, on
+// `workerCount` worker threads, its pairs handed to `storage`; false, after
+// reporting it, when a table does not hold its rows, a worker failed or a
+// pair could not be stored.
+bool searchAddresses(const RouteStore& store, int32_t workerCount, int32_t maxRowid,
+                     PairStorage* storage) {
+  const bool debug = store.debug;
+  writeDebugLine(debug, "Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
+
+  if (!tablesHoldRows(store)) return false;
+
+  int32_t share = maxRowid / workerCount;
+
+  // The second table is grouped here while the workers group their first
+  // chunks; they search it once it is ready, and this thread then stores
+  // their pairs as they come.
+  std::optional<ContainmentIndex> index;
+  std::promise<void> indexBuilt;
+  std::shared_future<void> indexReady = indexBuilt.get_future().share();
+  std::vector<PairStream> streams(static_cast<size_t>(workerCount));
+  std::vector<char> workersOk(streams.size(), 1);
+  std::vector<std::thread> threads;
+  std::vector<size_t> unstarted;
+  // Worker k searches rowids [lower, upper]: the first starts at 0, each
+  // next one after its predecessor, and the last takes the remainder.
+  auto search = [&](size_t k, const PairSink& sink) {
+    int32_t lower = k == 0 ? 0 : static_cast<int32_t>(k) * share + 1;
+    int32_t upper = static_cast<int32_t>(k) == workerCount - 1
+                        ? maxRowid
+                        : (static_cast<int32_t>(k) + 1) * share;
+    workersOk[k] =
+        clThrData(lower, upper, store.addressTable1, debug, index, indexReady, sink).ok();
+  };
+  auto work = [&](size_t k) {
+    search(k, [&streams, k](ComponentPairs chunk) { streams[k].push(std::move(chunk)); });
+    streams[k].finish();
+  };
+  for (size_t k = 0; k < streams.size(); ++k) {
+    try {
+      threads.emplace_back(work, k);
+    } catch (const std::system_error&) {
+      unstarted.push_back(k);
+    }
+  }
+  writeDebugLine(debug, "vdExecThreads(): " + std::to_string(workerCount) +
+                            " threads dispatched, each processing " + std::to_string(share) +
+                            " rows.");
+  index.emplace(groupByMask(store.addressTable2, 0, store.addressTable2.size()));
+  indexBuilt.set_value();
+  // A range whose thread could not be started is searched here, in its turn.
+  bool stored = storePairs(streams, unstarted, search, storage);
+  size_t remaining = threads.size();
+  for (std::thread& thread : threads) {
+    writeDebugLine(debug, "Joining thread " + threadIdText(thread.get_id()));
+    thread.join();
+    --remaining;
+    writeDebugLine(debug, "Remaining threads counter: " + std::to_string(remaining));
+  }
+  writeDebugLine(debug, "All threads completed.");
+  // Pairs of a search that some worker could not do would be partial.
+  bool searched = std::find(workersOk.begin(), workersOk.end(), 0) == workersOk.end();
+  return stored && searched;
+}
+
+// The search of the IPv6 routes, on this thread, a chunk of the first
+// table's rows at a time; their positions follow those of the IPv4 rows.
+bool searchIpv6(const RouteStore& store, PairStorage* storage) {
+  if (store.ipv6Table1.empty() || store.ipv6Table2.empty()) return true;
+  Ipv6ContainmentIndex index(groupIpv6ByMask(store.ipv6Table2, 0, store.ipv6Table2.size()));
+  auto firstOffset = static_cast<uint32_t>(store.addressTable1.size());
+  auto secondOffset = static_cast<uint32_t>(store.addressTable2.size());
+  bool stored = true;
+  for (size_t from = 0; from < store.ipv6Table1.size(); from += kChunkRows) {
+    size_t end = std::min(from + kChunkRows, store.ipv6Table1.size());
+    ComponentPairs pairs;
+    index.findPairs(groupIpv6ByMask(store.ipv6Table1, from, end), &pairs);
+    for (ComponentPair& pair : pairs) {
+      pair.first += firstOffset;
+      pair.second += secondOffset;
+    }
+    if (!pairs.empty()) stored = storage->add(pairs) && stored;
+  }
+  return stored;
+}
+
 }  // namespace
 
 void PairStream::push(ComponentPairs chunk) {
@@ -134,7 +219,6 @@ int32_t defaultWorkerCount() {
 
 bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
   sqlite3*& sqltRoutesConn = store.sqltRoutesConn;
-  const bool debug = store.debug;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(sqltRoutesConn, "SELECT MAX(rowid) FROM tbl_routes_1;", -1, &stmt,
                          nullptr) != SQLITE_OK) {
@@ -155,7 +239,8 @@ bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
                 "counting the routes");
     return false;
   }
-  if (maxRowid == -1) {
+  bool ipv6 = !store.ipv6Table1.empty();
+  if (maxRowid == -1 && !ipv6) {
     // Nothing to search: no trouble, and no pairs.
     writeText("Could not retrieve maximum rowid or table is empty.");
     endLine();
@@ -163,62 +248,10 @@ bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
     sqltRoutesConn = nullptr;
     return true;
   }
-  writeDebugLine(debug, "Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
-
-  if (!tablesHoldRows(store)) return false;
-
-  int32_t share = maxRowid / workerCount;
-
-  // The second table is grouped here while the workers group their first
-  // chunks; they search it once it is ready, and this thread then stores
-  // their pairs as they come.
-  std::optional<ContainmentIndex> index;
-  std::promise<void> indexBuilt;
-  std::shared_future<void> indexReady = indexBuilt.get_future().share();
-  std::vector<PairStream> streams(static_cast<size_t>(workerCount));
-  std::vector<char> workersOk(streams.size(), 1);
-  std::vector<std::thread> threads;
-  std::vector<size_t> unstarted;
-  // Worker k searches rowids [lower, upper]: the first starts at 0, each
-  // next one after its predecessor, and the last takes the remainder.
-  auto search = [&](size_t k, const PairSink& sink) {
-    int32_t lower = k == 0 ? 0 : static_cast<int32_t>(k) * share + 1;
-    int32_t upper = static_cast<int32_t>(k) == workerCount - 1
-                        ? maxRowid
-                        : (static_cast<int32_t>(k) + 1) * share;
-    workersOk[k] =
-        clThrData(lower, upper, store.addressTable1, debug, index, indexReady, sink).ok();
-  };
-  auto work = [&](size_t k) {
-    search(k, [&streams, k](ComponentPairs chunk) { streams[k].push(std::move(chunk)); });
-    streams[k].finish();
-  };
-  for (size_t k = 0; k < streams.size(); ++k) {
-    try {
-      threads.emplace_back(work, k);
-    } catch (const std::system_error&) {
-      unstarted.push_back(k);
-    }
-  }
-  writeDebugLine(debug, "vdExecThreads(): " + std::to_string(workerCount) +
-                            " threads dispatched, each processing " + std::to_string(share) +
-                            " rows.");
-  index.emplace(store.addressTable2);
-  indexBuilt.set_value();
-  // A range whose thread could not be started is searched here, in its turn.
   PairStorage storage(store, keepPairs);
-  bool stored = storePairs(streams, unstarted, search, &storage);
-  size_t remaining = threads.size();
-  for (std::thread& thread : threads) {
-    writeDebugLine(debug, "Joining thread " + threadIdText(thread.get_id()));
-    thread.join();
-    --remaining;
-    writeDebugLine(debug, "Remaining threads counter: " + std::to_string(remaining));
-  }
-  writeDebugLine(debug, "All threads completed.");
-  // Pairs of a search that some worker could not do would be partial.
-  bool searched = std::find(workersOk.begin(), workersOk.end(), 0) == workersOk.end();
-  if (!stored || !searched || !storage.finish()) return false;
+  bool searched = maxRowid == -1 || searchAddresses(store, workerCount, maxRowid, &storage);
+  searched = searched && searchIpv6(store, &storage);
+  if (!searched || !storage.finish()) return false;
   store.componentResults = {storage.count(), keepPairs, storage.takeFile(), storage.takePairs()};
   return true;
 }

@@ -4,9 +4,6 @@
 
 namespace {
 
-using Entry = MaskGroups::Entry;
-using Group = MaskGroups::Group;
-
 // Only the low 32 bits of an integer take part in the test: every mask fits in
 // them. Swapping the bytes puts the first octet in the most significant byte.
 uint32_t swapped(int64_t value) {
@@ -16,7 +13,8 @@ uint32_t swapped(int64_t value) {
 // The first index from `i` on (where the masked key is below `key`) whose
 // masked key is at least `key`, or `end`: a gallop, then a binary search, so
 // that skipping over a long run costs its logarithm.
-size_t skipped(const BigVector<Entry>& v, size_t i, size_t end, uint32_t common, uint32_t key) {
+template <typename Key, typename Entry>
+size_t skipped(const BigVector<Entry>& v, size_t i, size_t end, Key common, Key key) {
   size_t step = 1;
   while (i + step < end && (v[i + step].key & common) < key) {
     i += step;
@@ -30,19 +28,21 @@ size_t skipped(const BigVector<Entry>& v, size_t i, size_t end, uint32_t common,
 
 // Merges group `a` of `x` with group `b` of `y` on the address bits that both
 // masks cover and appends the pairs of equal keys.
-void mergeGroups(const MaskGroups& x, const Group& a, const MaskGroups& y, const Group& b,
+template <typename Key>
+void mergeGroups(const MaskGroupsOf<Key>& x, const typename MaskGroupsOf<Key>::Group& a,
+                 const MaskGroupsOf<Key>& y, const typename MaskGroupsOf<Key>::Group& b,
                  ComponentPairs* pairs) {
   // The loader stores only network masks, which are leading ones after the
   // byte swap: one of two masks then holds the other, and the test holds
   // exactly when the addresses agree on the bits of the shorter one.
-  uint32_t common = a.mask & b.mask;
-  const BigVector<Entry>& xs = x.entries;
-  const BigVector<Entry>& ys = y.entries;
+  Key common = a.mask & b.mask;
+  const auto& xs = x.entries;
+  const auto& ys = y.entries;
   size_t i = a.begin;
   size_t j = b.begin;
   while (i < a.end && j < b.end) {
-    uint32_t kx = xs[i].key & common;
-    uint32_t ky = ys[j].key & common;
+    Key kx = xs[i].key & common;
+    Key ky = ys[j].key & common;
     if (kx < ky) {
       i = skipped(xs, i, a.end, common, ky);
     } else if (ky < kx) {
@@ -93,15 +93,40 @@ MaskGroups groupByMask(std::span<const AddressRoute> rows, size_t begin, size_t 
   return grouped;
 }
 
-ContainmentIndex::ContainmentIndex(std::span<const AddressRoute> second)
-    : groups_(groupByMask(second, 0, second.size())) {}
+Ipv6Groups groupIpv6ByMask(std::span<const Ipv6Route> rows, size_t begin, size_t end) {
+  BigVector<uint32_t> order;
+  order.reserve(end - begin);
+  for (size_t i = begin; i < end; ++i) order.push_back(static_cast<uint32_t>(i));
+  std::sort(order.begin(), order.end(), [rows](uint32_t x, uint32_t y) {
+    const Ipv6Route& a = rows[x];
+    const Ipv6Route& b = rows[y];
+    if (a.mask != b.mask) return a.mask < b.mask;
+    if (a.address != b.address) return a.address < b.address;
+    return x < y;
+  });
+  Ipv6Groups grouped;
+  grouped.entries.reserve(order.size());
+  for (uint32_t i : order) {
+    if (grouped.groups.empty() || grouped.groups.back().mask != rows[i].mask) {
+      grouped.groups.push_back({rows[i].mask, grouped.entries.size(), grouped.entries.size()});
+    }
+    grouped.entries.push_back({rows[i].address, i});
+    grouped.groups.back().end = grouped.entries.size();
+  }
+  return grouped;
+}
 
-void ContainmentIndex::findPairs(const MaskGroups& first, ComponentPairs* pairs) const {
+template <typename Key>
+void ContainmentIndexOf<Key>::findPairs(const MaskGroupsOf<Key>& first,
+                                        ComponentPairs* pairs) const {
   size_t before = pairs->size();
-  for (const Group& a : first.groups) {
-    for (const Group& b : groups_.groups) {
+  for (const auto& a : first.groups) {
+    for (const auto& b : groups_.groups) {
       if (a.mask != b.mask) mergeGroups(first, a, groups_, b, pairs);
     }
   }
   std::sort(pairs->begin() + static_cast<std::ptrdiff_t>(before), pairs->end());
 }
+
+template class ContainmentIndexOf<uint32_t>;
+template class ContainmentIndexOf<Ipv6Key>;

@@ -102,9 +102,23 @@ bool blPrepDB(RouteStore& store, bool textMode) {
   return true;
 }
 
+std::string_view firstPairText(const RouteStore& store, uint32_t position) {
+  size_t rows = store.addressTable1.size();
+  return position < rows ? store.addressTable1[position].text
+                         : store.ipv6Table1[position - rows].text;
+}
+
+std::string_view secondPairText(const RouteStore& store, uint32_t position) {
+  size_t rows = store.addressTable2.size();
+  return position < rows ? store.addressTable2[position].text
+                         : store.ipv6Table2[position - rows].text;
+}
+
 bool vdCleanUp(RouteStore& store) {
   store.addressTable1 = {};
   store.addressTable2 = {};
+  store.ipv6Table1 = {};
+  store.ipv6Table2 = {};
   sqlite3_close(store.componentResults.file);
   store.componentResults = {};
   store.textTable1 = nullptr;

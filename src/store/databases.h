@@ -28,6 +28,17 @@ struct AddressRoute {
 };
 using AddressRows = BigVector<AddressRoute>;
 
+// An IPv6 route as the component search reads it: its address and the mask
+// of its length as 128-bit integers, first byte most significant, and its
+// text. The address tables hold no IPv6 route: these rows stand beside them.
+using Ipv6Key = unsigned __int128;
+struct Ipv6Route {
+  Ipv6Key address;
+  Ipv6Key mask;
+  std::string_view text;
+};
+using Ipv6Rows = BigVector<Ipv6Route>;
+
 // What the component search left for its report: the number of pairs it
 // found; whether tbl_results holds them (not when only the count was asked);
 // and the connection of the temporary database file that holds tbl_results
@@ -69,8 +80,16 @@ struct RouteStore {
   // of from the tables.
   AddressRows addressTable1;
   AddressRows addressTable2;
+  // The IPv6 routes of each file, loaded with the address tables.
+  Ipv6Rows ipv6Table1;
+  Ipv6Rows ipv6Table2;
   ComponentResults componentResults;
 };
+
+// The texts of the routes of a component pair: positions index the address
+// tables, and past their rows the IPv6 rows.
+std::string_view firstPairText(const RouteStore& store, uint32_t position);
+std::string_view secondPairText(const RouteStore& store, uint32_t position);
 
 // Empty when `table` holds `loadedRows` rows with rowids from 1, as its rows
 // in memory say; else why not: the database's error text, or "<table> does

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common/ipv6.h"
 #include "common/masks.h"
 #include "common/output.h"
 #include "common/regex.h"
@@ -176,10 +177,32 @@ AddressRows addressRoutes(const RouteList& routes) {
 }
 
 bool blInsertIPRoutes(RouteStore& store, const RouteList& routes, bool firstFile) {
-  return insertAddressRoutes(store, firstFile, addressRoutes(routes));
+  return insertAddressRoutes(store, firstFile, addressRoutes(routes), ipv6Routes(routes));
 }
 
-bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows) {
+Ipv6Rows ipv6Routes(const RouteList& routes) {
+  Ipv6Rows rows;
+  for (std::string_view text : routes) {
+    size_t slash = text.find('/');
+    if (slash == std::string_view::npos || text.find(':') == std::string_view::npos) continue;
+    std::string_view length = text.substr(slash + 1);
+    int bits = 0;
+    bool digits = !length.empty() && length.size() <= 3;
+    for (char c : length) {
+      digits = digits && c >= '0' && c <= '9';
+      bits = bits * 10 + (c - '0');
+    }
+    std::array<uint16_t, 8> groups{};
+    if (!digits || bits > 128 || !ipv6Groups(text.substr(0, slash), &groups)) continue;
+    Ipv6Key address = 0;
+    for (uint16_t group : groups) address = address << 16 | group;
+    Ipv6Key mask = bits == 0 ? 0 : ~Ipv6Key{0} << (128 - bits);
+    rows.push_back({address, mask, text});
+  }
+  return rows;
+}
+
+bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows, Ipv6Rows ipv6Rows) {
   const char* n = firstFile ? "1" : "2";
   Load load{"PRAGMA journal_mode=WAL",
             std::string("insert into tbl_routes_") + n + " (ip" + n + ", mask" + n + ", cidr" + n +
@@ -201,5 +224,6 @@ bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows) {
             }};
   if (!runLoad(store.sqltRoutesConn, load)) return false;
   (firstFile ? store.addressTable1 : store.addressTable2) = std::move(rows);
+  (firstFile ? store.ipv6Table1 : store.ipv6Table2) = std::move(ipv6Rows);
   return true;
 }

@@ -24,8 +24,14 @@ AddressRows addressRoutes(const RouteList& routes);
 
 // Loads `rows` (addressRoutes of that file's routes) into the address table
 // of the first file (`firstFile` true) or of the second, as blInsertIPRoutes,
-// and once committed keeps them as addressTable1 or addressTable2.
-bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows);
+// and once committed keeps them as addressTable1 or addressTable2, and
+// `ipv6Rows` (ipv6Routes of the same routes) as ipv6Table1 or ipv6Table2.
+bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows, Ipv6Rows ipv6Rows);
+
+// The IPv6 routes of `routes` (canonical texts with a length of 0 to 128), in
+// order, with their integers; every other text is left out. Safe on any
+// thread.
+Ipv6Rows ipv6Routes(const RouteList& routes);
 
 // Loads `routes`, the first file's, into the address table tbl_routes_1 of
 // `store` (`firstFile` true) or the second file's into tbl_routes_2: the address and

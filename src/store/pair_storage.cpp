@@ -43,8 +43,8 @@ bool PairStorage::insertPairs(const ComponentPairs& pairs) {
   BulkResult result = bulkInsert(
       target_, "insert into tbl_results (cidr1, cidr2) values ", 2, pairs.size(),
       [&pairs, this](sqlite3_stmt* stmt, size_t row, int first) {
-        bindText(stmt, first, store_.addressTable1[pairs[row].first].text);
-        bindText(stmt, first + 1, store_.addressTable2[pairs[row].second].text);
+        bindText(stmt, first, firstPairText(store_, pairs[row].first));
+        bindText(stmt, first + 1, secondPairText(store_, pairs[row].second));
       },
       &rc);
   return result == BulkResult::kInserted ||

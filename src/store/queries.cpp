@@ -123,7 +123,7 @@ bool eachComponent(const ComponentReader& reader,
   std::string error;
   if (!componentResults.pairs.each(
           [&row, &store](const ComponentPair& pair) {
-            row(store.addressTable1[pair.first].text, store.addressTable2[pair.second].text);
+            row(firstPairText(store, pair.first), secondPairText(store, pair.second));
           },
           &error)) {
     reportTrouble(std::string(what) + ": " + error);

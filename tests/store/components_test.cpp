@@ -256,3 +256,66 @@ TEST(RouteIntegers, EqualTheStatementsArithmetic) {
   sqlite3_close(db);
   EXPECT_GT(accepted, 5000);
 }
+
+namespace {
+
+// A random IPv6 route in a small address space, so that networks often hold
+// one another; now and then a text that is no route.
+std::string randomIpv6Route(std::mt19937& gen) {
+  std::uniform_int_distribution<int> roll(0, 99);
+  int kind = roll(gen);
+  if (kind < 3) return kind == 0 ? "2001:db8::/129" : kind == 1 ? "2001:db8::" : "::/0";
+  auto group = [&] { return std::to_string(std::uniform_int_distribution<int>(0, 2)(gen)); };
+  std::string text = "2001:db8:" + group() + ":" + group() + "::" + group();
+  const int lengths[] = {32, 40, 48, 56, 60, 64, 100, 127, 128};
+  return text + "/" + std::to_string(lengths[roll(gen) % 9]);
+}
+
+// The pairs of every route of `first` with every route of `second`, each
+// family by itself (IPv4 first), by the test itself: the masks differ and the
+// addresses agree on the bits of the shorter one.
+Rows bruteForcePairs(const RouteList& first, const RouteList& second) {
+  Rows pairs;
+  AddressRows v4First = addressRoutes(first);
+  AddressRows v4Second = addressRoutes(second);
+  for (const AddressRoute& a : v4First) {
+    for (const AddressRoute& b : v4Second) {
+      int64_t common = a.mask & b.mask;
+      if (a.mask != b.mask && (a.ip & common) == (b.ip & common)) {
+        pairs.emplace_back(std::string(a.text), std::string(b.text));
+      }
+    }
+  }
+  Ipv6Rows v6First = ipv6Routes(first);
+  Ipv6Rows v6Second = ipv6Routes(second);
+  for (const Ipv6Route& a : v6First) {
+    for (const Ipv6Route& b : v6Second) {
+      Ipv6Key common = a.mask & b.mask;
+      if (a.mask != b.mask && (a.address & common) == (b.address & common)) {
+        pairs.emplace_back(std::string(a.text), std::string(b.text));
+      }
+    }
+  }
+  return pairs;
+}
+
+}  // namespace
+
+TEST_F(Components, BothFamiliesPairAsABruteForceSearchPairsThem) {
+  std::mt19937 gen(616);
+  for (auto [size, secondSize] :
+       std::vector<std::pair<size_t, size_t>>{{0, 5}, {5, 0}, {30, 30}, {900, 700}, {9000, 300}}) {
+    TearDown();
+    for (size_t i = 0; i < size; ++i) {
+      first.routes.push_back(gen() % 2 ? randomRoute(gen) : randomIpv6Route(gen));
+    }
+    for (size_t i = 0; i < secondSize; ++i) {
+      second.routes.push_back(gen() % 2 ? randomRoute(gen) : randomIpv6Route(gen));
+    }
+    Rows expected = bruteForcePairs(first.routes, second.routes);
+    for (int32_t workers : {1, 2, 3, 7}) {
+      EXPECT_EQ(run(workers), expected)
+          << size << " and " << secondSize << " routes, " << workers << " workers";
+    }
+  }
+}
