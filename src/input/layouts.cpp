@@ -40,7 +40,7 @@ const std::string kJunosRoute = kIndent + "()" + kAddress + kLength;
 // a dotted quad ("::ffff:10.1.1.0"); whether it is one is checked when its
 // route is made. Its length may have three digits.
 const std::string kAddress6 =
-    R"(((?:[0-9A-Fa-f]{0,4}:){2,7}(?:(?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f]{1,4})?))";
+    R"(((?:[0-9A-Fa-f]{0,4}:){2,8}(?:(?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f]{1,4})?))";
 const std::string kLength6 = R"((\/\d{1,3}))";
 const std::string kPrefix6 = kAddress6 + kLength6 + kRouteEnd;
 const std::string kJunosRoute6 = kIndent + "()" + kPrefix6;

@@ -199,6 +199,85 @@ const LayoutCase kCases[] = {
      "C        10.7.0.0/24 is directly connected, Gi0/1\n",
      "RIB",
      {"10.7.0.0/24"}},
+    {"ios ipv6: upper case, three-letter codes, via lines, canonical text",
+     "IPv6 Routing Table - default - 5 entries\n"
+     "C   2001:DB8:A::/64 [0/0]\n"
+     "     via GigabitEthernet0/1, directly connected\n"
+     "OE2 2001:DB8:0:5::/64 [110/20]\n"
+     "     via FE80::2, GigabitEthernet0/1\n"
+     "NDp 2001:db8:1:2:3:4:5::/112 [2/0]\n"
+     "     via 2001:db8:a::2\n"
+     "     via fcbb:0:1011::/48, SRv6 Transport tunnel\n"
+     "L   FF00::/8 [0/0]\n"
+     "Routing entry for 2001:DB8:400:4::4:1/128\n",
+     "RIB",
+     {"2001:db8:a::/64", "2001:db8:0:5::/64", "2001:db8:1:2:3:4:5:0/112", "ff00::/8",
+      "2001:db8:400:4::4:1/128"}},
+    {"ios-xr, arista and frr ipv6: two-part codes, glued codes, repeated prefixes",
+     "i L2 fc00:a0:1:216::1/128 \n"
+     "C    2001:db8:1::/127 is directly connected,\n"
+     " B E      1000:1000:22::/64 [20/0]\n"
+     "C>* fe80::/64 is directly connected, eth0\n"
+     "C * fe80::/64 is directly connected, eth1\n"
+     "B>*2064:100::3/128 [20/0] via fc00::6, PortChannel0005, 1d11h34m\n",
+     "RIB",
+     {"fc00:a0:1:216::1/128", "2001:db8:1::/127", "1000:1000:22::/64", "fe80::/64",
+      "2064:100::3/128"}},
+    {"nx-os ipv6 routes and rip routes",
+     "2001:db8:cdc9:144::/64, ubest/mbest: 1/0\n"
+     "    *via fe80::1, Eth1/1, [110/41], 00:01:02, ospfv3-1, intra\n"
+     ">2001:db8:1:2::/64 next-hops 0\n"
+     " via 2001:db8:1:2::1 Ethernet1/1.100, metric 1, tag 0, direct route\n"
+     "2001:1:1:1::1/128 next-hops 1\n",
+     "NXOS_RIB",
+     {"2001:db8:cdc9:144::/64", "2001:db8:1:2::/64", "2001:1:1:1::1/128"}},
+    {"junos inet6: any protocol, glued, receive-protocol, ospf3 route",
+     "inet6.0: 3 destinations, 3 routes (3 active, 0 holddown, 0 hidden)\n"
+     "2001:db8:1::/127   *[BGP/170] 2d 04:05:35, MED 0, localpref 100, from 10.0.0.15\n"
+     "                    > to fe80::1 via ge-0/0/0.0\n"
+     "2001:db8:1::4/127  *[Direct/0] 3d 06:52:09\n"
+     "2001:db8:ffff:ffff:ffff:ffff:ffff:0/112*[OSPF3/10] 1d, metric 2\n"
+     "* 2001:db8:1::2/127       ::ffff:10.0.1.2      0       100        ?\n"
+     "2001::4/128                                  Intra Network    IP   1\n",
+     "JBGP",
+     {"2001:db8:1::/127", "2001:db8:1::4/127", "2001:db8:ffff:ffff:ffff:ffff:ffff:0/112",
+      "2001:db8:1::2/127", "2001::4/128"}},
+    {"bgp ipv6: glued status, long prefix alone, ecmp paths, no status, detail",
+     "     Network          Next Hop            Metric LocPrf Weight Path\n"
+     " *>  2001:DB8::/64    ::                       0         32768 ?\n"
+     " *>i 2001:DB8:1:2:3:4:5::/112\n"
+     "                       2001:DB8:2::2            0    100      0 ?\n"
+     "*>e122:122::122:122/128  ::ffff:10.1.1.1   0  100  0 i\n"
+     "  l2001:111:222::/64  0::                               100      32768 i\n"
+     " * >Ec   fd00::1:2/128          fd00::2:201           0       100     0       65001 i\n"
+     " *  ec   fd00::1:2/128          fd00::2:101           0       100     0       65001 i\n"
+     "          1000:3000:1::201/128   2000::201             0       -          100     0 i\n"
+     "BGP routing table entry for 2003::/19, version 5\n",
+     "BGP",
+     {"2001:db8::/64", "2001:db8:1:2:3:4:5:0/112", "122:122::122:122/128", "2001:111:222::/64",
+      "fd00::1:2/128", "1000:3000:1::201/128", "2003::/19"}},
+    {"ios-xr bgp: an advertised listing prints a From column, not Junos columns",
+     "Network            Next Hop        From            AS Path\n"
+     "2001:db8::1/128    10.0.1.1        Local           ?\n"
+     "*>i2001:db8::2/128    10.0.1.2                 0    100      0 ?\n",
+     "BGP",
+     {"2001:db8::1/128", "2001:db8::2/128"}},
+    {"eigrp ipv6 topology",
+     "IPv6-EIGRP Topology Table for AS(1)/ID(2001:0DB8:10::/64)\n"
+     "P 2001:0DB8:3::/64, 1 successors, FD is 281600\n"
+     "        via Connected, Ethernet1/0\n",
+     "EIGRP",
+     {"2001:db8:3::/64"}},
+    {"a session log: each command's output read by the layouts of its own family",
+     "Leaf1#show ipv6 bgp\n"
+     "         Network                Next Hop            Metric  LocPref Weight  Path\n"
+     " * >     fd00::100/128          fd00::2:101           0       100     0       65000 i\n"
+     "Leaf1#show ipv6 route\n"
+     " B E      fd00::100/128 [200/0]\n"
+     "           via fd00::2:101, Ethernet1\n"
+     " C        fd00::1:1/128 [0/0]\n",
+     "BGP",
+     {"fd00::100/128", "fd00::100/128", "fd00::1:1/128"}},
 };
 
 }  // namespace
@@ -249,6 +328,12 @@ TEST(Layouts, FurtherPathsOfTheNinePatternsYieldNothing) {
       {" *>i 0.0.0.0", {"0.0.0.0/0"}},
       // A Junos next hop under an entry of another table is no network.
       {"                    >  to 192.168.5.1 via ge-0/0/1.5, Push 24011", {}},
+      // Texts that are no IPv6 prefix give nothing.
+      {" *> :::/64  ::  0  32768 ?", {}},
+      {" *> 2001:db8::/129  ::  0  32768 ?", {}},
+      {" *> 1:2:3:4:5:6:7:8:9/64  ::  0  32768 ?", {}},
+      {" *> 2001:db8::1%eth0/64  ::  0  32768 ?", {}},
+      {" *> 2001:db8::g/64  ::  0  32768 ?", {}},
   };
   for (const auto& [line, expected] : cases) {
     InputLines lines;
