@@ -24,11 +24,10 @@ bool readWhole(const char* path, Capture* capture) {
   if (!blReadFile(ReadOnlyFile(path), &capture->lines, &error) ||
       !vdIDsource(capture->lines, &capture->format) ||
       !vdExtractRoutes(capture->lines, capture->format, RouteFilter{}, &capture->routes,
-                       &capture->startLines)) {
+                       &capture->starts)) {
     return false;
   }
-  capture->records =
-      readRecords(capture->lines, capture->format, capture->routes, capture->startLines);
+  capture->records = readRecords(capture->lines, capture->format, capture->routes, capture->starts);
   return true;
 }
 

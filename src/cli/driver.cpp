@@ -64,10 +64,10 @@ Preparation prepare(const ReadOnlyFile& input, const std::string& path, const Ru
   if (!vdIDsource(file.lines, &file.format)) {
     p.stage = Stage::kNotRecognized;
   } else if (!vdExtractRoutes(file.lines, file.format, routeFilter(flags), &file.routes,
-                              &file.startLines)) {
+                              &file.starts)) {
     p.stage = Stage::kNoRoutes;
   } else if (withRecords) {
-    file.records = readRecords(file.lines, file.format, file.routes, file.startLines);
+    file.records = readRecords(file.lines, file.format, file.routes, file.starts);
   }
   return p;
 }

@@ -14,6 +14,7 @@
 
 #include "common/big_vector.h"
 #include "common/route_record.h"
+#include "common/route_start.h"
 #include "common/text_buffer.h"
 
 // The lines of one input file: its bytes, read by LineCursor one line at a
@@ -127,8 +128,8 @@ struct Capture {
   std::optional<std::string> host;
   SourceFormat format;
   RouteList routes;
-  // The 1-based line each route was read from.
-  std::vector<size_t> startLines;
+  // Where each route was read.
+  std::vector<RouteStart> starts;
   // The record of each route, when a report asks for them.
   std::vector<RouteRecord> records;
 };

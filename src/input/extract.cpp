@@ -19,13 +19,13 @@ constexpr std::string_view kDefaultRoute6 = "::/0";
 // this many blanks or more stand between its path-type letter and its next hop.
 constexpr size_t kFurtherPathBlanks = 10;
 
-void appendRoute(std::string_view route, size_t line, const RouteFilter& filter, RouteList* routes,
-                 std::vector<size_t>* startLines) {
+void appendRoute(std::string_view route, RouteStart start, const RouteFilter& filter,
+                 RouteList* routes, std::vector<RouteStart>* starts) {
   bool ipv6 = route.find(':') != std::string_view::npos;
   if (!(ipv6 ? filter.ipv6 : filter.ipv4)) return;
   if (filter.dropDefaultRoute && (route == kDefaultRoute || route == kDefaultRoute6)) return;
   routes->push_back(route);
-  if (startLines != nullptr) startLines->push_back(line);
+  if (starts != nullptr) starts->push_back(start);
 }
 
 bool isDigit(char c) {
@@ -301,9 +301,10 @@ class LayoutReader {
 }  // namespace
 
 bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const RouteFilter& filter,
-                     RouteList* routes, std::vector<size_t>* startLines) {
+                     RouteList* routes, std::vector<RouteStart>* starts) {
   NineRule nine(format);
-  LayoutReader layouts(familyOf(format));
+  const Family tagFamily = familyOf(format);
+  LayoutReader layouts(tagFamily);
   std::string route;
   std::string rendered;
   bool best = false;
@@ -314,6 +315,8 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
     ++number;
     if (finds(commandEcho(), line)) layouts.openSection();
     Verdict verdict = nine.read(line, &route, &best);
+    // The tag's own rule reads the tag's family, whatever the section.
+    Family family = tagFamily;
     if (verdict == Verdict::kRoute) {
       layouts.noteRoute(route, best);
     } else if (verdict == Verdict::kNothing) {
@@ -323,10 +326,9 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
       if (verdict == Verdict::kNothing && renderLine(line, &rendered)) {
         verdict = layouts.read(rendered, &route);
       }
+      family = layouts.family();
     }
-    if (verdict == Verdict::kRoute) {
-      appendRoute(route, number, filter, routes, startLines);
-    }
+    if (verdict == Verdict::kRoute) appendRoute(route, {number, family}, filter, routes, starts);
   }
   return !routes->empty();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/capture.h"
+#include "common/route_start.h"
 
 // Which of the routes read an extraction keeps.
 struct RouteFilter {
@@ -19,12 +20,12 @@ struct RouteFilter {
 };
 
 // Appends to `routes` (passed empty) every route that the rule of `format`
-// finds in `lines` and `filter` keeps, in file order, and to `startLines`,
-// when given, the 1-based number of the line each one was read from. An IPv6
+// finds in `lines` and `filter` keeps, in file order, and to `starts`, when
+// given, where each one was read. An IPv6
 // route is written in its canonical text (RFC 5952). Returns true when
 // `routes` is not empty.
 bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const RouteFilter& filter,
-                     RouteList* routes, std::vector<size_t>* startLines = nullptr);
+                     RouteList* routes, std::vector<RouteStart>* starts = nullptr);
 
 // The prefix length of a contiguous dotted mask as digits ("24" for
 // "255.255.255.0"); empty text for any other text.

@@ -12,17 +12,7 @@
 #include <string_view>
 
 #include "common/regex.h"
-
-// Layouts that print the same kind of table, whatever the device.
-enum class Family {
-  kNone,
-  kRouteTable,     // IOS, IOS-XE, IOS-XR, Arista and FRRouting "show ip route"
-  kNxosTable,      // NX-OS "show ip route" / "show routing"
-  kBgpTable,       // IOS, NX-OS, Arista and FRRouting "show ip bgp" / "show bgp"
-  kEigrpTopology,  // IOS "show ip eigrp topology"
-  kOspfRib,        // IOS "show ip ospf rib"
-  kJunosRoute,     // Junos "show route" of any protocol and its terse tables
-};
+#include "common/route_start.h"
 
 // How a route is made of a row's network (group 2) and length (group 3,
 // with its slash) when the length is not printed.

@@ -23,10 +23,14 @@ std::span<const Regex> tableHeaders() {
       Regex(R"(^[ \t]*Routing Table: (\S+))"),
       // VRF: CUST          VRF name: CUST
       Regex(R"(^[ \t]*VRF(?: name)?: (\S+?),?(?:[ \t]|$))"),
-      // IP Route Table for VRF "CUST"
-      Regex(R"x(IP Route Table for VRF "([^"]+)")x"),
-      // VRF CUST:          IPv4 unicast VRF CUST:
-      Regex(R"(^[ \t]*(?:IPv4 unicast )?VRF (\S+?):[ \t]*$)"),
+      // IP Route Table for VRF "CUST"      IPv6 Routing Table for VRF "CUST"
+      Regex(R"x(IP(?:v6)? Rout(?:e|ing) Table for VRF "([^"]+)")x"),
+      // IPv6 Routing Table - CUST - 6 entries
+      Regex(R"(^[ \t]*IPv6 Routing Table - (\S+) - )"),
+      // Process Name "rip-1" VRF "CUST"   (NX-OS RIP)
+      Regex(R"x(^[ \t]*Process Name "[^"]*" VRF "([^"]+)")x"),
+      // VRF CUST:          IPv4 unicast VRF CUST:      IPv6 unicast VRF CUST:
+      Regex(R"(^[ \t]*(?:IPv[46] unicast )?VRF (\S+?):[ \t]*$)"),
       // EIGRP-IPv4 Topology Table for AS(1)/ID(10.0.0.1) VRF(CUST)
       Regex(R"(Topology Table for .*VRF[( ]([^) ]+))"),
       // BGP routing table information for VRF CUST, address family IPv4 Unicast
@@ -39,9 +43,10 @@ std::span<const Regex> tableHeaders() {
 }
 
 // Junos: "CUST.inet.0: 12 destinations, ...": the instance, "default" for
-// inet.0, and the whole name for the other tables of the master instance.
+// inet.0 and inet6.0, and the whole name for the other tables of the master
+// instance.
 const Regex& junosTable() {
-  static const Regex rx(R"(^[ \t]*(?:(\S+)\.)?(inet\.\d+): \d+ destinations)");
+  static const Regex rx(R"(^[ \t]*(?:(\S+)\.)?(inet6?\.\d+): \d+ destinations)");
   return rx;
 }
 
@@ -55,8 +60,8 @@ const Regex& echoedVrf() {
 std::string tableOf(std::string_view line, bool* found) {
   // Every header holds one of these words: most lines are passed at once.
   *found = false;
-  static constexpr std::string_view kWords[] = {"VRF", "Table", "inet.", "Distinguisher",
-                                                "table information"};
+  static constexpr std::string_view kWords[] = {"VRF",    "Table",         "inet.",
+                                                "inet6.", "Distinguisher", "table information"};
   if (std::none_of(std::begin(kWords), std::end(kWords),
                    [line](std::string_view word) { return line.find(word) != line.npos; })) {
     return {};
@@ -67,8 +72,9 @@ std::string tableOf(std::string_view line, bool* found) {
     if (finds(header, line, &m)) return std::string(m.group(1));
   }
   if (finds(junosTable(), line, &m)) {
-    if (m.group(1).empty()) return m.group(2) == "inet.0" ? "default" : std::string(m.group(2));
-    if (m.group(2) == "inet.0") return std::string(m.group(1));
+    bool main = m.group(2) == "inet.0" || m.group(2) == "inet6.0";
+    if (m.group(1).empty()) return main ? "default" : std::string(m.group(2));
+    if (main) return std::string(m.group(1));
     return std::string(m.group(1)) + "." + std::string(m.group(2));
   }
   *found = false;
@@ -127,6 +133,26 @@ std::string plainAddress(std::string_view address) {
   std::string canonical;
   bool ipv6 = plain.find(':') != std::string_view::npos && canonicalIpv6(plain, &canonical);
   return ipv6 ? canonical : std::string(plain);
+}
+
+// Where `line` prints the network `network` (the text of a route before its
+// length): an IPv4 network as it stands; an IPv6 one in any of the forms
+// that give its canonical text, possibly glued to a status letter
+// ("*>e122:122::1/128"). npos when the line does not print it.
+size_t printedNetworkAt(std::string_view line, std::string_view network) {
+  if (network.find(':') == std::string_view::npos) return line.find(network);
+  static const Regex printed(R"([0-9A-Fa-f.]*:[0-9A-Fa-f:.]*(?=/\d))");
+  Match m;
+  std::string canonical;
+  for (size_t from = 0; from < line.size() && finds(printed, line.substr(from), &m);) {
+    size_t at = from + m.start(0);
+    std::string_view text = m.group(0);
+    for (size_t skip = 0; skip < 2 && skip < text.size(); ++skip) {
+      if (canonicalIpv6(text.substr(skip), &canonical) && canonical == network) return at + skip;
+    }
+    from = at + text.size() + 1;
+  }
+  return std::string_view::npos;
 }
 
 // The protocol of an IOS, IOS-XR, Arista or FRRouting route code.
@@ -276,7 +302,7 @@ void readDetail(const Block& block, RouteRecord* record) {
 Block selectedRoute(const Block& block, std::string_view network) {
   std::vector<size_t> starts;
   for (size_t i = 0; i < block.size(); ++i) {
-    size_t at = block[i].find(network);
+    size_t at = printedNetworkAt(block[i], network);
     if (at != std::string_view::npos && at > 0 && block[i][at - 1] == ' ' &&
         block[i].substr(0, at).find_first_not_of(" \t*>=") != std::string_view::npos) {
       starts.push_back(i);
@@ -285,7 +311,7 @@ Block selectedRoute(const Block& block, std::string_view network) {
   if (starts.size() < 2) return block;
   size_t chosen = 0;
   for (size_t k = 0; k < starts.size(); ++k) {
-    if (block[starts[k]].substr(0, block[starts[k]].find(network)).find('>') !=
+    if (block[starts[k]].substr(0, printedNetworkAt(block[starts[k]], network)).find('>') !=
         std::string_view::npos) {
       chosen = k;
       break;
@@ -309,7 +335,7 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
   static const Regex bracketsOnly(R"(\[\d+/\d+\](.*)$)");
   static const Regex summary(R"(\bis a summary,(.*)$)");
   std::string_view first = block.front();
-  size_t at = first.find(network);
+  size_t at = printedNetworkAt(first, network);
   if (at != std::string_view::npos) record->code = trim(first.substr(0, at));
   // FRRouting marks the selected route with ">" ("C>*").
   frr = frr || record->code.find('>') != std::string::npos;
@@ -499,15 +525,21 @@ bool readBgpPath(std::string_view line, std::string_view network, BgpPath* path)
   // The status, the network (with the best-path reason of a "wide" table),
   // and the next hop: an address, or "-" for a route of this router.
   static const Regex pathLine(
-      R"(^([ \t]*[*>|=#a-zA-Z ]*?)[ \t]*(?:((?:\d{1,3}\.){3}\d{1,3})(?:/\d{1,2})?[ \t]*)?)"
-      R"((?:\([^)]*\)[ \t]*)?(?:-|)" +
+      R"(^([ \t]*[*>|=#a-zA-Z ]*?)[ \t]*(?:((?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f.]*:[0-9A-Fa-f:.]*(?=/)))"
+      R"((?:/\d{1,3})?[ \t]*)?(?:\([^)]*\)[ \t]*)?(?:-|)" +
       kHopAddress + R"()(?=[ \t]|$))");
   Match m;
   if (!finds(pathLine, line, &m)) return false;
-  // A network on the line must be the entry's own.
-  if (!m.group(2).empty() && m.group(2) != network) return false;
+  // A network on the line must be the entry's own; a status letter may be
+  // glued to it.
+  size_t statusEnd = m.end(1);
+  if (!m.group(2).empty()) {
+    size_t at = printedNetworkAt(line, network);
+    if (at == std::string_view::npos || at > m.start(2) + 1) return false;
+    statusEnd = at;
+  }
   path->line = line;
-  path->status = trim(m.group(1));
+  path->status = trim(line.substr(0, statusEnd));
   path->nextHop = m.group(3);
   path->rest = m.end(0);
   return true;
@@ -580,7 +612,7 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
       paths.push_back(path);
     } else if (i == 0 && block.size() > 1 && readBgpPath(block[1], network, &path)) {
       // A long network stands alone; its path continues on the next line.
-      path.status = trim(block[0].substr(0, block[0].find(network)));
+      path.status = trim(block[0].substr(0, printedNetworkAt(block[0], network)));
       paths.push_back(path);
       ++i;
     }
@@ -618,10 +650,10 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
 
 // A line that ends an entry's block: a table header, or a blank line where
 // the layout prints none inside an entry (NX-OS does, between paths).
-bool endsBlock(std::string_view line, const SourceFormat& format) {
+bool endsBlock(std::string_view line, Family family) {
   bool header = false;
   tableOf(line, &header);
-  return header || (format != "NXOS_RIB" && trim(line).empty());
+  return header || (family != Family::kNxosTable && trim(line).empty());
 }
 
 // Reads the fields of one entry, `block` (its lines, the route's first), by
@@ -660,14 +692,13 @@ void readEntry(const SourceFormat& format, Family family, const Block& block,
 
 std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat& format,
                                      const RouteList& routes,
-                                     const std::vector<size_t>& startLines) {
+                                     const std::vector<RouteStart>& starts) {
   std::vector<std::string_view> text;
   LineCursor cursor(lines);
   std::string_view line;
   while (cursor.next(&line)) text.push_back(line);
   bool arista = lines.text().find("B I - iBGP") != std::string_view::npos ||
                 lines.text().find("NG - Nexthop Group") != std::string_view::npos;
-  Family family = familyOf(format);
 
   // The table in force and the BGP columns, line by line up to each entry.
   std::string table = "default";
@@ -678,7 +709,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
   for (size_t r = 0; r < routes.size(); ++r) {
     RouteRecord& record = records[r];
     record.prefix = std::string(routes[r]);
-    record.line = startLines[r];
+    record.line = starts[r].line;
     for (; read < record.line; ++read) {
       bool found = false;
       std::string name = tableOf(text[read], &found);
@@ -690,11 +721,12 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
       findBgpColumns(text[read], &columns);
     }
     record.table = table;
-    size_t end = r + 1 < routes.size() ? std::max(startLines[r + 1] - 1, record.line) : text.size();
+    size_t end =
+        r + 1 < routes.size() ? std::max(starts[r + 1].line - 1, record.line) : text.size();
     Block block{text[record.line - 1]};
-    for (size_t i = record.line; i < end && !endsBlock(text[i], format); ++i)
+    for (size_t i = record.line; i < end && !endsBlock(text[i], starts[r].family); ++i)
       block.push_back(text[i]);
-    readEntry(format, family, block, columns, arista, &record);
+    readEntry(format, starts[r].family, block, columns, arista, &record);
   }
   return records;
 }

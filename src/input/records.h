@@ -7,12 +7,13 @@
 
 #include "common/capture.h"
 #include "common/route_record.h"
+#include "common/route_start.h"
 
-// The record of every route of `routes`, read from `lines` by the layouts of
-// `format`, in the same order; `startLines` holds the 1-based line at which
-// each route's entry starts (vdExtractRoutes gives them).
+// The record of every route of `routes` of a capture tagged `format`, read
+// from `lines`, in the same order; `starts` says where each route's entry
+// starts and which family of layouts printed it (vdExtractRoutes gives them).
 std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat& format,
                                      const RouteList& routes,
-                                     const std::vector<size_t>& startLines);
+                                     const std::vector<RouteStart>& starts);
 
 #endif  // TAVIK_INPUT_RECORDS_H_

@@ -68,13 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     printRouteList(capture.routes);
     for (const char* tag : kTags) {
       RouteList routes;
-      std::vector<size_t> startLines;
-      vdExtractRoutes(capture.lines, tag, RouteFilter{components}, &routes, &startLines);
+      std::vector<RouteStart> starts;
+      vdExtractRoutes(capture.lines, tag, RouteFilter{components}, &routes, &starts);
       for (std::string_view route : routes) {
         if (components && route == "0.0.0.0/0") std::abort();
       }
-      checkRecords(readRecords(capture.lines, tag, routes, startLines), routes,
-                   capture.lines.text());
+      checkRecords(readRecords(capture.lines, tag, routes, starts), routes, capture.lines.text());
     }
   }
   LineCursor cursor(capture.lines);

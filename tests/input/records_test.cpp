@@ -136,10 +136,10 @@ TEST(Records, EachLayoutRecordsWhatItPrints) {
     SourceFormat tag;
     ASSERT_TRUE(vdIDsource(lines, &tag)) << c.name;
     RouteList routes;
-    std::vector<size_t> startLines;
-    ASSERT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &startLines)) << c.name;
+    std::vector<RouteStart> starts;
+    ASSERT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts)) << c.name;
     std::vector<std::string> got;
-    for (const RouteRecord& record : readRecords(lines, tag, routes, startLines)) {
+    for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
       got.push_back(jsonRecord(record));
     }
     EXPECT_EQ(got, c.records) << c.name;

@@ -1,0 +1,27 @@
+// Where a route of a capture was read: its line, and the family of layouts
+// of the section that printed it.
+#ifndef TAVIK_COMMON_ROUTE_START_H_
+#define TAVIK_COMMON_ROUTE_START_H_
+
+#include <cstddef>
+
+// Layouts that print the same kind of table, whatever the device.
+enum class Family {
+  kNone,
+  kRouteTable,     // IOS, IOS-XE, IOS-XR, Arista and FRRouting "show ip route"
+  kNxosTable,      // NX-OS "show ip route" / "show routing"
+  kBgpTable,       // IOS, NX-OS, Arista and FRRouting "show ip bgp" / "show bgp"
+  kEigrpTopology,  // IOS "show ip eigrp topology"
+  kOspfRib,        // IOS "show ip ospf rib"
+  kJunosRoute,     // Junos "show route" of any protocol and its terse tables
+};
+
+struct RouteStart {
+  // 1-based.
+  size_t line;
+  // The family whose layouts read the section (the tag's, for a capture of
+  // one command).
+  Family family;
+};
+
+#endif  // TAVIK_COMMON_ROUTE_START_H_
