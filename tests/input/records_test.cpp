@@ -125,6 +125,27 @@ const RecordCase kCases[] = {
      {R"({"prefix": "10.6.0.0/16", "table": "default", "protocol": "bgp", "code": "bgp", )"
       R"("distance": 20, "metric": 0, "next_hops": [{"address": "10.6.1.1", "interface": )"
       R"("GigabitEthernet1"}, {"address": null, "interface": "Loopback0"}], "local_pref": null, "weight": null, "as_path": null, "line": 1})"}},
+    {"ipv6: a bgp table with a long network alone, a route table of a VRF",
+     "R1#show bgp ipv6 unicast\n"
+     "     Network          Next Hop            Metric LocPrf Weight Path\n"
+     " *>i 2001:DB8:1::/48  2001:DB8:2::2            0    100      0 65002 i\n"
+     "*>e122:122::122:122/128\n"
+     "                      99:99:99::99            30             0 2 i\n"
+     "R1#show ipv6 route vrf CUST\n"
+     "IPv6 Routing Table - CUST - 2 entries\n"
+     "OE2 2001:DB8:0:5::/64 [110/20]\n"
+     "     via FE80::2, GigabitEthernet0/1\n"
+     "     via FE80::3, GigabitEthernet0/2\n",
+     {R"({"prefix": "2001:db8:1::/48", "table": "default", "protocol": "bgp", "code": "*>i", )"
+      R"("distance": null, "metric": 0, "next_hops": [{"address": "2001:db8:2::2", "interface": )"
+      R"(null}], "local_pref": 100, "weight": 0, "as_path": "65002", "line": 3})",
+      R"({"prefix": "122:122::122:122/128", "table": "default", "protocol": "bgp", "code": )"
+      R"("*>e", "distance": null, "metric": 30, "next_hops": [{"address": "99:99:99::99", )"
+      R"("interface": null}], "local_pref": null, "weight": 0, "as_path": "2", "line": 4})",
+      R"({"prefix": "2001:db8:0:5::/64", "table": "CUST", "protocol": "ospf", "code": "OE2", )"
+      R"("distance": 110, "metric": 20, "next_hops": [{"address": "fe80::2", "interface": )"
+      R"("GigabitEthernet0/1"}, {"address": "fe80::3", "interface": "GigabitEthernet0/2"}], )"
+      R"("local_pref": null, "weight": null, "as_path": null, "line": 8})"}},
 };
 
 }  // namespace
