@@ -12,7 +12,16 @@
 // texts that tavik extracts, one a line. With OTHER_SEED, one route in ten
 // comes from OTHER_SEED's table instead, so two captures made with the same
 // SEED share about 90% of their routes.
+//
+// IPv6 formats: BGP6, "show bgp ipv6 unicast" of an Internet table (every
+// best path "*>", a third with a second path, a long prefix wrapped onto its
+// own line); RIB6, IOS "show ipv6 route" in upper case with a "via" line an
+// entry; DUAL, a session log of "show ip route" (RIB, ROUTES routes) and then
+// "show ipv6 route" (RIB6, a quarter as many). IPv6 lengths spread as in the
+// Internet's IPv6 table: half /48, a third /32 to /44, 5% /29, the rest /45
+// to /64. ROUTES_FILE receives the IPv6 routes in their canonical text.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +71,62 @@ std::vector<Prefix> randomTable(uint64_t seed, size_t count) {
     p.address = ((first << 24) | static_cast<uint32_t>(gen() & 0xffffff)) & mask;
   }
   return table;
+}
+
+struct Prefix6 {
+  std::array<uint16_t, 8> groups;
+  int length;
+};
+
+int randomLength6(std::mt19937_64& gen) {
+  int roll = static_cast<int>(gen() % 1000);
+  if (roll < 500) return 48;
+  if (roll < 830) return 32 + static_cast<int>(gen() % 13);
+  if (roll < 880) return 29;
+  return 45 + static_cast<int>(gen() % 20);
+}
+
+std::vector<Prefix6> randomTable6(uint64_t seed, size_t count) {
+  std::mt19937_64 gen(seed ^ 0x6666);
+  std::vector<Prefix6> table(count);
+  for (Prefix6& p : table) {
+    p.length = randomLength6(gen);
+    uint64_t high = (uint64_t{0x2000} + gen() % 0x2000) << 48 | (gen() & 0xffffffffffffULL);
+    if (p.length < 64) high &= ~uint64_t{0} << (64 - p.length);
+    for (int g = 0; g < 4; ++g) p.groups[g] = static_cast<uint16_t>(high >> (48 - 16 * g));
+    for (int g = 4; g < 8; ++g) p.groups[g] = 0;
+  }
+  return table;
+}
+
+// The RFC 5952 text of a prefix: the longest run of two or more zero groups,
+// the first of equals, as "::".
+std::string cidr6(const Prefix6& p, bool upper) {
+  int bestStart = -1;
+  int bestLength = 1;
+  for (int i = 0; i < 8;) {
+    int j = i;
+    while (j < 8 && p.groups[j] == 0) ++j;
+    if (j - i > bestLength) {
+      bestStart = i;
+      bestLength = j - i;
+    }
+    i = j == i ? i + 1 : j;
+  }
+  std::string text;
+  char buffer[8];
+  for (int i = 0; i < 8;) {
+    if (i == bestStart) {
+      text += "::";
+      i += bestLength;
+      continue;
+    }
+    if (!text.empty() && text.back() != ':') text += ':';
+    std::snprintf(buffer, sizeof buffer, upper ? "%X" : "%x", p.groups[i]);
+    text += buffer;
+    ++i;
+  }
+  return text + "/" + std::to_string(p.length);
 }
 
 std::string dotted(uint32_t a) {
@@ -189,6 +254,88 @@ std::string writeRoute(FILE* out, const std::string& format, const Prefix& p, si
   return route;
 }
 
+// Writes one IPv6 route of `format` and returns its canonical text.
+std::string writeRoute6(FILE* out, const std::string& format, const Prefix6& p, size_t i) {
+  std::string route = cidr6(p, false);
+  if (format == "BGP6") {
+    std::string path = std::to_string(6939 + i % 7 * 1000) + " " + std::to_string(1000 + i % 60000);
+    if (route.size() > 16) {
+      std::fprintf(out, " *>  %s\n                      ", route.c_str());
+    } else {
+      std::fprintf(out, " *>  %s ", pad(route, 16).c_str());
+    }
+    std::fprintf(out, "%s 0             0 %s i\n", pad("2001:db8::1", 19).c_str(), path.c_str());
+    if (i % 3 == 0) {
+      std::fprintf(out, " *                    %s             0 3356 %s i\n",
+                   pad("2001:db8::7", 19).c_str(), path.c_str());
+    }
+  } else {
+    const char* code = i % 10 == 0 ? "OE2" : i % 10 == 1 ? "OI " : "B  ";
+    std::fprintf(out, "%s %s [20/0]\n     via FE80::%zX, GigabitEthernet0/%zu\n", code,
+                 cidr6(p, true).c_str(), i % 4 + 1, i % 4);
+  }
+  return route;
+}
+
+std::vector<Prefix> sortedTable(size_t count, uint64_t seed, uint64_t otherSeed);
+
+// The IPv6 formats; see the head of this file. With `otherSeed`, one route in
+// ten of each table comes from that seed's table.
+int writeIpv6(const std::string& format, size_t count, uint64_t seed, const char* routesPath,
+              uint64_t otherSeed) {
+  FILE* routes = routesPath != nullptr ? std::fopen(routesPath, "w") : nullptr;
+  size_t count6 = format == "DUAL" ? count / 4 : count;
+  std::vector<Prefix6> table = randomTable6(seed, count6);
+  if (otherSeed != 0) {
+    std::vector<Prefix6> other = randomTable6(otherSeed, count6);
+    for (size_t i = 0; i < count6; i += 10) table[i] = other[i];
+  }
+  std::sort(table.begin(), table.end(), [](const Prefix6& a, const Prefix6& b) {
+    return a.groups != b.groups ? a.groups < b.groups : a.length < b.length;
+  });
+  if (format == "DUAL") {
+    std::puts("edge-r1#show ip route");
+    writeHeader(stdout, "RIB");
+    std::vector<Prefix> table4 = sortedTable(count, seed, otherSeed);
+    for (size_t i = 0; i < count; ++i) {
+      std::string route = writeRoute(stdout, "RIB", table4[i], i);
+      if (routes != nullptr) std::fprintf(routes, "%s\n", route.c_str());
+    }
+    std::puts("edge-r1#show ipv6 route");
+  } else if (format == "BGP6") {
+    std::puts("edge-r1#show bgp ipv6 unicast");
+    std::puts("     Network          Next Hop            Metric LocPrf Weight Path");
+  } else {
+    std::puts("edge-r1#show ipv6 route");
+  }
+  if (format != "BGP6") {
+    std::printf("IPv6 Routing Table - default - %zu entries\n", count6);
+    std::puts("Codes: C - Connected, L - Local, S - Static, B - BGP, O - OSPF Intra");
+    std::puts("       OI - OSPF Inter, OE1 - OSPF ext 1, OE2 - OSPF ext 2\n");
+  }
+  for (size_t i = 0; i < count6; ++i) {
+    std::string route = writeRoute6(stdout, format == "BGP6" ? "BGP6" : "RIB6", table[i], i);
+    if (routes != nullptr) std::fprintf(routes, "%s\n", route.c_str());
+  }
+  std::puts("edge-r1#");
+  if (routes != nullptr) std::fclose(routes);
+  return 0;
+}
+
+// The IPv4 table of `seed` in address order; with `otherSeed`, one route in
+// ten from that seed's table.
+std::vector<Prefix> sortedTable(size_t count, uint64_t seed, uint64_t otherSeed) {
+  std::vector<Prefix> table = randomTable(seed, count);
+  if (otherSeed != 0) {
+    std::vector<Prefix> other = randomTable(otherSeed, count);
+    for (size_t i = 0; i < count; i += 10) table[i] = other[i];
+  }
+  std::sort(table.begin(), table.end(), [](const Prefix& a, const Prefix& b) {
+    return a.address != b.address ? a.address < b.address : a.length < b.length;
+  });
+  return table;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,14 +352,13 @@ int main(int argc, char** argv) {
   }
   std::string format = argv[1];
   size_t count = std::strtoull(argv[2], nullptr, 10);
-  std::vector<Prefix> table = randomTable(std::strtoull(argv[3], nullptr, 10), count);
-  if (argc > 5) {
-    std::vector<Prefix> other = randomTable(std::strtoull(argv[5], nullptr, 10), count);
-    for (size_t i = 0; i < count; i += 10) table[i] = other[i];
+  if (format == "BGP6" || format == "RIB6" || format == "DUAL") {
+    return writeIpv6(format, count, std::strtoull(argv[3], nullptr, 10),
+                     argc > 4 ? argv[4] : nullptr,
+                     argc > 5 ? std::strtoull(argv[5], nullptr, 10) : 0);
   }
-  std::sort(table.begin(), table.end(), [](const Prefix& a, const Prefix& b) {
-    return a.address != b.address ? a.address < b.address : a.length < b.length;
-  });
+  std::vector<Prefix> table = sortedTable(count, std::strtoull(argv[3], nullptr, 10),
+                                          argc > 5 ? std::strtoull(argv[5], nullptr, 10) : 0);
   FILE* routes = argc > 4 ? std::fopen(argv[4], "w") : nullptr;
   writeHeader(stdout, format);
   if (routes != nullptr && format == "JRIB") std::fputs("10.0.0.0/30\n10.0.0.1/32\n", routes);
