@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/output.h"
+#include "compare/route_changes.h"
 #include "store/components.h"
 #include "store/databases.h"
 #include "store/loading.h"
@@ -114,8 +115,18 @@ int completeRun(const RunFlags& flags, const Capture& first, const Capture& seco
                    compareTexts(flags, first, second, store, report, &results);
   completed =
       completed && (!flags.blComponents || compareAddresses(flags, first, second, store, report));
+  RouteChanges changes;
+  if (completed && flags.blRouteChanges) {
+    // The field names were checked when the command line was read.
+    ComparedFields compared;
+    std::string unknown;
+    leaveOutFields(flags.ignoredFields, &compared, &unknown);
+    changes = compareRoutes(first.records, second.records, compared);
+    report.routeChanges(changes);
+  }
   completed = completed && report.finish(startMillis);
   if (!vdCleanUp(store) || !completed) return 1;
-  bool differs = !results.OnlyInFirst.empty() || !results.OnlyInSecond.empty();
-  return flags.blExitCode && flags.blDifference && differs ? 2 : 0;
+  bool differs =
+      flags.blDifference && (!results.OnlyInFirst.empty() || !results.OnlyInSecond.empty());
+  return flags.blExitCode && (differs || changes.any()) ? 2 : 0;
 }

@@ -109,15 +109,16 @@ bool prepareBoth(const RunFlags& flags, const std::string& arg1, const std::stri
                  const TestStreams& inputs, Preparation* first, Preparation* second) {
   std::thread worker;
   try {
-    worker = std::thread([&] { *second = prepare(*inputs.second, arg2, flags, false); });
+    worker =
+        std::thread([&] { *second = prepare(*inputs.second, arg2, flags, flags.blRouteChanges); });
   } catch (const std::system_error&) {
     // No thread to be had: one after the other.
   }
-  *first = prepare(*inputs.first, arg1, flags, false);
+  *first = prepare(*inputs.first, arg1, flags, flags.blRouteChanges);
   if (worker.joinable()) {
     worker.join();
   } else {
-    *second = prepare(*inputs.second, arg2, flags, false);
+    *second = prepare(*inputs.second, arg2, flags, flags.blRouteChanges);
   }
   if (stepReached(*first) == 3 && stepReached(*second) == 3) return true;
   if (stepReached(*first) <= stepReached(*second)) {

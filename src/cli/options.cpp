@@ -2,6 +2,7 @@
 
 #include "cli/texts.h"
 #include "common/output.h"
+#include "compare/route_changes.h"
 
 std::string joinParams(const std::vector<std::string>& args) {
   std::string params;
@@ -16,6 +17,14 @@ std::vector<std::string> takeNewOptionWords(const std::vector<std::string>& word
   if (finds(rx.rxExitCode, params)) flags->blExitCode = true;
   if (finds(rx.rxIpv4, params)) flags->blIpv4 = true;
   if (finds(rx.rxIpv6, params)) flags->blIpv6 = true;
+  if (finds(rx.rxRouteChanges, params)) flags->blRouteChanges = true;
+  // The fields named in each word, as typed.
+  Match m;
+  for (size_t i = 1; i < words.size(); ++i) {
+    if (!finds(rx.rxIgnore, words[i], &m)) continue;
+    flags->ignoredFields += flags->ignoredFields.empty() ? "" : ",";
+    flags->ignoredFields += m.group(1).empty() ? m.group(2) : m.group(1);
+  }
   std::vector<std::string> kept;
   for (size_t i = 0; i < words.size(); ++i) {
     if (i == 0 || !finds(rx.rxOnlyNewWords, words[i])) kept.push_back(words[i]);
@@ -60,7 +69,8 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
 
   setFlags(joinParams(args), rx, flags);
   const RunFlags& f = *flags;
-  bool noAction = !f.blDifference && !f.blMatch && !f.blComponents && !f.blRoutesCount;
+  bool noAction =
+      !f.blDifference && !f.blMatch && !f.blComponents && !f.blRoutesCount && !f.blRouteChanges;
   // A file and a word that holds --list and no action: the route list of that
   // file, a line the tests below would refuse for want of an action.
   bool list = noAction && args.size() == 2 && finds(rx.rxList, args[1]);
@@ -96,7 +106,15 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
     writeText("Options --d and --c cannot be combined.\n");
     return Decision::kRefused;
   }
-  if (f.blNumbers && !f.blDifference && !f.blComponents && !f.blMatch) {
+  std::string unknown;
+  ComparedFields compared;
+  if (!leaveOutFields(f.ignoredFields, &compared, &unknown)) {
+    reportTrouble("--ignore: " + printableText(unknown) + " is no field of a route (" +
+                  "protocol, distance, metric, next_hops, interfaces, local_pref, weight, " +
+                  "as_path)");
+    return Decision::kRefused;
+  }
+  if (f.blNumbers && !f.blDifference && !f.blComponents && !f.blMatch && !f.blRouteChanges) {
     endLine();
     writeText("Options --n can be used only in combination with --d, --m or --c\n");
     return Decision::kRefused;

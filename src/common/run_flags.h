@@ -3,7 +3,10 @@
 #ifndef TAVIK_COMMON_RUN_FLAGS_H_
 #define TAVIK_COMMON_RUN_FLAGS_H_
 
-// Truth values, false at start, each set by its option word.
+#include <string>
+
+// Truth values, false at start, each set by its option word, and the values
+// that option words carry.
 struct RunFlags {
   bool blDifference = false;
   bool blMatch = false;
@@ -19,6 +22,10 @@ struct RunFlags {
   // Every report holds the routes of this family only (both: both families).
   bool blIpv4 = false;
   bool blIpv6 = false;
+  // The report of what changed, route by route, and the fields it leaves out
+  // of the comparison ("metric,distance").
+  bool blRouteChanges = false;
+  std::string ignoredFields;
 };
 
 #endif  // TAVIK_COMMON_RUN_FLAGS_H_

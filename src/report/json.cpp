@@ -97,6 +97,7 @@ class JsonReport : public Report {
     onlyInSecond_ = &onlyInSecond;
   }
   void matches(const RouteList& exactMatches) override { exactMatches_ = &exactMatches; }
+  void routeChanges(const RouteChanges& changes) override { changes_ = &changes; }
   bool components(std::unique_ptr<ComponentReader> reader) override {
     components_ = std::move(reader);
     return true;
@@ -112,6 +113,7 @@ class JsonReport : public Report {
     if (list_) writeRouteList();
     if (onlyInFirst_ != nullptr) writeDifferences();
     if (exactMatches_ != nullptr) writeMatches();
+    if (changes_ != nullptr) writeRouteChanges();
     // A failure takes back the document begun.
     bool written = components_ == nullptr || writeComponents();
     components_.reset();
@@ -165,6 +167,57 @@ class JsonReport : public Report {
     writeData("}");
   }
 
+  // "route_changes": the tables with their counts, then, unless under --n,
+  // the routes added, removed and changed.
+  void writeRouteChanges() {
+    writeData(", \"route_changes\": {\"tables\": [");
+    const char* separator = "";
+    for (const TableSummary& t : changes_->tables) {
+      writeData(separator);
+      separator = ", ";
+      writeData("{\"table\": " + jsonString(t.table) + ", \"added\": " + std::to_string(t.added) +
+                ", \"removed\": " + std::to_string(t.removed) +
+                ", \"changed\": " + std::to_string(t.changed) +
+                ", \"unchanged\": " + std::to_string(t.unchanged) + ", \"only_in\": " +
+                (t.onlyInFirst    ? "\"first\""
+                 : t.onlyInSecond ? "\"second\""
+                                  : "null") +
+                "}");
+    }
+    writeData("], \"added_count\": " + std::to_string(changes_->added.size()) +
+              ", \"removed_count\": " + std::to_string(changes_->removed.size()) +
+              ", \"changed_count\": " + std::to_string(changes_->changed.size()));
+    if (!flags_.blNumbers) {
+      for (const auto& [key, list] :
+           {std::pair{"added", &changes_->added}, std::pair{"removed", &changes_->removed}}) {
+        writeData(std::string(", \"") + key + "\": [");
+        separator = "";
+        for (const RouteRecord* record : *list) {
+          writeData(separator);
+          separator = ", ";
+          writeData(jsonRecord(*record));
+        }
+        writeData("]");
+      }
+      writeData(", \"changed\": [");
+      separator = "";
+      for (const ChangedRoute& change : changes_->changed) {
+        writeData(separator);
+        separator = ", ";
+        std::string fields;
+        for (std::string_view field : change.fields) {
+          fields += (fields.empty() ? "" : ", ") + jsonString(field);
+        }
+        writeData("{\"table\": " + jsonString(change.after->table) +
+                  ", \"prefix\": " + jsonString(change.after->prefix) + ", \"fields\": [" + fields +
+                  "], \"old\": " + jsonRecord(*change.before) +
+                  ", \"new\": " + jsonRecord(*change.after) + "}");
+      }
+      writeData("]");
+    }
+    writeData("}");
+  }
+
   // False, after reporting it, when the pairs cannot be read.
   bool writeComponents() {
     writeData(", \"components\": {\"count\": " + std::to_string(components_->count));
@@ -189,6 +242,7 @@ class JsonReport : public Report {
   const ResultList* onlyInFirst_ = nullptr;
   const ResultList* onlyInSecond_ = nullptr;
   const RouteList* exactMatches_ = nullptr;
+  const RouteChanges* changes_ = nullptr;
   std::unique_ptr<ComponentReader> components_;
 };
 

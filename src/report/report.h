@@ -9,6 +9,7 @@
 
 #include "common/capture.h"
 #include "common/run_flags.h"
+#include "compare/route_changes.h"
 #include "store/queries.h"
 
 class Report {
@@ -23,6 +24,8 @@ class Report {
   virtual void differences(const ResultList& onlyInFirst, const ResultList& onlyInSecond) = 0;
   // The first capture's routes that the second holds too, in its order.
   virtual void matches(const RouteList& exactMatches) = 0;
+  // What changed between the captures, route by route.
+  virtual void routeChanges(const RouteChanges& changes) = 0;
   // The component pairs that `reader` reads; the report closes the reader
   // once it has read them. False, after reporting it, when they cannot be
   // read.

@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "common/output.h"
+#include "report/change_listing.h"
 #include "report/comparison.h"
 #include "report/route_count.h"
 #include "report/route_list.h"
@@ -28,6 +29,9 @@ class TextReport : public Report {
   }
   void matches(const RouteList& exactMatches) override {
     vdPrintMatching(first_, second_, flags_, exactMatches);
+  }
+  void routeChanges(const RouteChanges& changes) override {
+    printRouteChanges(first_, second_, flags_, changes);
   }
   bool components(std::unique_ptr<ComponentReader> reader) override {
     return vdPrintComponents(first_, second_, flags_, *reader);

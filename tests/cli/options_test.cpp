@@ -21,6 +21,8 @@ TEST(OptionWords, NewWordsAndOldOnesDoNotHoldEachOther) {
       {&rx.rxExitCode, {"-exit-code", "--exit-code", "-EXIT-CODE", "--Exit-Code"}},
       {&rx.rxIpv4, {"-ipv4", "--ipv4", "-IPV4", "--IPv4"}},
       {&rx.rxIpv6, {"-ipv6", "--ipv6", "-IPV6", "--IPv6"}},
+      {&rx.rxRouteChanges, {"-route-changes", "--route-changes", "--Route-Changes"}},
+      {&rx.rxIgnore, {"-ignore=", "--ignore=metric", "--IGNORE=next_hops,interfaces"}},
   };
   for (const auto& [pattern, words] : added) {
     for (const std::string& word : words) {

@@ -1,0 +1,218 @@
+#include "compare/route_changes.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "common/ipv6.h"
+
+namespace {
+
+// Where a route sorts: IPv4 (family 0) before IPv6 (1) before any other text
+// (2), each by address, then length.
+struct AddressOrder {
+  int family = 2;
+  uint64_t high = 0;
+  uint64_t low = 0;
+  int length = 0;
+  auto operator<=>(const AddressOrder&) const = default;
+};
+
+AddressOrder addressOrder(std::string_view prefix) {
+  AddressOrder order;
+  size_t slash = prefix.find('/');
+  std::string_view address = prefix.substr(0, slash);
+  int length = 0;
+  if (slash != std::string_view::npos) {
+    for (char c : prefix.substr(slash + 1)) {
+      if (c < '0' || c > '9' || length > 999) return order;
+      length = length * 10 + (c - '0');
+    }
+  }
+  std::array<uint16_t, 8> groups{};
+  if (address.find(':') != std::string_view::npos) {
+    if (!ipv6Groups(address, &groups)) return order;
+    order.family = 1;
+    for (int g = 0; g < 4; ++g) order.high = order.high << 16 | groups[g];
+    for (int g = 4; g < 8; ++g) order.low = order.low << 16 | groups[g];
+  } else {
+    uint64_t value = 0;
+    int octets = 0;
+    uint64_t octet = 0;
+    bool digit = false;
+    for (char c : address) {
+      if (c == '.' && digit && octets < 3) {
+        value = value << 8 | std::min<uint64_t>(octet, 255);
+        ++octets;
+        octet = 0;
+        digit = false;
+      } else if (c >= '0' && c <= '9' && octet < 1000) {
+        octet = octet * 10 + static_cast<uint64_t>(c - '0');
+        digit = true;
+      } else {
+        return order;
+      }
+    }
+    if (octets != 3 || !digit) return order;
+    order.family = 0;
+    order.high = value << 8 | std::min<uint64_t>(octet, 255);
+  }
+  order.length = length;
+  return order;
+}
+
+// One record of either capture, placed for the walk in route order.
+struct Placed {
+  const RouteRecord* record;
+  AddressOrder order;
+  // Which capture: 0 the first, 1 the second.
+  int side;
+};
+
+bool before(const Placed& a, const Placed& b) {
+  if (a.record->table != b.record->table) return a.record->table < b.record->table;
+  if (a.order != b.order) return a.order < b.order;
+  if (a.record->prefix != b.record->prefix) return a.record->prefix < b.record->prefix;
+  // Occurrences of one prefix keep their order in their capture.
+  return a.side != b.side ? a.side < b.side : a.record->line < b.record->line;
+}
+
+std::multiset<std::pair<std::string, std::string>> hopSet(const RouteRecord& record,
+                                                          bool interfaces) {
+  std::multiset<std::pair<std::string, std::string>> hops;
+  for (const NextHop& hop : record.nextHops) {
+    hops.emplace(hop.address, interfaces ? hop.interface : std::string());
+  }
+  return hops;
+}
+
+// The names of the fields in which `a` and `b` differ, where both print them.
+std::vector<std::string_view> differingFields(const RouteRecord& a, const RouteRecord& b,
+                                              const ComparedFields& weighed) {
+  std::vector<std::string_view> fields;
+  auto text = [&](bool weigh, const std::string& x, const std::string& y, std::string_view name) {
+    if (weigh && !x.empty() && !y.empty() && x != y) fields.push_back(name);
+  };
+  auto number = [&](bool weigh, const std::optional<int64_t>& x, const std::optional<int64_t>& y,
+                    std::string_view name) {
+    if (weigh && x && y && *x != *y) fields.push_back(name);
+  };
+  text(weighed.protocol, a.protocol, b.protocol, "protocol");
+  number(weighed.distance, a.distance, b.distance, "distance");
+  number(weighed.metric, a.metric, b.metric, "metric");
+  if (weighed.nextHops && !a.nextHops.empty() && !b.nextHops.empty() &&
+      hopSet(a, weighed.nextHopInterfaces) != hopSet(b, weighed.nextHopInterfaces)) {
+    fields.push_back("next_hops");
+  }
+  number(weighed.localPref, a.localPref, b.localPref, "local_pref");
+  number(weighed.weight, a.weight, b.weight, "weight");
+  text(weighed.asPath, a.asPath, b.asPath, "as_path");
+  return fields;
+}
+
+}  // namespace
+
+bool RouteChanges::any() const {
+  if (!added.empty() || !removed.empty() || !changed.empty()) return true;
+  return std::any_of(tables.begin(), tables.end(),
+                     [](const TableSummary& t) { return t.onlyInFirst || t.onlyInSecond; });
+}
+
+RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
+                           const std::vector<RouteRecord>& second, const ComparedFields& weighed) {
+  std::vector<Placed> placed;
+  placed.reserve(first.size() + second.size());
+  for (int side : {0, 1}) {
+    for (const RouteRecord& record : side == 0 ? first : second) {
+      placed.push_back({&record, addressOrder(record.prefix), side});
+    }
+  }
+  std::sort(placed.begin(), placed.end(), before);
+  RouteChanges changes;
+  for (size_t t = 0; t < placed.size();) {
+    // One table: [t, tableEnd).
+    size_t tableEnd = t;
+    int sides = 0;
+    while (tableEnd < placed.size() && placed[tableEnd].record->table == placed[t].record->table) {
+      sides |= 1 << placed[tableEnd].side;
+      ++tableEnd;
+    }
+    TableSummary summary;
+    summary.table = placed[t].record->table;
+    summary.onlyInFirst = sides == 1;
+    summary.onlyInSecond = sides == 2;
+    if (sides != 3) {
+      (sides == 1 ? summary.removed : summary.added) = tableEnd - t;
+      changes.tables.push_back(summary);
+      t = tableEnd;
+      continue;
+    }
+    for (size_t p = t; p < tableEnd;) {
+      // One prefix: its occurrences in the first capture, then in the second.
+      size_t split = p;
+      while (split < tableEnd && placed[split].side == 0 &&
+             placed[split].record->prefix == placed[p].record->prefix) {
+        ++split;
+      }
+      size_t end = split;
+      while (end < tableEnd && placed[end].record->prefix == placed[p].record->prefix) ++end;
+      size_t pairs = std::min(split - p, end - split);
+      for (size_t k = 0; k < pairs; ++k) {
+        const RouteRecord* a = placed[p + k].record;
+        const RouteRecord* b = placed[split + k].record;
+        std::vector<std::string_view> fields = differingFields(*a, *b, weighed);
+        if (fields.empty()) {
+          ++summary.unchanged;
+        } else {
+          ++summary.changed;
+          changes.listing.push_back({'~', changes.changed.size()});
+          changes.changed.push_back({a, b, std::move(fields)});
+        }
+      }
+      for (size_t k = p + pairs; k < split; ++k) {
+        changes.listing.push_back({'-', changes.removed.size()});
+        changes.removed.push_back(placed[k].record);
+      }
+      for (size_t k = split + pairs; k < end; ++k) {
+        changes.listing.push_back({'+', changes.added.size()});
+        changes.added.push_back(placed[k].record);
+      }
+      summary.removed += split - p - pairs;
+      summary.added += end - split - pairs;
+      p = end;
+    }
+    changes.tables.push_back(summary);
+    t = tableEnd;
+  }
+  return changes;
+}
+
+bool leaveOutFields(std::string_view text, ComparedFields* fields, std::string* unknown) {
+  const std::map<std::string_view, bool ComparedFields::*> names = {
+      {"protocol", &ComparedFields::protocol},
+      {"distance", &ComparedFields::distance},
+      {"metric", &ComparedFields::metric},
+      {"next_hops", &ComparedFields::nextHops},
+      {"interfaces", &ComparedFields::nextHopInterfaces},
+      {"local_pref", &ComparedFields::localPref},
+      {"weight", &ComparedFields::weight},
+      {"as_path", &ComparedFields::asPath},
+  };
+  while (!text.empty()) {
+    size_t comma = text.find(',');
+    std::string_view name = text.substr(0, comma);
+    auto it = names.find(name);
+    if (!name.empty()) {
+      if (it == names.end()) {
+        *unknown = std::string(name);
+        return false;
+      }
+      fields->*(it->second) = false;
+    }
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return true;
+}

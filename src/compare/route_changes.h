@@ -1,0 +1,84 @@
+// What changed between two captures, route by route: routes are matched by
+// table and prefix (the k-th entry of a prefix in a table with the k-th of the
+// other capture), and those in both are compared field by field.
+#ifndef TAVIK_COMPARE_ROUTE_CHANGES_H_
+#define TAVIK_COMPARE_ROUTE_CHANGES_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/route_record.h"
+
+// The fields a comparison can weigh, by their names in the records.
+inline constexpr std::string_view kComparedFields[] = {
+    "protocol", "distance", "metric", "next_hops", "local_pref", "weight", "as_path"};
+
+// Which fields are compared. Ages and uptimes are never read; the code as
+// printed, and where the entry stands, are presentation, not route.
+struct ComparedFields {
+  bool protocol = true;
+  bool distance = true;
+  bool metric = true;
+  // Next hops as sets; without their interfaces, as sets of addresses.
+  bool nextHops = true;
+  bool nextHopInterfaces = true;
+  bool localPref = true;
+  bool weight = true;
+  bool asPath = true;
+};
+
+// A route in both captures whose records differ in `fields` (names as in
+// kComparedFields, in that order).
+struct ChangedRoute {
+  const RouteRecord* before;
+  const RouteRecord* after;
+  std::vector<std::string_view> fields;
+};
+
+// The counts of one table; a table of one capture only is said so, not
+// route by route.
+struct TableSummary {
+  std::string table;
+  size_t added = 0;
+  size_t removed = 0;
+  size_t changed = 0;
+  size_t unchanged = 0;
+  // The table stands in the first capture only, or in the second only.
+  bool onlyInFirst = false;
+  bool onlyInSecond = false;
+};
+
+// Every change, each list sorted by table, then by address (IPv4 before IPv6,
+// numerically), then by length.
+struct RouteChanges {
+  std::vector<TableSummary> tables;
+  // Routes of the second capture only, and of the first only, in tables
+  // that both hold.
+  std::vector<const RouteRecord*> added;
+  std::vector<const RouteRecord*> removed;
+  std::vector<ChangedRoute> changed;
+  // All three in one listing, in route order: the mark ('-' removed, '+'
+  // added, '~' changed) and the index in its list.
+  struct Listed {
+    char mark;
+    size_t index;
+  };
+  std::vector<Listed> listing;
+  // True when anything was added, removed or changed, or a table stands in
+  // one capture only.
+  bool any() const;
+};
+
+// Compares the records of two captures; the result points into them. A field
+// null or empty on either side is no change.
+RouteChanges compareRoutes(const std::vector<RouteRecord>& before,
+                           const std::vector<RouteRecord>& after, const ComparedFields& fields);
+
+// Reads the field names of `text` ("metric,distance", also "interfaces" for
+// the next hops' interfaces) into `fields`, leaving them out of the
+// comparison. False, naming it in `unknown`, for a name that is no field.
+bool leaveOutFields(std::string_view text, ComparedFields* fields, std::string* unknown);
+
+#endif  // TAVIK_COMPARE_ROUTE_CHANGES_H_

@@ -1,0 +1,107 @@
+#include "report/change_listing.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "common/output.h"
+
+namespace {
+
+std::string numberText(const std::optional<int64_t>& value) {
+  return value ? std::to_string(*value) : "-";
+}
+
+std::string hopsText(const RouteRecord& record) {
+  std::string text;
+  for (const NextHop& hop : record.nextHops) {
+    text += text.empty() ? "" : ", ";
+    text += hop.address;
+    text += !hop.address.empty() && !hop.interface.empty() ? " " : "";
+    text += hop.interface;
+  }
+  return text.empty() ? "-" : text;
+}
+
+// What a listing says of a route that came or went: protocol, [distance/
+// metric], next hops, and a BGP path.
+std::string routeText(const RouteRecord& record) {
+  std::string text = record.prefix;
+  if (!record.protocol.empty()) text += " " + record.protocol;
+  if (record.distance || record.metric) {
+    text += " [" + numberText(record.distance) + "/" + numberText(record.metric) + "]";
+  }
+  if (!record.nextHops.empty()) text += " via " + hopsText(record);
+  if (!record.asPath.empty()) text += " path " + record.asPath;
+  return text;
+}
+
+// "r1.txt (R1, RIB)": the file as typed, the host name when a prompt gives
+// one, and the format tag.
+std::string label(const Capture& capture) {
+  return capture.path + " (" + (capture.host ? *capture.host + ", " : "") + capture.format + ")";
+}
+
+std::string padded(const std::string& text, size_t width) {
+  return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+}  // namespace
+
+std::string fieldText(const RouteRecord& record, std::string_view field) {
+  if (field == "protocol") return record.protocol.empty() ? "-" : record.protocol;
+  if (field == "distance") return numberText(record.distance);
+  if (field == "metric") return numberText(record.metric);
+  if (field == "next_hops") return hopsText(record);
+  if (field == "local_pref") return numberText(record.localPref);
+  if (field == "weight") return numberText(record.weight);
+  if (field == "as_path") return record.asPath.empty() ? "-" : record.asPath;
+  return "-";
+}
+
+void printRouteChanges(const Capture& first, const Capture& second, const RunFlags& flags,
+                       const RouteChanges& changes) {
+  writeText("\nRoute changes:\n--- " + label(first) + "\n+++ " + label(second) + "\n\n");
+  size_t width = 5;
+  for (const TableSummary& t : changes.tables) width = std::max(width, t.table.size());
+  width += 2;
+  writeText(padded("table", width) + "  added removed changed unchanged\n");
+  for (const TableSummary& t : changes.tables) {
+    std::string row = padded(t.table, width);
+    if (t.onlyInFirst || t.onlyInSecond) {
+      size_t routes = t.onlyInFirst ? t.removed : t.added;
+      row += "only in " + (t.onlyInFirst ? first.path : second.path) + ": " +
+             std::to_string(routes) + (routes == 1 ? " route" : " routes");
+    } else {
+      char counts[96];
+      std::snprintf(counts, sizeof counts, "%7zu %7zu %7zu %9zu", t.added, t.removed, t.changed,
+                    t.unchanged);
+      row += counts;
+    }
+    writeLine(row);
+  }
+  if (changes.tables.empty()) writeLine("None found.");
+  if (flags.blNumbers) return;
+  const std::string* table = nullptr;
+  for (const RouteChanges::Listed& item : changes.listing) {
+    const RouteRecord& record = item.mark == '-'   ? *changes.removed[item.index]
+                                : item.mark == '+' ? *changes.added[item.index]
+                                                   : *changes.changed[item.index].after;
+    if (table == nullptr || *table != record.table) {
+      table = &record.table;
+      writeText("\n" + record.table + "\n");
+    }
+    if (item.mark != '~') {
+      writeLine(std::string(1, item.mark) + " " + routeText(record));
+      continue;
+    }
+    const ChangedRoute& change = changes.changed[item.index];
+    std::string line = "~ " + record.prefix;
+    const char* separator = " ";
+    for (std::string_view field : change.fields) {
+      line += separator + std::string(field) + " " + fieldText(*change.before, field) + " -> " +
+              fieldText(*change.after, field);
+      separator = ", ";
+    }
+    writeLine(line);
+  }
+}

@@ -1,0 +1,85 @@
+// End-to-end runs of the report of what changed between two captures.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "e2e/run_tavik.h"
+
+namespace {
+
+const std::string kHead =
+    "\nRoute changes:\n--- change_before.txt (core-1, RIB)\n+++ change_after.txt (core-1, RIB)\n"
+    "\ntable      added removed changed unchanged\n";
+const std::string kSummary =
+    "CUST           0       0       0         1\n"
+    "NEW      only in change_after.txt: 1 route\n"
+    "OLD      only in change_before.txt: 1 route\n";
+
+struct ChangeCase {
+  std::vector<std::string> options;
+  std::string out;
+  int status;
+};
+
+}  // namespace
+
+TEST(RouteChanges, TextReportsPerTableWhatCameWentAndChanged) {
+  const ChangeCase cases[] = {
+      {{"--route-changes"},
+       kHead + kSummary +
+           "default        1       1       2         1\n"
+           "\ndefault\n"
+           "~ 10.1.0.0/16 metric 20 -> 65\n"
+           "~ 10.2.0.0/16 next_hops 10.9.9.2 GigabitEthernet0/1, 10.9.9.3 GigabitEthernet0/2 -> "
+           "10.9.9.2 GigabitEthernet0/1\n"
+           "+ 10.3.0.0/24 static [1/0] via 10.9.9.4\n"
+           "- 10.10.0.0/16 static [1/0] via 10.9.9.1\n\n",
+       0},
+      {{"--route-changes", "--n", "--exit-code"},
+       kHead + kSummary + "default        1       1       2         1\n\n",
+       2},
+      {{"--ignore=metric,next_hops", "--route-changes"},
+       kHead + kSummary + "default        1       1       0         3\n" +
+           "\ndefault\n+ 10.3.0.0/24 static [1/0] via 10.9.9.4\n"
+           "- 10.10.0.0/16 static [1/0] via 10.9.9.1\n\n",
+       0},
+  };
+  for (const ChangeCase& c : cases) {
+    std::vector<std::string> args = {"change_before.txt", "change_after.txt"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    RunResult r = runTavik(args, fixturesDir());
+    EXPECT_EQ(r.out, c.out) << testing::PrintToString(c.options);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.options);
+  }
+  // A capture against itself: nothing changed.
+  RunResult same =
+      runTavik({"change_before.txt", "change_before.txt", "--route-changes", "--exit-code", "--n"},
+               fixturesDir());
+  EXPECT_EQ(same.status, 0);
+  EXPECT_NE(same.out.find("default        0       0       0         4\n"), std::string::npos);
+  // A field that is none is refused.
+  RunResult refused = runTavik(
+      {"change_before.txt", "change_after.txt", "--route-changes", "--ignore=age"}, fixturesDir());
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("age is no field"), std::string::npos) << refused.err;
+}
+
+TEST(RouteChanges, JsonNamesTableAndPrefixOfEveryChange) {
+  RunResult r = runTavik({"change_before.txt", "change_after.txt", "--route-changes", "--json"},
+                         fixturesDir());
+  ASSERT_EQ(r.status, 0) << r.err;
+  nlohmann::json changes = nlohmann::json::parse(r.out)["route_changes"];
+  EXPECT_EQ(changes["added_count"], 1);
+  EXPECT_EQ(changes["added"][0]["prefix"], "10.3.0.0/24");
+  EXPECT_EQ(changes["removed"][0]["table"], "default");
+  EXPECT_EQ(changes["removed"][0]["prefix"], "10.10.0.0/16");
+  ASSERT_EQ(changes["changed"].size(), 2u);
+  EXPECT_EQ(changes["changed"][0]["prefix"], "10.1.0.0/16");
+  EXPECT_EQ(changes["changed"][0]["fields"], nlohmann::json::array({"metric"}));
+  EXPECT_EQ(changes["changed"][0]["old"]["metric"], 20);
+  EXPECT_EQ(changes["changed"][0]["new"]["metric"], 65);
+  EXPECT_EQ(changes["tables"][1]["only_in"], "second");
+}
