@@ -1,7 +1,13 @@
 // Writes a realistic capture of one of tavik's nine formats with a given
 // number of routes, deterministic for a seed.
 //
-//   gen_capture [--short-prefixes] FORMAT ROUTES SEED [ROUTES_FILE [OTHER_SEED]]
+//   gen_capture [--short-prefixes] [--changed] [--attributes] FORMAT ROUTES SEED
+//               [ROUTES_FILE [OTHER_SEED]]
+//
+// With --changed, the BGP format's table is the same one after a change: one
+// route in twenty has another next hop and one in a hundred another MED. With
+// --attributes, ROUTES_FILE receives "table|prefix next-hop MED" lines of the
+// BGP format, for join.
 //
 // FORMAT is a tag (RIB, BGP, EIGRP, OSPF, NXOS_RIB, NXOS_OSPF, JRIB, JBGP,
 // JOSPF), or EBGP: "show ip bgp" on a border router fed by eBGP, every best
@@ -40,6 +46,8 @@ struct Prefix {
 // of 0.4% mostly /13 to /15: two tables of 500,000 routes then hold about 14
 // million component pairs, two of 1,000,000 about 57 million.
 bool shortPrefixes = false;
+bool changed = false;
+bool attributes = false;
 
 int randomLength(std::mt19937_64& gen) {
   int roll = static_cast<int>(gen() % 1000);
@@ -208,11 +216,15 @@ std::string writeRoute(FILE* out, const std::string& format, const Prefix& p, si
     const char* code = i % 10 == 0 ? "O E2" : i % 10 == 1 ? "O IA" : "B   ";
     std::fprintf(out, "%s     %s [20/0] via %s, 3w2d\n", code, route.c_str(), nextHop.c_str());
   } else if (format == "BGP") {
-    std::fprintf(out, " *>i %s %s 0    100      0 65001 %zu i\n", pad(route, 16).c_str(),
-                 pad(nextHop, 19).c_str(), 1000 + i % 60000);
+    if (changed && i % 20 == 0) nextHop = "10.0.8.8";
+    const char* med = changed && i % 100 == 1 ? "5" : "0";
+    // The numbers right-aligned under their headers, as IOS prints them.
+    std::fprintf(out, " *>i %s %s%6s %6s %6s 65001 %zu i\n", pad(route, 16).c_str(),
+                 pad(nextHop, 19).c_str(), med, "100", "0", 1000 + i % 60000);
+    if (attributes) route = "default|" + route + " " + nextHop + " " + med;
     if (i % 4 == 0) {
-      std::fprintf(out, " * i                  %s 0    100      0 65002 %zu i\n",
-                   pad("10.0.9.2", 19).c_str(), 1000 + i % 60000);
+      std::fprintf(out, " * i                  %s%6s %6s %6s 65002 %zu i\n",
+                   pad("10.0.9.2", 19).c_str(), "0", "100", "0", 1000 + i % 60000);
     }
   } else if (format == "EBGP") {
     std::string path = std::to_string(174 + i % 7 * 1000) + " " + std::to_string(1000 + i % 60000);
@@ -339,14 +351,16 @@ std::vector<Prefix> sortedTable(size_t count, uint64_t seed, uint64_t otherSeed)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "--short-prefixes") {
-    shortPrefixes = true;
-    --argc;
-    ++argv;
+  for (; argc > 1 && std::string(argv[1]).rfind("--", 0) == 0; --argc, ++argv) {
+    std::string flag = argv[1];
+    shortPrefixes = shortPrefixes || flag == "--short-prefixes";
+    changed = changed || flag == "--changed";
+    attributes = attributes || flag == "--attributes";
   }
   if (argc < 4) {
     std::fprintf(stderr,
-                 "usage: %s [--short-prefixes] FORMAT ROUTES SEED [ROUTES_FILE [OTHER_SEED]]\n",
+                 "usage: %s [--short-prefixes] [--changed] [--attributes] FORMAT ROUTES SEED "
+                 "[ROUTES_FILE [OTHER_SEED]]\n",
                  argv[0]);
     return 2;
   }
