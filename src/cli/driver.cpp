@@ -65,7 +65,11 @@ Preparation prepare(const ReadOnlyFile& input, const std::string& path, const Ru
     p.stage = Stage::kNotRecognized;
   } else if (!vdExtractRoutes(file.lines, file.format, routeFilter(flags), &file.routes,
                               &file.starts)) {
-    p.stage = Stage::kNoRoutes;
+    // For the report of what changed alone, a table without routes is an
+    // empty table (before a VRF was made, after it was removed).
+    bool changesOnly = flags.blRouteChanges && !flags.blDifference && !flags.blMatch &&
+                       !flags.blComponents && !flags.blRoutesCount;
+    if (!changesOnly) p.stage = Stage::kNoRoutes;
   } else if (withRecords) {
     file.records = readRecords(file.lines, file.format, file.routes, file.starts);
   }

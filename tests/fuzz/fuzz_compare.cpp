@@ -1,8 +1,9 @@
 // libFuzzer target: two arbitrary captures (the input split at its first NUL
 // byte) through the whole comparison path: loading, differences, exact
 // matches, the component search and every report. The differences and exact
-// matches must equal the rows of the plain queries, and on small inputs the
-// component pairs those of the plain pair query.
+// matches must equal the rows of the plain queries, on small inputs the
+// component pairs those of the plain pair query, and the report of what
+// changed must count every route once.
 #include <sqlite3.h>
 
 #include <cstddef>
@@ -15,8 +16,11 @@
 #include <vector>
 
 #include "common/capture.h"
+#include "compare/route_changes.h"
 #include "input/extract.h"
 #include "input/identify.h"
+#include "input/records.h"
+#include "report/change_listing.h"
 #include "report/comparison.h"
 #include "report/route_count.h"
 #include "store/components.h"
@@ -53,8 +57,26 @@ void expectColumn(sqlite3* conn, const char* sql, const std::vector<std::string>
 
 bool readCapture(std::string_view capture, Capture* file) {
   file->lines.assign(capture);
-  return vdIDsource(file->lines, &file->format) &&
-         vdExtractRoutes(file->lines, file->format, RouteFilter{true}, &file->routes);
+  if (!vdIDsource(file->lines, &file->format) ||
+      !vdExtractRoutes(file->lines, file->format, RouteFilter{true}, &file->routes,
+                       &file->starts)) {
+    return false;
+  }
+  file->records = readRecords(file->lines, file->format, file->routes, file->starts);
+  return true;
+}
+
+// The report of what changed: every route of either capture is counted once,
+// and a capture against itself changes nothing.
+void checkRouteChanges(const Capture& first, const Capture& second, const RunFlags& flags) {
+  RouteChanges changes = compareRoutes(first.records, second.records, ComparedFields());
+  size_t counted = 0;
+  for (const TableSummary& t : changes.tables) counted += t.added + t.removed + t.changed * 2;
+  size_t unchanged = 0;
+  for (const TableSummary& t : changes.tables) unchanged += t.unchanged;
+  if (counted + unchanged * 2 != first.records.size() + second.records.size()) std::abort();
+  if (compareRoutes(first.records, first.records, ComparedFields()).any()) std::abort();
+  printRouteChanges(first, second, flags, changes);
 }
 
 }  // namespace
@@ -103,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       "select route, 0 from tbl_routes_1 t1 where exists (select 1 from tbl_routes_2 t2 where "
       "t1.route = t2.route) order by t1.rowid;",
       std::vector<std::string>(exactMatches.begin(), exactMatches.end()));
+  checkRouteChanges(first, second, flags);
   vdPrintDiffering(first, second, flags, onlyInFirst, onlyInSecond);
   vdPrintMatching(first, second, flags, exactMatches);
   blPrepDB(store, false);
