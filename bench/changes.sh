@@ -12,25 +12,8 @@ build=${1:-build}
 shift || true
 sizes=("$@")
 [[ ${#sizes[@]} -gt 0 ]] || sizes=(20000 1000000)
-tavik=$(realpath "$build/tavik")
-gen=$(realpath "$build/bench/gen_capture")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export LC_ALL=C
-
-# "SECONDS KB" of the fastest of three runs of a command.
-best_of_three() {
-  local best="" line
-  for _ in 1 2 3; do
-    /usr/bin/time -f '%e %M' -o time "$@" > out
-    line=$(cat time)
-    if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
-      best=$line
-    fi
-  done
-  echo "$best"
-}
+# shellcheck source=bench/lib.sh
+source "$(dirname "$(realpath "$0")")/lib.sh"
 
 baseline() { sort a.attrs > a.sorted && sort b.attrs > b.sorted && join a.sorted b.sorted; }
 export -f baseline

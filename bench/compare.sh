@@ -11,30 +11,8 @@ build=${1:-build}
 shift || true
 sizes=("$@")
 [[ ${#sizes[@]} -gt 0 ]] || sizes=(20000 1000000)
-tavik=$(realpath "$build/tavik")
-gen=$(realpath "$build/bench/gen_capture")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export LC_ALL=C
-
-# Wall seconds and peak resident kilobytes of one run, as "SECONDS KB".
-measure() {
-  /usr/bin/time -f '%e %M' -o "$work/time" "$@" > "$work/out"
-  cat "$work/time"
-}
-
-# Best of three: "SECONDS KB" of the fastest run.
-best_of_three() {
-  local best="" line
-  for _ in 1 2 3; do
-    line=$(measure "$@")
-    if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
-      best=$line
-    fi
-  done
-  echo "$best"
-}
+# shellcheck source=bench/lib.sh
+source "$(dirname "$(realpath "$0")")/lib.sh"
 
 baseline() { sort a.routes > a.sorted && sort b.routes > b.sorted && comm a.sorted b.sorted; }
 export -f baseline

@@ -12,25 +12,8 @@ set -euo pipefail
 build=${1:-build}
 routes6=${2:-250000}
 routes4=${3:-1000000}
-tavik=$(realpath "$build/tavik")
-gen=$(realpath "$build/bench/gen_capture")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export LC_ALL=C
-
-# "SECONDS KB" of the fastest of three runs of a command.
-best_of_three() {
-  local best="" line
-  for _ in 1 2 3; do
-    /usr/bin/time -f '%e %M' -o time "$@" > out
-    line=$(cat time)
-    if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
-      best=$line
-    fi
-  done
-  echo "$best"
-}
+# shellcheck source=bench/lib.sh
+source "$(dirname "$(realpath "$0")")/lib.sh"
 
 row() {  # name, tavik "SECONDS KB", baseline "SECONDS KB"
   awk -v n="$1" -v a="${2% *}" -v kb="${2#* }" -v b="${3% *}" \
