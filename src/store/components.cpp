@@ -241,11 +241,13 @@ bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
   }
   bool ipv6 = !store.ipv6Table1.empty();
   if (maxRowid == -1 && !ipv6) {
-    // Nothing to search: no trouble, and no pairs.
+    // Nothing to search: no trouble, and no pairs (an empty tbl_results holds
+    // them all).
     writeText("Could not retrieve maximum rowid or table is empty.");
     endLine();
     sqlite3_close(sqltRoutesConn);
     sqltRoutesConn = nullptr;
+    store.componentResults = {0, keepPairs, nullptr, {}};
     return true;
   }
   PairStorage storage(store, keepPairs);

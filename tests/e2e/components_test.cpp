@@ -79,3 +79,19 @@ TEST(ComponentReport, LongListingsEndWithATrailer) {
   }
   std::filesystem::remove_all(dir);
 }
+
+TEST(ComponentReport, AFirstFileWithoutAddressRoutesFindsNone) {
+  // Its only route has no length: the address table stays empty, which is said,
+  // and the report finds nothing.
+  for (bool json : {false, true}) {
+    std::vector<std::string> args = {"bare_network.txt", "comp_edge02.txt", "--c"};
+    if (json) args.push_back("--json");
+    RunResult r = runTavik(args, fixturesDir());
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string said = "Could not retrieve maximum rowid or table is empty.\n";
+    EXPECT_EQ(json ? r.err : r.out.substr(0, said.size()), said);
+    EXPECT_NE(r.out.find(json ? "\"components\": {\"count\": 0, \"pairs\": []}" : "None found.\n"),
+              std::string::npos)
+        << r.out;
+  }
+}
