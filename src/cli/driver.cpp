@@ -64,7 +64,7 @@ Preparation prepare(const ReadOnlyFile& input, const std::string& path, const Ru
   if (!vdIDsource(file.lines, &file.format)) {
     p.stage = Stage::kNotRecognized;
   } else if (!vdExtractRoutes(file.lines, file.format, routeFilter(flags), &file.routes,
-                              &file.starts)) {
+                              withRecords ? &file.starts : nullptr)) {
     // For the report of what changed alone, a table without routes is an
     // empty table (before a VRF was made, after it was removed).
     bool changesOnly = flags.blRouteChanges && !flags.blDifference && !flags.blMatch &&

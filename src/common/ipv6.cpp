@@ -97,24 +97,27 @@ bool canonicalIpv6(std::string_view text, std::string* canonical) {
                 groups[4] == 0 && groups[5] == 0xffff;
   size_t hexGroups = mapped ? 6 : 8;
   std::string out;
-  char buffer[8];
+  out.reserve(40);
+  static constexpr char kHex[] = "0123456789abcdef";
   for (size_t i = 0; i < hexGroups;) {
     if (i == bestStart) {
       out += "::";
       i += bestLength;
       continue;
     }
-    if (!out.empty() && !out.ends_with(":")) out += ':';
-    std::snprintf(buffer, sizeof buffer, "%x", groups[i]);
-    out += buffer;
+    if (!out.empty() && out.back() != ':') out += ':';
+    bool started = false;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+      int digit = groups[i] >> shift & 15;
+      started = started || digit != 0 || shift == 0;
+      if (started) out += kHex[digit];
+    }
     ++i;
   }
   if (mapped) {
-    if (!out.ends_with(":")) out += ':';
-    std::snprintf(buffer, sizeof buffer, "%u.", groups[6] >> 8);
-    out += buffer;
-    out += std::to_string(groups[6] & 255) + "." + std::to_string(groups[7] >> 8) + "." +
-           std::to_string(groups[7] & 255);
+    if (out.back() != ':') out += ':';
+    out += std::to_string(groups[6] >> 8) + "." + std::to_string(groups[6] & 255) + "." +
+           std::to_string(groups[7] >> 8) + "." + std::to_string(groups[7] & 255);
   }
   *canonical = out;
   return true;

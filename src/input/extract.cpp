@@ -63,8 +63,12 @@ bool hasAddress(std::string_view line) {
     if (dots >= 3) return true;
   }
   // An IPv6 address: "::", or four groups and more (a time has three).
+  size_t colon = line.find(':');
+  if (colon == std::string_view::npos || line.find(':', colon + 1) == std::string_view::npos) {
+    return false;
+  }
   static const Regex ipv6(R"(::|[0-9A-Fa-f]{1,4}(?::[0-9A-Fa-f]{1,4}){3})");
-  return line.find(':') != std::string_view::npos && finds(ipv6, line);
+  return finds(ipv6, line);
 }
 
 // What the rule of one of the nine tags says of a line.
@@ -196,18 +200,22 @@ class LayoutReader {
   // that is provably none (a further path, or another path line of the entry
   // just read), or nothing known.
   Verdict read(std::string_view line, std::string* route) {
-    char first = firstVisible(line);
+    LineTraits traits(line);
     if (sectionOpen_) {
       for (const Layout& row : layouts()) {
-        if (row.tag != nullptr && matchesLayout(row, line, first, &m_)) {
+        if (row.tag != nullptr && matchesLayout(row, line, traits, &m_)) {
           useFamily(row.family);
           break;
         }
       }
     }
     if (rows_.empty()) return Verdict::kNothing;
-    for (const Layout* row : rows_) {
-      if (!matchesLayout(*row, line, first, &m_)) continue;
+    // The IPv6 rows stand last, tried only on a line that may hold an IPv6
+    // prefix: no line is one of both families.
+    size_t end = traits.mayHoldIpv6Prefix() ? rows_.size() : ipv6Rows_;
+    for (size_t r = 0; r < end; ++r) {
+      const Layout* row = rows_[r];
+      if (!matchesLayout(*row, line, traits, &m_)) continue;
       if (!makeRoute(*row, line, route)) return Verdict::kNoRoute;
       if (!row->repeatsPrefix) return Verdict::kRoute;
       bool best = m_.group(1).find('>') != std::string_view::npos;
@@ -233,8 +241,11 @@ class LayoutReader {
     if (family == family_ && !rows_.empty()) return;
     family_ = family;
     rows_.clear();
-    for (const Layout& row : layouts()) {
-      if (row.family == family) rows_.push_back(&row);
+    for (bool ipv6 : {false, true}) {
+      if (ipv6) ipv6Rows_ = rows_.size();
+      for (const Layout& row : layouts()) {
+        if (row.family == family && row.ipv6 == ipv6) rows_.push_back(&row);
+      }
     }
   }
 
@@ -292,6 +303,8 @@ class LayoutReader {
   bool sectionOpen_ = false;
   // The layouts of the family, in table order.
   std::vector<const Layout*> rows_;
+  // Where the IPv6 rows begin in rows_.
+  size_t ipv6Rows_ = 0;
   std::string subnetLength_;
   std::string entry_;
   bool entryHasBest_ = false;
@@ -313,7 +326,7 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
   size_t number = 0;
   while (cursor.next(&line)) {
     ++number;
-    if (finds(commandEcho(), line)) layouts.openSection();
+    if (isCommandEcho(line)) layouts.openSection();
     Verdict verdict = nine.read(line, &route, &best);
     // The tag's own rule reads the tag's family, whatever the section.
     Family family = tagFamily;

@@ -9,9 +9,9 @@ namespace {
 // The tag of the first identifying layout row that `line` matches, or nullptr.
 const char* layoutTag(std::string_view line) {
   Match m;
-  char first = firstVisible(line);
+  LineTraits traits(line);
   for (const Layout& row : layouts()) {
-    if (row.tag != nullptr && matchesLayout(row, line, first, &m)) return row.tag;
+    if (row.tag != nullptr && matchesLayout(row, line, traits, &m)) return row.tag;
   }
   return nullptr;
 }
@@ -46,6 +46,8 @@ bool vdIDsource(const InputLines& lines, SourceFormat* format) {
   LineCursor cursor(lines);
   std::string_view line;
   while (cursor.next(&line)) {
+    // Each of the nine matches an IPv4 address: a line without a dot is none.
+    if (line.find('.') == std::string_view::npos) continue;
     char first = line.empty() ? '\0' : line[0];
     for (const auto& f : formats) {
       if (f.first != nullptr && !f.first->has(first)) continue;

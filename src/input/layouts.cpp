@@ -71,140 +71,156 @@ std::span<const Layout> layouts() {
       // P 10.1.1.0/24, 1 successors, FD is 28160
       {"EIGRP", F::kEigrpTopology, CharSet("PAUQRrs"),
        Regex(kIndent + "([PAUQRrs])[ \\t]++" + kAddress + kLength + ".+FD is"), C::kPrinted, false,
-       false},
+       false, false},
       // P 2001:DB8:3::/64, 1 successors, FD is 281600
       {"EIGRP", F::kEigrpTopology, CharSet("PAUQRrs"),
-       Regex(kIndent + "([PAUQRrs])[ \\t]++" + kPrefix6 + ".+FD is"), C::kPrinted, false, false},
+       Regex(kIndent + "([PAUQRrs])[ \\t]++" + kPrefix6 + ".+FD is"), C::kPrinted, false, false,
+       true},
       // *>  10.1.1.0/24, Intra, cost 2, area 0
       {"OSPF", F::kOspfRib, CharSet("*"),
        Regex(kIndent + R"((\*>?)[ \t]++)" + kAddress + kLength + ".+cost"), C::kPrinted, false,
-       false},
+       false, false},
       // C>* 10.1.1.0/24 is directly connected, eth0
       {"FRR_RIB", F::kRouteTable, CharSet(kLetters),
        Regex(kIndent + R"(([A-Za-z]>[*qrot=]?)[ \t]*+)" + kAddress + kLength + kRouteEnd),
-       C::kPrinted, true, false},
+       C::kPrinted, true, false, false},
       // B>*2064:100::3/128 [20/0] via fc00::6, PortChannel0005, 1d11h34m
       {"FRR_RIB", F::kRouteTable, CharSet(kLetters),
-       Regex(kIndent + R"(([A-Za-z]>[*qrot=]?)[ \t]*+)" + kPrefix6), C::kPrinted, true, false},
+       Regex(kIndent + R"(([A-Za-z]>[*qrot=]?)[ \t]*+)" + kPrefix6), C::kPrinted, true, false,
+       true},
       // O E2     10.1.3.0/24 [110/20] via 10.1.1.2, 00:01:02, GigabitEthernet0/1
       {"RIB", F::kRouteTable, CharSet(kLetters),
        Regex(kIndent + kCodeField + "[ \\t]++" + kAddress + kLength + "?" + kRouteEnd +
              kRouteTableTail),
-       C::kSubnetted, true, false},
+       C::kSubnetted, true, false, false},
       // OE2 2001:DB8:5::/64 [110/20]       C    2001:db8:1::/127 is directly connected,
       {"RIB", F::kRouteTable, CharSet(kLetters),
        Regex(kIndent + kCodeField6 + "[ \\t]++" + kPrefix6 +
              R"((?=[ \t]*$|[ \t]+\[|[ \t]+is[ \t]|[ \t]+via[ \t]|,))"),
-       C::kPrinted, true, false},
+       C::kPrinted, true, false, true},
       // Routing entry for 10.1.1.0/24
       {"RIB", F::kRouteTable, CharSet("R"),
        Regex(kIndent + "()Routing entry for " + kAddress + kLength + "?" + kRouteEnd),
-       C::kSubnetted, false, false},
+       C::kSubnetted, false, false, false},
       // Routing entry for 2001:DB8:400:4::4:1/128
       {"RIB", F::kRouteTable, CharSet("R"), Regex(kIndent + "()Routing entry for " + kPrefix6),
-       C::kPrinted, false, false},
+       C::kPrinted, false, false, true},
       // 10.1.4.0/24, ubest/mbest: 1/0
       {"NXOS_RIB", F::kNxosTable, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + R"(, (?:ubest/mbest:|\d+ ucast next-hop))"),
-       C::kPrinted, false, false},
+       C::kPrinted, false, false, false},
       // 2001:db8:cdc9:144::/64, ubest/mbest: 1/0
       {"NXOS_RIB", F::kNxosTable, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + R"(, (?:ubest/mbest:|\d+ ucast next-hop))"), C::kPrinted,
-       false, false},
+       false, false, true},
       // >2001:db8:1:2::/64 next-hops 0          (RIP)
       {"NXOS_RIB", F::kNxosTable, CharSet(">" + kDigits + "abcdefABCDEF:"),
-       Regex(kIndent + "(>?)" + kPrefix6 + " next-hops \\d"), C::kPrinted, false, false},
+       Regex(kIndent + "(>?)" + kPrefix6 + " next-hops \\d"), C::kPrinted, false, false, true},
       // 10.1.8.0/24        *[BGP/170] 1d 02:03:04, localpref 100
       {"JBGP", F::kJunosRoute, CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[BGP/)"),
-       C::kPrinted, false, false},
+       C::kPrinted, false, false, false},
       // 2001:db8:1::/127   *[BGP/170] 2d 04:05:35, MED 0, localpref 100
       {"JBGP", F::kJunosRoute, CharSet(kDigits + "abcdefABCDEF:"),
-       Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[BGP/)"), C::kPrinted, false, false},
+       Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[BGP/)"), C::kPrinted, false, false, true},
       // 2001:db8:5::/64    *[OSPF3/10] 00:10:11, metric 2
       {"JOSPF", F::kJunosRoute, CharSet(kDigits + "abcdefABCDEF:"),
-       Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[OSPF)"), C::kPrinted, false, false},
+       Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[OSPF)"), C::kPrinted, false, false, true},
       // 2001::4/128          Intra Network    IP   1          (show ospf3 route)
       {"JOSPF", F::kJunosRoute, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kJunosRoute6 +
              R"([ \t]++(?:Intra|Inter|Ext1|Ext2|NSSA1|NSSA2)[ \t]++\w+[ \t]++\w+[ \t]++\d)"),
-       C::kPrinted, false, false},
+       C::kPrinted, false, false, true},
       // 2001:db8:1::4/127  *[Direct/0] 3d 06:52:09
       {"JRIB", F::kJunosRoute, CharSet(kDigits + "abcdefABCDEF:"),
-       Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[[A-Za-z][\w-]*/)"), C::kPrinted, false, false},
+       Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[[A-Za-z][\w-]*/)"), C::kPrinted, false, false,
+       true},
       // * 2001:db8:1::2/127       ::ffff:10.0.1.2      0       100        ?
       // (IOS-XR prints a "From" column, "Local" or an address, after its next hop)
       {"JBGP", F::kJunosRoute, CharSet("*" + kDigits + "abcdefABCDEF:"),
        Regex(
            kIndent + R"((\*[ ]|))" + kPrefix6 + R"([ \t]++(?:)" + kAnyAddress +
            R"(|Self)(?=[ \t]|$)(?![ \t]+(?:Local|(?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f]*:[0-9A-Fa-f:]*)(?:[ \t]|$)))"),
-       C::kPrinted, false, false},
+       C::kPrinted, false, false, true},
       // * ? 2001:db8::/64      D   0                       >ge-0/0/0.0   (terse)
       {"JRIB", F::kJunosRoute, CharSet("*?VIUN"),
        Regex(kIndent + R"((\*?[ ]?[?VIUN]?)[ \t]++)" + kPrefix6 + R"([ \t]++[A-Z][ \t]++\d)"),
-       C::kPrinted, false, false},
+       C::kPrinted, false, false, true},
       // 10.1.9.0/24        *[OSPF/10] 00:10:11, metric 2
       {"JOSPF", F::kJunosRoute, CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[OSPF)"),
-       C::kPrinted, false, false},
+       C::kPrinted, false, false, false},
       // 10.1.7.0/24        *[Static/5] 2w1d 03:04:05
       {"JRIB", F::kJunosRoute, CharSet(kDigits),
-       Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[[A-Za-z][\w-]*/)"), C::kPrinted, false, false},
+       Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[[A-Za-z][\w-]*/)"), C::kPrinted, false, false,
+       false},
       // * 10.1.2.0/24            Self                 I     (advertising-protocol)
       //   10.1.2.0/24            10.0.0.2      100    I     (receive-protocol)
       {"JBGP", F::kJunosRoute, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength +
              R"([ \t]++(?:(?:\d{1,3}\.){3}\d{1,3}|Self)(?![\w.]))"),
-       C::kPrinted, false, false},
+       C::kPrinted, false, false, false},
       // * ? 10.1.2.0/24        D   0                       >ge-0/0/0.0   (terse)
       {"JRIB", F::kJunosRoute, CharSet("*?VIUN"),
        Regex(kIndent + R"((\*?[ ]?[?VIUN]?)[ \t]++)" + kAddress + kLength +
              R"([ \t]++[A-Z][ \t]++\d)"),
-       C::kPrinted, false, false},
+       C::kPrinted, false, false, false},
       // 10.1.2.0/24 (1 entry, 1 announced)
       {"JRIB", F::kJunosRoute, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"([ \t]++\(\d+ entr)"), C::kPrinted,
-       false, false},
+       false, false, false},
       // Any other line that begins with a prefix.
       {nullptr, F::kJunosRoute, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"((?=[ \t]|$))"), C::kPrinted, false,
-       false},
+       false, false},
       {nullptr, F::kJunosRoute, CharSet("*" + kDigits + "abcdefABCDEF:"),
        Regex(kIndent + R"((\*[ ]|))" + kPrefix6 + R"((?=[ \t]|$|\*?\[))"), C::kPrinted, false,
-       false},
+       false, true},
       // *>i 10.1.6.0/24      10.1.1.2                 0    100      0 i
       {"BGP", F::kBgpTable, CharSet("*>|=#" + kLetters),
        Regex(kIndent + kStatusField + "[ \\t]*+" + kAddress + kLength + "?" + kBlankOrEnd +
              kNotNextHop),
-       C::kClassful, true, true},
+       C::kClassful, true, true, false},
       // *>i 2001:DB8:1::/64   2001:DB8:2::2   0   100   0 ?       *>e122:122::122:122/128
       {"BGP", F::kBgpTable, CharSet("*>|=#sdhrSmile?"),
        Regex(kIndent + kStatusField6 + "[ \\t]*+" + kPrefix6 + kBlankOrEnd), C::kPrinted, true,
-       false},
+       false, true},
       //           1000:3000:1::201/128   2000::201   0   -   100   0   65000 i   (no status)
       {nullptr, F::kBgpTable, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + "[ \\t]++" + kAnyAddress + kBlankOrEnd), C::kPrinted, true,
-       false},
+       false, true},
       // BGP routing table entry for 10.1.6.0/24, version 5
       {"BGP", F::kBgpTable, CharSet("B"),
        Regex(kIndent + R"(()BGP routing table entry for (?:[\d.]+:\d+:)?)" + kAddress + kLength +
              "?" + kRouteEnd),
-       C::kClassful, false, false},
+       C::kClassful, false, false, false},
       // BGP routing table entry for 2003::/19, version 5
       {"BGP", F::kBgpTable, CharSet("B"),
        Regex(kIndent + R"(()BGP routing table entry for (?:[\d.]+:\d+:)?)" + kPrefix6), C::kPrinted,
-       false, false},
+       false, false, true},
   };
   return rows;
 }
 
-char firstVisible(std::string_view line) {
+LineTraits::LineTraits(std::string_view line) : line_(line) {
   for (char c : line) {
-    if (c != ' ' && c != '\t') return c;
+    if (c != ' ' && c != '\t') {
+      first_ = c;
+      break;
+    }
   }
-  return '\0';
 }
 
-bool matchesLayout(const Layout& layout, std::string_view line, char first, Match* match) {
-  if (!layout.firstChars.has(first) || !finds(layout.pattern, line, match)) return false;
+bool LineTraits::mayHoldIpv6Prefix() const {
+  if (ipv6_ < 0) {
+    ipv6_ = line_.find(':') != std::string_view::npos && line_.find('/') != std::string_view::npos;
+  }
+  return ipv6_ == 1;
+}
+
+bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits& traits,
+                   Match* match) {
+  if (!layout.firstChars.has(traits.first())) return false;
+  if (layout.ipv6 && !traits.mayHoldIpv6Prefix()) return false;
+  if (!finds(layout.pattern, line, match)) return false;
   if (!layout.checkStatusField) return true;
   size_t letters = 0;
   bool mark = false;
@@ -225,9 +241,25 @@ Family familyOf(std::string_view tag) {
   return Family::kNone;
 }
 
-const Regex& commandEcho() {
-  static const Regex echo(R"(^[ \t]*[\w.@()/:~-]+[#>$%][ \t]*sh(?:ow?)?[ \t])", true);
-  return echo;
+bool isCommandEcho(std::string_view line) {
+  // Plain loops: the test runs on every line of a capture.
+  static const CharSet kPromptWord(kLetters + kDigits + "_.@()/:~-");
+  // A prompt stands at the start of its line, or nearly.
+  size_t i = 0;
+  while (i < line.size() && i < 8 && (line[i] == ' ' || line[i] == '\t')) ++i;
+  size_t begin = i;
+  while (i < line.size() && kPromptWord.has(line[i])) ++i;
+  if (i == begin || i == line.size()) return false;
+  char mark = line[i];
+  if (mark != '#' && mark != '>' && mark != '$' && mark != '%') return false;
+  ++i;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  // "sh", "sho" or "show", then a blank.
+  if (i + 2 >= line.size() || (line[i] | 0x20) != 's' || (line[i + 1] | 0x20) != 'h') return false;
+  i += 2;
+  if (i < line.size() && (line[i] | 0x20) == 'o') ++i;
+  if (i < line.size() && (line[i] | 0x20) == 'w') ++i;
+  return i < line.size() && (line[i] == ' ' || line[i] == '\t');
 }
 
 const Regex& subnettedHeader() {

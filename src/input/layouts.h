@@ -36,9 +36,6 @@ class CharSet {
   std::bitset<256> bits_;
 };
 
-// The first character of `line` after its blanks and tabs; '\0' for none.
-char firstVisible(std::string_view line);
-
 struct Layout {
   // Tag given to a capture whose first identified line matches; nullptr for
   // a row that only extracts.
@@ -57,23 +54,42 @@ struct Layout {
   // The status field must hold a status mark, or end in a letter glued to the
   // network ("  l10.1.0.0/16"), and must hold no word.
   bool checkStatusField;
+  // The row reads IPv6 prefixes: a line without a colon and a slash is none.
+  bool ipv6;
 };
 
 // Every layout, in the order in which they are tried.
 std::span<const Layout> layouts();
 
-// True when `line`, whose first visible character is `first`
-// (firstVisible), is a line of `layout`: it may begin so, its pattern
-// matches (groups stored in `match`) and, where the row asks, its status field
-// is one.
-bool matchesLayout(const Layout& layout, std::string_view line, char first, Match* match);
+// What the rows' quick tests need to know of a line, found once for all rows
+// and only when a row asks.
+class LineTraits {
+ public:
+  explicit LineTraits(std::string_view line);
+  // The first character after the blanks; '\0' for none.
+  char first() const { return first_; }
+  // The line holds a colon and a slash, as an IPv6 prefix does.
+  bool mayHoldIpv6Prefix() const;
+
+ private:
+  std::string_view line_;
+  char first_ = '\0';
+  // -1 until asked, then 0 or 1.
+  mutable int ipv6_ = -1;
+};
+
+// True when `line`, of `traits`, is a line of `layout`: it may begin so and
+// hold such a prefix, its pattern matches (groups stored in `match`) and,
+// where the row asks, its status field is one.
+bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits& traits,
+                   Match* match);
 
 // The family of the layouts that carry `tag`; kNone for a tag without rows.
 Family familyOf(std::string_view tag);
 
-// Matches the echo of a "show" command after a prompt ("R1#show ipv6 route",
-// "user@r1> show route").
-const Regex& commandEcho();
+// True for the echo of a "show" command after a prompt ("R1#show ipv6 route",
+// "user@r1> show route", "R1# sh ip ro"), in any letter case.
+bool isCommandEcho(std::string_view line);
 
 // Matches an IOS subnetted header at any indentation; group 1 is the length
 // with its slash.
