@@ -66,13 +66,15 @@ AddressOrder addressOrder(std::string_view prefix) {
 // One record of either capture, placed for the walk in route order.
 struct Placed {
   const RouteRecord* record;
+  // The rank of its table's name among all the tables' names.
+  uint32_t table;
   AddressOrder order;
   // Which capture: 0 the first, 1 the second.
   int side;
 };
 
 bool before(const Placed& a, const Placed& b) {
-  if (a.record->table != b.record->table) return a.record->table < b.record->table;
+  if (a.table != b.table) return a.table < b.table;
   if (a.order != b.order) return a.order < b.order;
   if (a.record->prefix != b.record->prefix) return a.record->prefix < b.record->prefix;
   // Occurrences of one prefix keep their order in their capture.
@@ -122,20 +124,43 @@ bool RouteChanges::any() const {
 
 RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
                            const std::vector<RouteRecord>& second, const ComparedFields& weighed) {
-  std::vector<Placed> placed;
-  placed.reserve(first.size() + second.size());
+  // Tables ranked by name once, so that the sort compares numbers.
+  std::map<std::string_view, uint32_t> ranks;
+  for (const auto* records : {&first, &second}) {
+    for (const RouteRecord& record : *records) ranks.emplace(record.table, 0);
+  }
+  uint32_t rank = 0;
+  for (auto& [name, value] : ranks) value = rank++;
+  // Each capture in route order (a table prints its routes in that order as a
+  // rule, so mostly nothing moves), then both merged.
+  std::vector<Placed> sides[2];
   for (int side : {0, 1}) {
-    for (const RouteRecord& record : side == 0 ? first : second) {
-      placed.push_back({&record, addressOrder(record.prefix), side});
+    const std::vector<RouteRecord>& records = side == 0 ? first : second;
+    sides[side].reserve(records.size());
+    std::string_view lastTable;
+    uint32_t lastRank = 0;
+    for (const RouteRecord& record : records) {
+      if (record.table != lastTable || sides[side].empty()) {
+        lastTable = record.table;
+        lastRank = ranks[lastTable];
+      }
+      sides[side].push_back({&record, lastRank, addressOrder(record.prefix), side});
+    }
+    if (!std::is_sorted(sides[side].begin(), sides[side].end(), before)) {
+      std::sort(sides[side].begin(), sides[side].end(), before);
     }
   }
-  std::sort(placed.begin(), placed.end(), before);
+  std::vector<Placed> placed(sides[0].size() + sides[1].size());
+  std::merge(sides[0].begin(), sides[0].end(), sides[1].begin(), sides[1].end(), placed.begin(),
+             before);
+  sides[0] = {};
+  sides[1] = {};
   RouteChanges changes;
   for (size_t t = 0; t < placed.size();) {
     // One table: [t, tableEnd).
     size_t tableEnd = t;
     int sides = 0;
-    while (tableEnd < placed.size() && placed[tableEnd].record->table == placed[t].record->table) {
+    while (tableEnd < placed.size() && placed[tableEnd].table == placed[t].table) {
       sides |= 1 << placed[tableEnd].side;
       ++tableEnd;
     }

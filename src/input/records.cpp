@@ -57,6 +57,14 @@ const Regex& echoedVrf() {
   return rx;
 }
 
+// True when the first character after the blanks is a letter.
+bool beginsWithLetter(std::string_view line) {
+  for (char c : line) {
+    if (c != ' ' && c != '\t') return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  }
+  return false;
+}
+
 std::string tableOf(std::string_view line, bool* found) {
   // Every header holds one of these words: most lines are passed at once.
   *found = false;
@@ -324,7 +332,7 @@ Block selectedRoute(const Block& block, std::string_view network) {
 
 // IOS, IOS-XR, Arista and FRRouting tables.
 void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* record) {
-  if (whole.front().find("Routing entry for") != std::string_view::npos) {
+  if (trim(whole.front()).starts_with("Routing entry for")) {
     readDetail(whole, record);
     return;
   }
@@ -603,7 +611,7 @@ void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord*
 void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record) {
   record->protocol = "bgp";
   // "BGP routing table entry for 10.1.0.0/16": a detail, not a table line.
-  if (block.front().find("table entry for") != std::string_view::npos) return;
+  if (trim(block.front()).starts_with("BGP routing table entry for")) return;
   std::string_view network = std::string_view(record->prefix).substr(0, record->prefix.find('/'));
   std::vector<BgpPath> paths;
   BgpPath path;
@@ -652,7 +660,7 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
 // the layout prints none inside an entry (NX-OS does, between paths).
 bool endsBlock(std::string_view line, Family family) {
   bool header = false;
-  tableOf(line, &header);
+  if (beginsWithLetter(line)) tableOf(line, &header);
   return header || (family != Family::kNxosTable && trim(line).empty());
 }
 
@@ -711,6 +719,8 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     record.prefix = std::string(routes[r]);
     record.line = starts[r].line;
     for (; read < record.line; ++read) {
+      // Headers, column titles and echoes begin with a letter.
+      if (!beginsWithLetter(text[read])) continue;
       bool found = false;
       std::string name = tableOf(text[read], &found);
       if (found) {
