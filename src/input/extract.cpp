@@ -200,6 +200,7 @@ class LayoutReader {
   // that is provably none (a further path, or another path line of the entry
   // just read), or nothing known.
   Verdict read(std::string_view line, std::string* route) {
+    if (!sectionOpen_ && rows_.empty()) return Verdict::kNothing;
     LineTraits traits(line);
     if (sectionOpen_) {
       for (const Layout& row : layouts()) {
