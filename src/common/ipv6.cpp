@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 
 namespace {
 
@@ -13,68 +12,77 @@ int hexValue(char c) {
   return -1;
 }
 
-// Reads the groups of `text` (no "::" in it) into `groups` from `at` on; a
-// dotted quad may end the text and counts as two groups. False when a group
-// is malformed or there are more than `limit` groups.
-bool readGroups(std::string_view text, std::array<uint16_t, 8>* groups, size_t* count,
-                size_t limit) {
-  *count = 0;
-  if (text.empty()) return true;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t colon = text.find(':', start);
-    std::string_view group =
-        text.substr(start, colon == std::string_view::npos ? colon : colon - start);
-    if (colon == std::string_view::npos && group.find('.') != std::string_view::npos) {
-      unsigned a, b, c, d;
-      char tail;
-      std::string quad(group);
-      if (std::sscanf(quad.c_str(), "%3u.%3u.%3u.%3u%c", &a, &b, &c, &d, &tail) != 4 || a > 255 ||
-          b > 255 || c > 255 || d > 255 || *count + 2 > limit) {
-        return false;
-      }
-      (*groups)[(*count)++] = static_cast<uint16_t>(a << 8 | b);
-      (*groups)[(*count)++] = static_cast<uint16_t>(c << 8 | d);
-      return true;
+// Reads a dotted quad, the whole of `text`, into two groups.
+bool readQuad(std::string_view text, uint16_t* high, uint16_t* low) {
+  unsigned octets[4] = {};
+  size_t count = 0;
+  size_t digits = 0;
+  for (char c : text) {
+    if (c == '.') {
+      if (digits == 0 || ++count == 4) return false;
+      digits = 0;
+    } else if (c >= '0' && c <= '9' && digits < 3) {
+      octets[count] = octets[count] * 10 + static_cast<unsigned>(c - '0');
+      ++digits;
+    } else {
+      return false;
     }
-    if (group.empty() || group.size() > 4 || *count + 1 > limit) return false;
-    unsigned value = 0;
-    for (char ch : group) {
-      int digit = hexValue(ch);
-      if (digit < 0) return false;
-      value = value * 16 + static_cast<unsigned>(digit);
-    }
-    (*groups)[(*count)++] = static_cast<uint16_t>(value);
-    if (colon == std::string_view::npos) return true;
-    start = colon + 1;
   }
-  return false;
+  if (count != 3 || digits == 0) return false;
+  for (unsigned octet : octets) {
+    if (octet > 255) return false;
+  }
+  *high = static_cast<uint16_t>(octets[0] << 8 | octets[1]);
+  *low = static_cast<uint16_t>(octets[2] << 8 | octets[3]);
+  return true;
 }
 
 }  // namespace
 
 bool ipv6Groups(std::string_view text, std::array<uint16_t, 8>* address) {
-  std::array<uint16_t, 8> head{};
-  std::array<uint16_t, 8> tail{};
-  size_t headCount = 0;
-  size_t tailCount = 0;
-  size_t gap = text.find("::");
-  if (gap != std::string_view::npos) {
-    if (text.find("::", gap + 1) != std::string_view::npos) return false;
-    std::string_view before = text.substr(0, gap);
-    std::string_view after = text.substr(gap + 2);
-    if (before.find('.') != std::string_view::npos || after.starts_with(":")) return false;
-    if (!readGroups(before, &head, &headCount, 7) ||
-        !readGroups(after, &tail, &tailCount, 7 - headCount)) {
-      return false;
-    }
-  } else if (!readGroups(text, &head, &headCount, 8) || headCount != 8) {
+  // One pass: the groups in order, and where "::" stands among them.
+  std::array<uint16_t, 8> groups{};
+  size_t count = 0;
+  int gap = -1;
+  size_t i = 0;
+  const size_t n = text.size();
+  if (n >= 2 && text[0] == ':' && text[1] == ':') {
+    gap = 0;
+    i = 2;
+  } else if (n == 0 || text[0] == ':') {
     return false;
   }
-  std::array<uint16_t, 8> groups{};
-  for (size_t i = 0; i < headCount; ++i) groups[i] = head[i];
-  for (size_t i = 0; i < tailCount; ++i) groups[8 - tailCount + i] = tail[i];
-  *address = groups;
+  while (i < n) {
+    size_t start = i;
+    unsigned value = 0;
+    while (i < n && i - start < 5 && hexValue(text[i]) >= 0) {
+      value = value * 16 + static_cast<unsigned>(hexValue(text[i]));
+      ++i;
+    }
+    if (i < n && text[i] == '.') {
+      // A dotted quad ends the address and counts as two groups.
+      if (count + 2 > 8 || !readQuad(text.substr(start), &groups[count], &groups[count + 1])) {
+        return false;
+      }
+      count += 2;
+      break;
+    }
+    if (i == start || i - start > 4 || count == 8) return false;
+    groups[count++] = static_cast<uint16_t>(value);
+    if (i == n) break;
+    if (text[i] != ':' || ++i == n) return false;
+    if (text[i] == ':') {
+      if (gap >= 0) return false;
+      gap = static_cast<int>(count);
+      ++i;
+    }
+  }
+  if (gap < 0 ? count != 8 : count > 7) return false;
+  std::array<uint16_t, 8> expanded{};
+  size_t head = gap < 0 ? count : static_cast<size_t>(gap);
+  for (size_t k = 0; k < head; ++k) expanded[k] = groups[k];
+  for (size_t k = head; k < count; ++k) expanded[8 - (count - k)] = groups[k];
+  *address = expanded;
   return true;
 }
 
