@@ -102,6 +102,12 @@ class NineRule {
   // line marks its path as the best one.
   Verdict read(std::string_view line, std::string* route, bool* best) {
     *best = false;
+    // Each pattern holds an IPv4 address: a line without a dot matches none
+    // (but the NX-OS OSPF mask line, which follows its network whatever it
+    // holds).
+    if (rule_ != Rule::kNXOSOSPF && line.find('.') == std::string_view::npos) {
+      return Verdict::kNothing;
+    }
     switch (rule_) {
       case Rule::kGeneric:
         if (!finds(*generic_, line, &m_)) return Verdict::kNothing;
