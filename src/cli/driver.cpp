@@ -29,7 +29,7 @@ const char kNoRoutes[] = "No routes were found in ";
 
 // How far reading, identifying and extracting one capture got, in the order
 // of the steps; the caller prints what went wrong, in the run's order.
-enum class Stage { kNotOpened, kReadFailed, kNotRecognized, kNoRoutes, kDone };
+enum class Stage { kNotOpened, kReadFailed, kNotRecognized, kNotText, kNoRoutes, kDone };
 
 // The routes that the reports of a run hold.
 RouteFilter routeFilter(const RunFlags& flags) {
@@ -62,7 +62,7 @@ Preparation prepare(const ReadOnlyFile& input, const std::string& path, const Ru
   std::string host;
   if (blGetHostname(file.lines, &host)) file.host = host;
   if (!vdIDsource(file.lines, &file.format)) {
-    p.stage = Stage::kNotRecognized;
+    p.stage = looksBinary(file.lines.text()) ? Stage::kNotText : Stage::kNotRecognized;
   } else if (!vdExtractRoutes(file.lines, file.format, routeFilter(flags), &file.routes,
                               withRecords ? &file.starts : nullptr)) {
     // For the report of what changed alone, a table without routes is an
@@ -83,6 +83,7 @@ int stepReached(const Preparation& p) {
     case Stage::kReadFailed:
       return 0;
     case Stage::kNotRecognized:
+    case Stage::kNotText:
       return 1;
     case Stage::kNoRoutes:
       return 2;
@@ -96,6 +97,11 @@ int stepReached(const Preparation& p) {
 void printFailure(const Preparation& p, const std::string& arg) {
   if (p.stage == Stage::kReadFailed) {
     reportTrouble("error reading " + printableText(arg) + ": " + p.readError);
+    return;
+  }
+  if (p.stage == Stage::kNotText) {
+    reportTrouble(printableText(arg) +
+                  " is not a text capture (binary, or an encoding other than UTF-8 and UTF-16)");
     return;
   }
   const char* message = p.stage == Stage::kNotOpened       ? kNotOpened

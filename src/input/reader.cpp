@@ -3,14 +3,75 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "common/output.h"
+#include "common/regex.h"
 
 namespace {
 
 constexpr size_t kMinimumRead = size_t{1} << 16;
+
+// Appends the UTF-8 bytes of the code point `c` at `out` and returns how many.
+size_t putUtf8(uint32_t c, char* out) {
+  if (c < 0x80) {
+    out[0] = static_cast<char>(c);
+    return 1;
+  }
+  if (c < 0x800) {
+    out[0] = static_cast<char>(0xc0 | c >> 6);
+    out[1] = static_cast<char>(0x80 | (c & 0x3f));
+    return 2;
+  }
+  if (c < 0x10000) {
+    out[0] = static_cast<char>(0xe0 | c >> 12);
+    out[1] = static_cast<char>(0x80 | (c >> 6 & 0x3f));
+    out[2] = static_cast<char>(0x80 | (c & 0x3f));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xf0 | c >> 18);
+  out[1] = static_cast<char>(0x80 | (c >> 12 & 0x3f));
+  out[2] = static_cast<char>(0x80 | (c >> 6 & 0x3f));
+  out[3] = static_cast<char>(0x80 | (c & 0x3f));
+  return 4;
+}
+
+// A text in UTF-16 with its byte-order mark (little or big end first), as
+// Windows tools save it, becomes its UTF-8 text; a lone surrogate becomes
+// U+FFFD. Any other text stays as it is.
+void decodeUtf16(TextBuffer* text) {
+  std::string_view bytes = text->view();
+  bool little = bytes.starts_with("\xff\xfe");
+  if (!little && !bytes.starts_with("\xfe\xff")) return;
+  TextBuffer decoded;
+  // Each unit of two bytes gives at most three bytes; a pair of four, four.
+  if (!decoded.reserve(bytes.size() / 2 * 3 + 4)) failOutOfMemory();
+  char* out = decoded.data();
+  size_t used = 0;
+  auto unit = [&](size_t at) -> uint32_t {
+    auto b0 = static_cast<unsigned char>(bytes[at]);
+    auto b1 = static_cast<unsigned char>(bytes[at + 1]);
+    return little ? static_cast<uint32_t>(b1 << 8 | b0) : static_cast<uint32_t>(b0 << 8 | b1);
+  };
+  for (size_t at = 2; at + 1 < bytes.size(); at += 2) {
+    uint32_t c = unit(at);
+    if (c >= 0xd800 && c < 0xdc00 && at + 3 < bytes.size()) {
+      uint32_t low = unit(at + 2);
+      if (low >= 0xdc00 && low < 0xe000) {
+        c = 0x10000 + ((c - 0xd800) << 10) + (low - 0xdc00);
+        at += 2;
+      }
+    }
+    if (c >= 0xd800 && c < 0xe000) c = 0xfffd;
+    used += putUtf8(c, out + used);
+  }
+  decoded.setSize(used);
+  *text = std::move(decoded);
+}
 
 }  // namespace
 
@@ -42,6 +103,7 @@ bool blReadFile(const ReadOnlyFile& file, InputLines* dest, std::string* error) 
 }
 
 void decodeText(TextBuffer* text) {
+  decodeUtf16(text);
   static constexpr char kByteOrderMark[] = "\xef\xbb\xbf";
   char* data = text->data();
   size_t size = text->size();
@@ -50,10 +112,64 @@ void decodeText(TextBuffer* text) {
     std::memmove(data, data + 3, size);
     text->setSize(size);
   }
-  if (size == 0 || std::memchr(data, '\n', size) != nullptr) return;
-  for (char* cr = static_cast<char*>(std::memchr(data, '\r', size)); cr != nullptr;
-       cr = static_cast<char*>(
-           std::memchr(cr + 1, '\r', size - static_cast<size_t>(cr + 1 - data)))) {
-    *cr = '\n';
+  if (size != 0 && std::memchr(data, '\n', size) == nullptr) {
+    for (char* cr = static_cast<char*>(std::memchr(data, '\r', size)); cr != nullptr;
+         cr = static_cast<char*>(
+             std::memchr(cr + 1, '\r', size - static_cast<size_t>(cr + 1 - data)))) {
+      *cr = '\n';
+    }
   }
+  dropTimestamps(text);
+}
+
+void dropTimestamps(TextBuffer* text) {
+  // "[2026-12-01 10:00:01] ", "2026-12-01 10:00:01.123 ", "Dec  1 10:00:01: ",
+  // "[10:00:01.123] ": what terminal loggers write before each line.
+  static const Regex stamp(
+      R"(^(?:\[\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}:\d{2}(?:[.,]\d+)?\]|)"
+      R"(\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}:\d{2}(?:[.,]\d+)?(?:Z|[+-]\d{2}:?\d{2})?|)"
+      R"([A-Z][a-z]{2} [ \d]\d \d{2}:\d{2}:\d{2}(?:\.\d+)?:?|)"
+      R"(\[\d{2}:\d{2}:\d{2}(?:\.\d+)?\]) ?)");
+  // Decided on the first lines that hold anything: nearly all carry one.
+  constexpr size_t kSample = 200;
+  size_t lines = 0;
+  size_t stamped = 0;
+  std::string_view view = text->view();
+  for (size_t at = 0; at < view.size() && lines < kSample;) {
+    size_t end = std::min(view.find('\n', at), view.size());
+    std::string_view line = view.substr(at, end - at);
+    if (line.find_first_not_of(" \t\r") != std::string_view::npos) {
+      ++lines;
+      stamped += finds(stamp, line) ? 1 : 0;
+    }
+    at = end + 1;
+  }
+  if (lines < 2 || stamped * 10 < lines * 9) return;
+  // Each stamp taken out, the rest of the line moved up in place.
+  char* data = text->data();
+  size_t out = 0;
+  Match m;
+  for (size_t at = 0; at < view.size();) {
+    size_t end = std::min(view.find('\n', at), view.size());
+    std::string_view line = view.substr(at, end - at);
+    size_t skip = finds(stamp, line, &m) ? m.end(0) : 0;
+    size_t keep = end - at - skip + (end < view.size() ? 1 : 0);
+    std::memmove(data + out, data + at + skip, keep);
+    out += keep;
+    at = end + 1;
+  }
+  text->setSize(out);
+}
+
+bool looksBinary(std::string_view text) {
+  // A NUL byte, or many bytes that no text holds, in the first 64 kB.
+  std::string_view head = text.substr(0, size_t{1} << 16);
+  size_t control = 0;
+  for (char c : head) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte == 0) return true;
+    control +=
+        byte < 0x20 && byte != '\n' && byte != '\r' && byte != '\t' && byte != 0x1b && byte != '\b';
+  }
+  return control * 20 > head.size();
 }

@@ -167,9 +167,6 @@ struct BadCase {
 TEST_F(BadInput, EveryKindOfFileAndWordIsJudged) {
   std::filesystem::create_directory(dir_ / "a dir");
   writeFile("rib.txt", kRib);
-  writeFile("nul.txt", std::string(4096, '\0'));
-  writeFile("random.bin", randomBytes(1 << 16));
-  writeFile("utf16.txt", utf16Text(kRib));
   writeFile("bom.txt", "\xEF\xBB\xBF" + std::string(kRib));
   writeFile("truncated.txt", std::string(kRib) + "O        10.1.3.0/24 [110/2] via 10.1");
   writeFile("cut.txt", std::string(kRib) + "O        10.1.4");
@@ -184,9 +181,6 @@ TEST_F(BadInput, EveryKindOfFileAndWordIsJudged) {
        "\nSecond argument is not a file path nor a recognized parameter. Run tavik -help for more "
        "information.\n",
        1},
-      {"NUL bytes", {"nul.txt", "--rc"}, unrecognised + "nul.txt\n", 1},
-      {"random bytes", {"random.bin", "--rc"}, unrecognised + "random.bin\n", 1},
-      {"UTF-16", {"utf16.txt", "--rc"}, unrecognised + "utf16.txt\n", 1},
       {"UTF-8 byte-order mark", {"bom.txt", "--rc"}, ribAlone, 0},
       {"truncated after the address",
        {"truncated.txt", "--rc"},
@@ -246,4 +240,22 @@ TEST_F(BadInput, OddRoutesInComparisons) {
   r = run({"odd.txt", "rib.txt", "--c", "--n"});
   EXPECT_EQ(r.out, "\n edge-02(JRIB) |    R1(RIB)\nComponent matches: 8\n\n");
   EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(BadInput, BinaryFilesAreSaidToBeNoTextAndUtf16IsRead) {
+  writeFile("nul.txt", std::string(4096, '\0'));
+  writeFile("random.bin", randomBytes(1 << 16));
+  writeFile("utf16.txt", utf16Text(kRib));
+  for (const char* name : {"nul.txt", "random.bin"}) {
+    RunResult r = run({name, "--rc"});
+    EXPECT_EQ(r.out, "") << name;
+    EXPECT_EQ(r.err, std::string("tavik: ") + name +
+                         " is not a text capture (binary, or an encoding other than UTF-8 and "
+                         "UTF-16)\n");
+    EXPECT_EQ(r.status, 1) << name;
+  }
+  RunResult utf16 = run({"utf16.txt", "--rc"});
+  EXPECT_EQ(utf16.out,
+            countTable("   R1(RIB)   | not found ()", "3 ........... | ............. 0"));
+  EXPECT_EQ(utf16.status, 0);
 }
