@@ -96,11 +96,28 @@ std::optional<int64_t> number(std::string_view text) {
   return value;
 }
 
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The offset of the first character from `at` on that is not a blank, or
+// the text's size. Plain loops: these run on every line of a table.
+size_t skipBlanks(std::string_view text, size_t at) {
+  while (at < text.size() && isBlank(text[at])) ++at;
+  return at;
+}
+
+// The offset of the first blank from `at` on, or the text's size.
+size_t wordEnd(std::string_view text, size_t at) {
+  while (at < text.size() && !isBlank(text[at])) ++at;
+  return at;
+}
+
 std::string_view trim(std::string_view text) {
-  size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string_view::npos) return {};
-  size_t end = text.find_last_not_of(" \t");
-  return text.substr(begin, end - begin + 1);
+  size_t begin = skipBlanks(text, 0);
+  size_t end = text.size();
+  while (end > begin && isBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
 }
 
 bool startsWithDigit(std::string_view text) {
@@ -123,7 +140,7 @@ std::string firstInterface(std::string_view fields) {
   while (!fields.empty()) {
     size_t comma = fields.find(',');
     std::string_view field = trim(fields.substr(0, comma));
-    std::string_view word = field.substr(0, field.find_first_of(" \t"));
+    std::string_view word = field.substr(0, wordEnd(field, 0));
     if (isInterface(word) && (field == word || field.find('(') != std::string_view::npos)) {
       return std::string(word);
     }
@@ -568,9 +585,9 @@ void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord*
   std::optional<int64_t> metric, localPref, weight;
   std::string asPath;
   for (size_t at = path.rest; at < line.size();) {
-    size_t begin = line.find_first_not_of(" \t", at);
-    if (begin == std::string_view::npos) break;
-    size_t end = std::min(line.find_first_of(" \t", begin), line.size());
+    size_t begin = skipBlanks(line, at);
+    if (begin == line.size()) break;
+    size_t end = wordEnd(line, begin);
     std::string_view token = line.substr(begin, end - begin);
     at = end;
     // The weight is always printed: what follows it, or begins under the
