@@ -119,8 +119,8 @@ int completeRun(const RunFlags& flags, const Capture& first, const Capture& seco
   if (completed && flags.blRouteChanges) {
     // The field names were checked when the command line was read.
     ComparedFields compared;
-    std::string unknown;
-    leaveOutFields(flags.ignoredFields, &compared, &unknown);
+    std::string error;
+    leaveOutFields(flags.ignoredFields, &compared, &error);
     changes = compareRoutes(first.records, second.records, compared);
     report.routeChanges(changes);
   }

@@ -106,12 +106,10 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
     writeText("Options --d and --c cannot be combined.\n");
     return Decision::kRefused;
   }
-  std::string unknown;
+  std::string error;
   ComparedFields compared;
-  if (!leaveOutFields(f.ignoredFields, &compared, &unknown)) {
-    reportTrouble("--ignore: " + printableText(unknown) + " is no field of a route (" +
-                  "protocol, distance, metric, next_hops, interfaces, local_pref, weight, " +
-                  "as_path)");
+  if (!leaveOutFields(f.ignoredFields, &compared, &error)) {
+    reportTrouble("--ignore: " + printableText(error));
     return Decision::kRefused;
   }
   if (f.blNumbers && !f.blDifference && !f.blComponents && !f.blMatch && !f.blRouteChanges) {

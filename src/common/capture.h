@@ -128,7 +128,7 @@ struct Capture {
   std::optional<std::string> host;
   SourceFormat format;
   RouteList routes;
-  // Where each route was read.
+  // Where each route was read, when its records are read.
   std::vector<RouteStart> starts;
   // The record of each route, when a report asks for them.
   std::vector<RouteRecord> records;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "common/ipv6.h"
 
@@ -214,8 +216,8 @@ RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
   return changes;
 }
 
-bool leaveOutFields(std::string_view text, ComparedFields* fields, std::string* unknown) {
-  const std::map<std::string_view, bool ComparedFields::*> names = {
+bool leaveOutFields(std::string_view text, ComparedFields* fields, std::string* error) {
+  static constexpr std::pair<std::string_view, bool ComparedFields::*> kNames[] = {
       {"protocol", &ComparedFields::protocol},
       {"distance", &ComparedFields::distance},
       {"metric", &ComparedFields::metric},
@@ -228,14 +230,17 @@ bool leaveOutFields(std::string_view text, ComparedFields* fields, std::string* 
   while (!text.empty()) {
     size_t comma = text.find(',');
     std::string_view name = text.substr(0, comma);
-    auto it = names.find(name);
-    if (!name.empty()) {
-      if (it == names.end()) {
-        *unknown = std::string(name);
-        return false;
+    auto it = std::find_if(std::begin(kNames), std::end(kNames),
+                           [name](const auto& entry) { return entry.first == name; });
+    if (!name.empty() && it == std::end(kNames)) {
+      *error = std::string(name) + " is no field of a route (";
+      for (const auto& [known, member] : kNames) {
+        *error +=
+            std::string(known) + (&known == &kNames[std::size(kNames) - 1].first ? ")" : ", ");
       }
-      fields->*(it->second) = false;
+      return false;
     }
+    if (!name.empty()) fields->*(it->second) = false;
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);
   }

@@ -11,10 +11,6 @@
 
 #include "common/route_record.h"
 
-// The fields a comparison can weigh, by their names in the records.
-inline constexpr std::string_view kComparedFields[] = {
-    "protocol", "distance", "metric", "next_hops", "local_pref", "weight", "as_path"};
-
 // Which fields are compared. Ages and uptimes are never read; the code as
 // printed, and where the entry stands, are presentation, not route.
 struct ComparedFields {
@@ -29,8 +25,8 @@ struct ComparedFields {
   bool asPath = true;
 };
 
-// A route in both captures whose records differ in `fields` (names as in
-// kComparedFields, in that order).
+// A route in both captures whose records differ in `fields` (their names in
+// the records, in the order of ComparedFields).
 struct ChangedRoute {
   const RouteRecord* before;
   const RouteRecord* after;
@@ -78,7 +74,8 @@ RouteChanges compareRoutes(const std::vector<RouteRecord>& before,
 
 // Reads the field names of `text` ("metric,distance", also "interfaces" for
 // the next hops' interfaces) into `fields`, leaving them out of the
-// comparison. False, naming it in `unknown`, for a name that is no field.
-bool leaveOutFields(std::string_view text, ComparedFields* fields, std::string* unknown);
+// comparison. False for a name that is no field, with `error` naming it and
+// the names there are.
+bool leaveOutFields(std::string_view text, ComparedFields* fields, std::string* error);
 
 #endif  // TAVIK_COMPARE_ROUTE_CHANGES_H_

@@ -73,6 +73,48 @@ void decodeUtf16(TextBuffer* text) {
   *text = std::move(decoded);
 }
 
+// Takes out of each line the time stamp that terminal loggers write before it
+// ("[2026-12-01 10:00:01] ", "2026-12-01 10:00:01.123 ", "Dec  1 10:00:01: "),
+// when nine in ten of the first 200 lines that hold anything carry one.
+void dropTimestamps(TextBuffer* text) {
+  // "[2026-12-01 10:00:01] ", "2026-12-01 10:00:01.123 ", "Dec  1 10:00:01: ",
+  // "[10:00:01.123] ": what terminal loggers write before each line.
+  static const Regex stamp(
+      R"(^(?:\[\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}:\d{2}(?:[.,]\d+)?\]|)"
+      R"(\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}:\d{2}(?:[.,]\d+)?(?:Z|[+-]\d{2}:?\d{2})?|)"
+      R"([A-Z][a-z]{2} [ \d]\d \d{2}:\d{2}:\d{2}(?:\.\d+)?:?|)"
+      R"(\[\d{2}:\d{2}:\d{2}(?:\.\d+)?\]) ?)");
+  // Decided on the first lines that hold anything: nearly all carry one.
+  constexpr size_t kSample = 200;
+  size_t lines = 0;
+  size_t stamped = 0;
+  std::string_view view = text->view();
+  for (size_t at = 0; at < view.size() && lines < kSample;) {
+    size_t end = std::min(view.find('\n', at), view.size());
+    std::string_view line = view.substr(at, end - at);
+    if (line.find_first_not_of(" \t\r") != std::string_view::npos) {
+      ++lines;
+      stamped += finds(stamp, line) ? 1 : 0;
+    }
+    at = end + 1;
+  }
+  if (lines < 2 || stamped * 10 < lines * 9) return;
+  // Each stamp taken out, the rest of the line moved up in place.
+  char* data = text->data();
+  size_t out = 0;
+  Match m;
+  for (size_t at = 0; at < view.size();) {
+    size_t end = std::min(view.find('\n', at), view.size());
+    std::string_view line = view.substr(at, end - at);
+    size_t skip = finds(stamp, line, &m) ? m.end(0) : 0;
+    size_t keep = end - at - skip + (end < view.size() ? 1 : 0);
+    std::memmove(data + out, data + at + skip, keep);
+    out += keep;
+    at = end + 1;
+  }
+  text->setSize(out);
+}
+
 }  // namespace
 
 bool blReadFile(const ReadOnlyFile& file, InputLines* dest, std::string* error) {
@@ -120,45 +162,6 @@ void decodeText(TextBuffer* text) {
     }
   }
   dropTimestamps(text);
-}
-
-void dropTimestamps(TextBuffer* text) {
-  // "[2026-12-01 10:00:01] ", "2026-12-01 10:00:01.123 ", "Dec  1 10:00:01: ",
-  // "[10:00:01.123] ": what terminal loggers write before each line.
-  static const Regex stamp(
-      R"(^(?:\[\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}:\d{2}(?:[.,]\d+)?\]|)"
-      R"(\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}:\d{2}(?:[.,]\d+)?(?:Z|[+-]\d{2}:?\d{2})?|)"
-      R"([A-Z][a-z]{2} [ \d]\d \d{2}:\d{2}:\d{2}(?:\.\d+)?:?|)"
-      R"(\[\d{2}:\d{2}:\d{2}(?:\.\d+)?\]) ?)");
-  // Decided on the first lines that hold anything: nearly all carry one.
-  constexpr size_t kSample = 200;
-  size_t lines = 0;
-  size_t stamped = 0;
-  std::string_view view = text->view();
-  for (size_t at = 0; at < view.size() && lines < kSample;) {
-    size_t end = std::min(view.find('\n', at), view.size());
-    std::string_view line = view.substr(at, end - at);
-    if (line.find_first_not_of(" \t\r") != std::string_view::npos) {
-      ++lines;
-      stamped += finds(stamp, line) ? 1 : 0;
-    }
-    at = end + 1;
-  }
-  if (lines < 2 || stamped * 10 < lines * 9) return;
-  // Each stamp taken out, the rest of the line moved up in place.
-  char* data = text->data();
-  size_t out = 0;
-  Match m;
-  for (size_t at = 0; at < view.size();) {
-    size_t end = std::min(view.find('\n', at), view.size());
-    std::string_view line = view.substr(at, end - at);
-    size_t skip = finds(stamp, line, &m) ? m.end(0) : 0;
-    size_t keep = end - at - skip + (end < view.size() ? 1 : 0);
-    std::memmove(data + out, data + at + skip, keep);
-    out += keep;
-    at = end + 1;
-  }
-  text->setSize(out);
 }
 
 bool looksBinary(std::string_view text) {

@@ -20,15 +20,11 @@ bool blReadFile(const ReadOnlyFile& file, InputLines* dest, std::string* error);
 // a byte-order mark becomes UTF-8; a UTF-8 byte-order mark at the start is
 // dropped; a file that holds carriage returns but no line feed has old-style
 // line ends, each carriage return becoming a line feed (a file with line feeds
-// keeps its carriage returns); and when nearly every line of the file's
-// beginning starts with a terminal logger's time stamp, every line's stamp is
-// taken out (dropTimestamps).
+// keeps its carriage returns); and when nine in ten of the first 200 lines
+// that hold anything start with a terminal logger's time stamp ("[2026-12-01
+// 10:00:01] ", "2026-12-01 10:00:01.123 ", "Dec  1 10:00:01: "), every line's
+// stamp is taken out.
 void decodeText(TextBuffer* text);
-
-// Takes out of each line the time stamp that terminal loggers write before it
-// ("[2026-12-01 10:00:01] ", "2026-12-01 10:00:01.123 ", "Dec  1 10:00:01: "),
-// when nine in ten of the first 200 lines that hold anything carry one.
-void dropTimestamps(TextBuffer* text);
 
 // True for bytes that are no text capture: a NUL byte, or one byte in twenty
 // a control character that no terminal text holds, in the first 64 kB.

@@ -45,8 +45,8 @@ std::string padded(const std::string& text, size_t width) {
   return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
 }
 
-}  // namespace
-
+// The text of one field of `record` ("110", "10.1.1.2 Gi0/1, 10.1.1.3"); "-"
+// when the capture does not print it.
 std::string fieldText(const RouteRecord& record, std::string_view field) {
   if (field == "protocol") return record.protocol.empty() ? "-" : record.protocol;
   if (field == "distance") return numberText(record.distance);
@@ -57,6 +57,8 @@ std::string fieldText(const RouteRecord& record, std::string_view field) {
   if (field == "as_path") return record.asPath.empty() ? "-" : record.asPath;
   return "-";
 }
+
+}  // namespace
 
 void printRouteChanges(const Capture& first, const Capture& second, const RunFlags& flags,
                        const RouteChanges& changes) {

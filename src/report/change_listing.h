@@ -17,8 +17,4 @@
 void printRouteChanges(const Capture& first, const Capture& second, const RunFlags& flags,
                        const RouteChanges& changes);
 
-// The text of one field of `record` ("110", "10.1.1.2 Gi0/1, 10.1.1.3"); "-"
-// when the capture does not print it.
-std::string fieldText(const RouteRecord& record, std::string_view field);
-
 #endif  // TAVIK_REPORT_CHANGE_LISTING_H_
