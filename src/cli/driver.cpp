@@ -64,7 +64,8 @@ Preparation prepare(const ReadOnlyFile& input, const std::string& path, const Ru
   if (!vdIDsource(file.lines, &file.format)) {
     p.stage = looksBinary(file.lines.text()) ? Stage::kNotText : Stage::kNotRecognized;
   } else if (!vdExtractRoutes(file.lines, file.format, routeFilter(flags), &file.routes,
-                              withRecords ? &file.starts : nullptr)) {
+                              withRecords ? &file.starts : nullptr,
+                              flags.blUnread ? &file.unread : nullptr)) {
     // For the report of what changed alone, a table without routes is an
     // empty table (before a VRF was made, after it was removed).
     bool changesOnly = flags.blRouteChanges && !flags.blDifference && !flags.blMatch &&

@@ -1,5 +1,8 @@
 #include "cli/options.h"
 
+#include <memory>
+#include <utility>
+
 #include "cli/texts.h"
 #include "common/output.h"
 #include "compare/route_changes.h"
@@ -18,6 +21,7 @@ std::vector<std::string> takeNewOptionWords(const std::vector<std::string>& word
   if (finds(rx.rxIpv4, params)) flags->blIpv4 = true;
   if (finds(rx.rxIpv6, params)) flags->blIpv6 = true;
   if (finds(rx.rxRouteChanges, params)) flags->blRouteChanges = true;
+  if (finds(rx.rxUnread, params)) flags->blUnread = true;
   // The fields named in each word, as typed.
   Match m;
   for (size_t i = 1; i < words.size(); ++i) {
@@ -65,7 +69,17 @@ void setFlags(const std::string& params, const OptionPatterns& rx, RunFlags* fla
 Decision interpretCommandLine(const std::vector<std::string>& args, const OptionPatterns& rx,
                               RunFlags* flags, TestStreams* streams) {
   if (args.empty()) return Decision::kHelp;
-  if (args.size() == 1) return decideOneArgument(args[0], rx);
+  if (args.size() == 1) {
+    // A file alone with --unread: its route count and its unread lines.
+    if (flags->blUnread) {
+      auto file = std::make_unique<ReadOnlyFile>(args[0]);
+      if (file->isOpen()) {
+        streams->first = std::move(file);
+        return Decision::kSingleFileCount;
+      }
+    }
+    return decideOneArgument(args[0], rx);
+  }
 
   setFlags(joinParams(args), rx, flags);
   const RunFlags& f = *flags;

@@ -35,10 +35,12 @@ struct OptionPatterns {
   // The report of what changed; the fields it leaves out ("--ignore=metric").
   Regex rxRouteChanges{"-route-changes|--route-changes", true};
   Regex rxIgnore{"-ignore=([\\w,]*)|--ignore=([\\w,]*)", true};
+  // The lines that look like routes and gave none.
+  Regex rxUnread{"-unread|--unread", true};
   // A word made of the words above and nothing else.
   Regex rxOnlyNewWords{
-      "^(?:-{1,2}json|-{1,2}exit-code|-{1,2}ipv4|-{1,2}ipv6|-{1,2}route-changes|-{1,2}ignore=[\\w,]"
-      "*)+$",
+      "^(?:-{1,2}json|-{1,2}exit-code|-{1,2}ipv4|-{1,2}ipv6|-{1,2}route-changes|-{1,2}unread|"
+      "-{1,2}ignore=[\\w,]*)+$",
       true};
   Regex rxAnyParam{
       "-help|--h|-version|--ver|--v|-changelog|--cl|-numbers|--nums|--n|-diference|--dif|--d|"
@@ -58,8 +60,8 @@ struct TestStreams {
 // `args` excludes the program name.
 std::string joinParams(const std::vector<std::string>& args);
 
-// Sets `flags->blJson`, `blExitCode`, `blIpv4`, `blIpv6`, `blRouteChanges`
-// and `ignoredFields` when their words are found in the
+// Sets `flags->blJson`, `blExitCode`, `blIpv4`, `blIpv6`, `blRouteChanges`,
+// `blUnread` and `ignoredFields` when their words are found in the
 // parameter string of `words` (the words after the program name), and returns
 // `words` without the words after the first that hold nothing but them, so
 // that the command line is interpreted as it would be without them.

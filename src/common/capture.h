@@ -16,6 +16,7 @@
 #include "common/route_record.h"
 #include "common/route_start.h"
 #include "common/text_buffer.h"
+#include "common/unread_line.h"
 
 // The lines of one input file: its bytes, read by LineCursor one line at a
 // time. A line ends at a line feed, or at a carriage return directly followed
@@ -132,6 +133,8 @@ struct Capture {
   std::vector<RouteStart> starts;
   // The record of each route, when a report asks for them.
   std::vector<RouteRecord> records;
+  // The lines that look like routes and gave none, when asked for.
+  std::vector<UnreadLine> unread;
 };
 
 #endif  // TAVIK_COMMON_CAPTURE_H_

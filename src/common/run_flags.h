@@ -26,6 +26,9 @@ struct RunFlags {
   // of the comparison ("metric,distance").
   bool blRouteChanges = false;
   std::string ignoredFields;
+  // Each capture's lines that look like routes and gave none, listed after
+  // the reports.
+  bool blUnread = false;
 };
 
 #endif  // TAVIK_COMMON_RUN_FLAGS_H_

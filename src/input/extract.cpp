@@ -9,6 +9,7 @@
 #include "input/layouts.h"
 #include "input/patterns.h"
 #include "input/render.h"
+#include "input/unread.h"
 
 namespace {
 
@@ -75,7 +76,10 @@ bool hasAddress(std::string_view line) {
 enum class Verdict {
   kRoute,    // the line yields a route
   kNothing,  // the line yields nothing; other layouts may read it
-  kNoRoute,  // the pattern matches, but the line is provably no route
+  // The pattern matches, but the line is provably no route: another path of
+  // an entry, or a prefix that is no address.
+  kFurtherPath,
+  kInvalidPrefix,
 };
 
 // The rule of one of the nine tags, fed one line at a time.
@@ -140,10 +144,10 @@ class NineRule {
   Verdict readBGP(std::string_view line, std::string* route, bool* best) {
     if (!finds(routePatterns.rxBGP, line, &m_)) return Verdict::kNothing;
     // Group 2 ends right before the path-type letter; the blanks follow it.
-    if (m_.start(3) - m_.end(2) - 1 >= kFurtherPathBlanks) return Verdict::kNoRoute;
+    if (m_.start(3) - m_.end(2) - 1 >= kFurtherPathBlanks) return Verdict::kFurtherPath;
     std::string_view network = m_.group(3);
     std::string_view length = m_.group(5);
-    if (length.empty() && isFurtherPath(line.substr(m_.end(0)))) return Verdict::kNoRoute;
+    if (length.empty() && isFurtherPath(line.substr(m_.end(0)))) return Verdict::kFurtherPath;
     route->assign(network);
     // 0.0.0.0 is the default route whatever length it shows.
     if (length.empty() || network == "0.0.0.0") {
@@ -201,6 +205,8 @@ class LayoutReader {
 
   // The family whose layouts read the current line.
   Family family() const { return family_; }
+  // A command was echoed, and no line since showed a table layout.
+  bool awaitsTable() const { return sectionOpen_; }
 
   // Judges `line` by the family's rows: a route (stored in `route`), a line
   // that is provably none (a further path, or another path line of the entry
@@ -223,12 +229,12 @@ class LayoutReader {
     for (size_t r = 0; r < end; ++r) {
       const Layout* row = rows_[r];
       if (!matchesLayout(*row, line, traits, &m_)) continue;
-      if (!makeRoute(*row, line, route)) return Verdict::kNoRoute;
-      if (!row->repeatsPrefix) return Verdict::kRoute;
+      Verdict made = makeRoute(*row, line, route);
+      if (made != Verdict::kRoute || !row->repeatsPrefix) return made;
       bool best = m_.group(1).find('>') != std::string_view::npos;
       if (*route == entry_ && !(best && entryHasBest_)) {
         entryHasBest_ = entryHasBest_ || best;
-        return Verdict::kNoRoute;
+        return Verdict::kFurtherPath;
       }
       startEntry(*route, best);
       return Verdict::kRoute;
@@ -261,33 +267,35 @@ class LayoutReader {
     entryHasBest_ = best;
   }
 
-  // Builds the route of the row's match; false for a line that is provably
-  // no route (a further path).
-  bool makeRoute(const Layout& row, std::string_view line, std::string* route) {
+  // Builds the route of the row's match, or says why the line is provably
+  // no route.
+  Verdict makeRoute(const Layout& row, std::string_view line, std::string* route) {
     std::string_view network = m_.group(2);
     std::string_view length = m_.group(3);
-    if (network.find(':') != std::string_view::npos) return makeIpv6Route(network, length, route);
+    if (network.find(':') != std::string_view::npos) {
+      return makeIpv6Route(network, length, route) ? Verdict::kRoute : Verdict::kInvalidPrefix;
+    }
     route->assign(network);
     if (!length.empty()) {
       route->append(length);
-      return true;
+      return Verdict::kRoute;
     }
     switch (row.unprintedLength) {
       case UnprintedLength::kPrinted:
-        return true;
+        break;
       case UnprintedLength::kSubnetted:
         if (subnetLength_.empty() || network == "0.0.0.0") {
           route->append(lengthNotPrinted(network));
         } else {
           route->append(subnetLength_);
         }
-        return true;
+        break;
       case UnprintedLength::kClassful:
-        if (isFurtherPath(line.substr(m_.end(0)))) return false;
+        if (isFurtherPath(line.substr(m_.end(0)))) return Verdict::kFurtherPath;
         route->append(lengthNotPrinted(network));
-        return true;
+        break;
     }
-    return true;
+    return Verdict::kRoute;
   }
 
   // An IPv6 route is written in its canonical text; a text that is no
@@ -320,8 +328,20 @@ class LayoutReader {
 
 }  // namespace
 
+namespace {
+
+// Why a line judged `verdict` gave no route.
+UnreadReason unreadReason(Verdict verdict, bool awaitsTable) {
+  if (verdict == Verdict::kFurtherPath) return UnreadReason::kFurtherPath;
+  if (verdict == Verdict::kInvalidPrefix) return UnreadReason::kInvalidPrefix;
+  return awaitsTable ? UnreadReason::kNotTableLine : UnreadReason::kUnknown;
+}
+
+}  // namespace
+
 bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const RouteFilter& filter,
-                     RouteList* routes, std::vector<RouteStart>* starts) {
+                     RouteList* routes, std::vector<RouteStart>* starts,
+                     std::vector<UnreadLine>* unread) {
   NineRule nine(format);
   const Family tagFamily = familyOf(format);
   LayoutReader layouts(tagFamily);
@@ -348,7 +368,11 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
       }
       family = layouts.family();
     }
-    if (verdict == Verdict::kRoute) appendRoute(route, {number, family}, filter, routes, starts);
+    if (verdict == Verdict::kRoute) {
+      appendRoute(route, {number, family}, filter, routes, starts);
+    } else if (unread != nullptr && looksLikeRoute(line)) {
+      unread->push_back({number, line, unreadReason(verdict, layouts.awaitsTable())});
+    }
   }
   return !routes->empty();
 }

@@ -10,10 +10,29 @@
 
 namespace {
 
-void fileMember(const Capture& file) {
+// `text` as a JSON string, or null when empty.
+std::string jsonTextOrNull(std::string_view text) {
+  return text.empty() ? "null" : jsonString(text);
+}
+
+// A capture's object in "files"; under --unread with its "skipped" lines.
+void fileMember(const Capture& file, bool withUnread) {
   writeData("{\"path\": " + jsonString(file.path) +
             ", \"host\": " + (file.host ? jsonString(*file.host) : "null") + ", \"format\": " +
-            jsonString(file.format) + ", \"routes\": " + std::to_string(file.routes.size()) + "}");
+            jsonString(file.format) + ", \"routes\": " + std::to_string(file.routes.size()));
+  if (withUnread) {
+    writeData(", \"skipped\": [");
+    const char* separator = "";
+    for (const UnreadLine& unread : file.unread) {
+      writeData(separator);
+      separator = ", ";
+      writeData("{\"line\": " + std::to_string(unread.line) +
+                ", \"text\": " + jsonString(unread.text) +
+                ", \"reason\": " + jsonTextOrNull(reasonText(unread.reason)) + "}");
+    }
+    writeData("]");
+  }
+  writeData("}");
 }
 
 // Writes the texts of `list` as a JSON array.
@@ -35,11 +54,6 @@ void jsonComponent(std::string_view first, std::string_view second, bool* isFirs
   writeData(*isFirst ? "" : ", ");
   *isFirst = false;
   writeData("{\"first\": " + jsonString(first) + ", \"second\": " + jsonString(second) + "}");
-}
-
-// `text` as a JSON string, or null when empty.
-std::string jsonTextOrNull(std::string_view text) {
-  return text.empty() ? "null" : jsonString(text);
 }
 
 std::string jsonNumberOrNull(const std::optional<int64_t>& value) {
@@ -104,10 +118,10 @@ class JsonReport : public Report {
   }
   bool finish(double startMillis) override {
     writeData("{\"files\": [");
-    fileMember(first_);
+    fileMember(first_, flags_.blUnread);
     if (second_ != nullptr) {
       writeData(", ");
-      fileMember(*second_);
+      fileMember(*second_, flags_.blUnread);
     }
     writeData("]");
     if (list_) writeRouteList();

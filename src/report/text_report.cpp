@@ -6,6 +6,7 @@
 #include "report/comparison.h"
 #include "report/route_count.h"
 #include "report/route_list.h"
+#include "report/unread_listing.h"
 
 std::string elapsedText(uint64_t millis) {
   uint64_t seconds = millis / 1000;
@@ -37,6 +38,10 @@ class TextReport : public Report {
     return vdPrintComponents(first_, second_, flags_, *reader);
   }
   bool finish(double startMillis) override {
+    if (flags_.blUnread) {
+      printUnreadLines(first_);
+      if (twoFiles_) printUnreadLines(second_);
+    }
     if (!twoFiles_) return true;
     if (flags_.blTime) {
       endLine();

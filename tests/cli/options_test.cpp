@@ -23,6 +23,7 @@ TEST(OptionWords, NewWordsAndOldOnesDoNotHoldEachOther) {
       {&rx.rxIpv6, {"-ipv6", "--ipv6", "-IPV6", "--IPv6"}},
       {&rx.rxRouteChanges, {"-route-changes", "--route-changes", "--Route-Changes"}},
       {&rx.rxIgnore, {"-ignore=", "--ignore=metric", "--IGNORE=next_hops,interfaces"}},
+      {&rx.rxUnread, {"-unread", "--unread", "-UNREAD", "--Unread"}},
   };
   for (const auto& [pattern, words] : added) {
     for (const std::string& word : words) {

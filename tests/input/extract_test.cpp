@@ -223,3 +223,33 @@ TEST(IdentifySource, FirstMatchingLineAndPatternDecide) {
     EXPECT_EQ(format, *expected ? expected : "kept") << capture;
   }
 }
+
+TEST(ExtractRoutes, NotesTheLinesThatLookLikeRoutesAndGaveNone) {
+  InputLines lines;
+  lines.assign(
+      "BGP routing table information for VRF default\n"
+      "Router identifier 10.9.9.9, local AS number 65001\n"
+      "       Network             Next Hop         Metric  LocPref Weight Path\n"
+      " * >   10.16.0.0/20        10.1.1.1         0       450     0       65002 i\n"
+      " *     10.16.0.0/20        10.1.1.2         0       350     0       65003 i\n"
+      " * >   10.17.0.0/20        10.1.1.1         0       450     0       65002 i\n"
+      " note  10.18.0.0/20 left out\n"
+      "R9#show running-config\n"
+      "ip route 10.19.0.0 255.255.0.0 10.1.1.1\n");
+  SourceFormat format;
+  ASSERT_TRUE(vdIDsource(lines, &format));
+  RouteList routes;
+  std::vector<UnreadLine> unread;
+  ASSERT_TRUE(vdExtractRoutes(lines, format, RouteFilter{}, &routes, nullptr, &unread));
+  EXPECT_EQ(routes, (RouteList{"10.16.0.0/20", "10.17.0.0/20"}));
+  ASSERT_EQ(unread.size(), 3U);
+  const std::pair<size_t, UnreadReason> expected[] = {
+      {5, UnreadReason::kFurtherPath},
+      {7, UnreadReason::kUnknown},
+      {9, UnreadReason::kNotTableLine},
+  };
+  for (size_t i = 0; i < unread.size(); ++i) {
+    EXPECT_EQ(unread[i].line, expected[i].first);
+    EXPECT_EQ(unread[i].reason, expected[i].second) << unread[i].text;
+  }
+}

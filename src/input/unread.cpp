@@ -1,0 +1,22 @@
+#include "input/unread.h"
+
+#include "common/regex.h"
+#include "input/layouts.h"
+
+bool looksLikeRoute(std::string_view line) {
+  if (line.find('/') == std::string_view::npos && line.find('.') == std::string_view::npos) {
+    return false;
+  }
+  // An address that follows no word, dot, colon, slash or bracket (so not a
+  // part of "1/4.4.4.4/4.4.4.4" or "ID(2001:db8::/64)"), then a length or a
+  // non-zero contiguous mask; or two colons and more, then a length.
+  static const Regex prefix(
+      R"((?<![\w.:/(])(?:\d{1,3}(?:\.\d{1,3}){3}(?:/\d{1,2}\b|[ \t]+(?:255|254|252|248|240|224|192|128))"
+      R"((?:\.(?:255|254|252|248|240|224|192|128|0)){3}\b)|(?:[0-9A-Fa-f]{0,4}:){2,7}[0-9A-Fa-f.]*)"
+      R"(/\d{1,3}\b))");
+  // A command: typed after a prompt ("R1#", "eva(config)#", "user@r1>"), or
+  // a "show" command echoed alone.
+  static const Regex command(R"(^[ \t]*(?:[\w.@()/:~-]{2,}[#>$%][ \t]*[a-z]|sh(?:o|ow)?[ \t]))",
+                             true);
+  return finds(prefix, line) && !finds(subnettedHeader(), line) && !finds(command, line);
+}
