@@ -241,6 +241,11 @@ class LayoutReader {
     }
     if (family_ == Family::kRouteTable && finds(subnettedHeader(), line, &m_)) {
       subnetLength_ = m_.group(1);
+      if (subnetLength_.empty()) {
+        // A mask that is not contiguous gives no length.
+        std::string bits = strMask2Prefix(m_.group(2));
+        if (!bits.empty()) subnetLength_.append("/").append(bits);
+      }
     } else if (!hasAddress(line)) {
       // A line without an address ends the table section of the entry.
       entry_.clear();
@@ -278,6 +283,13 @@ class LayoutReader {
     route->assign(network);
     if (!length.empty()) {
       route->append(length);
+      return Verdict::kRoute;
+    }
+    if (std::string_view mask = m_.group(4); !mask.empty()) {
+      std::string bits = strMask2Prefix(mask);
+      if (bits.empty()) return Verdict::kInvalidPrefix;
+      route->push_back('/');
+      route->append(bits);
       return Verdict::kRoute;
     }
     switch (row.unprintedLength) {

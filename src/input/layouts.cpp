@@ -9,6 +9,9 @@ namespace {
 const std::string kIndent = R"(^[ \t]*+)";
 const std::string kAddress = R"(((?:\d{1,3}\.){3}\d{1,3}))";
 const std::string kLength = R"((\/\d{1,2}))";
+// A dotted mask as old IOS prints it after a network ("255.255.255.0").
+const std::string kMask =
+    R"(((?:255|254|252|248|240|224|192|128|0)(?:\.(?:255|254|252|248|240|224|192|128|0)){3}))";
 // The route ends here: no further digit, dot, slash or letter is glued to it.
 const std::string kRouteEnd = R"((?![\w./:]))";
 // A table's network column ends in a blank or the end of the line; a next hop
@@ -29,10 +32,12 @@ const std::string kNotNextHop = R"((?![ \t]+via[ \t]))";
 // What follows the route of a routing-table line.
 const std::string kRouteTableTail = R"((?=[ \t]*$|[ \t]+\[|[ \t]+is[ \t]|[ \t]+via[ \t]))";
 
-// A BGP status field: marks, path-type letters and single or double blanks
-// between them ("*>i", "* >", "*  ec", "d e", "*|e", "  l").
+// A BGP status field: marks, status codes, path-type letters and single or
+// double blanks between them ("*>i", "* >", "*  ec", "d e", "*|e", "  l",
+// "r>i", "h", "rmi").
 const std::string kStatusField =
-    R"(((?:[*>|=#]|[A-Za-z](?![A-Za-z]{2}))(?:[*>|=#A-Za-z]|[ ]{1,2}(?=[*>|=#A-Za-z]))*+))";
+    R"(((?:[*>|=#]|[sdhrSmbfxa]{1,2}[icel]?(?![A-Za-z])|[A-Za-z](?![A-Za-z]{2})))"
+    R"((?:[*>|=#A-Za-z]|[ ]{1,2}(?=[*>|=#A-Za-z]))*+))";
 
 const std::string kJunosRoute = kIndent + "()" + kAddress + kLength;
 
@@ -89,9 +94,10 @@ std::span<const Layout> layouts() {
        Regex(kIndent + R"(([A-Za-z]>[*qrot=]?)[ \t]*+)" + kPrefix6), C::kPrinted, true, false,
        true},
       // O E2     10.1.3.0/24 [110/20] via 10.1.1.2, 00:01:02, GigabitEthernet0/1
+      // C        171.69.232.32 255.255.255.240 is directly connected, Ethernet0
       {"RIB", F::kRouteTable, CharSet(kLetters),
-       Regex(kIndent + kCodeField + "[ \\t]++" + kAddress + kLength + "?" + kRouteEnd +
-             kRouteTableTail),
+       Regex(kIndent + kCodeField + "[ \\t]++" + kAddress + "(?:" + kLength + "|[ \\t]+" + kMask +
+             ")?" + kRouteEnd + kRouteTableTail),
        C::kSubnetted, true, false, false},
       // OE2 2001:DB8:5::/64 [110/20]       C    2001:db8:1::/127 is directly connected,
       {"RIB", F::kRouteTable, CharSet(kLetters),
@@ -187,6 +193,20 @@ std::span<const Layout> layouts() {
       {nullptr, F::kBgpTable, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + "[ \\t]++" + kAnyAddress + kBlankOrEnd), C::kPrinted, true,
        false, true},
+      //      10.6.0.0/16      10.1.1.3        0    100      0 i   (no status: not valid)
+      {nullptr, F::kBgpTable, CharSet(kDigits),
+       Regex(kIndent + "()" + kAddress + kLength + R"([ \t]++(?:\d{1,3}\.){3}\d{1,3})" +
+             kBlankOrEnd),
+       C::kPrinted, true, false, false},
+      // * >      RD: 10.0.0.31:5001 IPv4 prefix 50.10.31.0/24   (VPN tables)
+      {"BGP", F::kBgpTable, CharSet("*>|=#" + kLetters),
+       Regex(kIndent + kStatusField + R"([ \t]*+RD: [\w.:]+ IPv4 prefix )" + kAddress + kLength +
+             kRouteEnd),
+       C::kPrinted, true, true, false},
+      // * >      RD: 65000:1 IPv6 prefix 2001:db8:53::/64
+      {"BGP", F::kBgpTable, CharSet("*>|=#" + kLetters),
+       Regex(kIndent + kStatusField + R"([ \t]*+RD: [\w.:]+ IPv6 prefix )" + kPrefix6), C::kPrinted,
+       true, true, true},
       // BGP routing table entry for 10.1.6.0/24, version 5
       {"BGP", F::kBgpTable, CharSet("B"),
        Regex(kIndent + R"(()BGP routing table entry for (?:[\d.]+:\d+:)?)" + kAddress + kLength +
@@ -222,16 +242,31 @@ bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits
   if (layout.ipv6 && !traits.mayHoldIpv6Prefix()) return false;
   if (!finds(layout.pattern, line, match)) return false;
   if (!layout.checkStatusField) return true;
+  // Status codes that may stand alone: suppressed, damped, history,
+  // RIB-failure, stale; with others before a path-type letter ("rmi").
+  static const CharSet kAloneCodes("sdhrS");
+  static const CharSet kCodes("sdhrSmbfxa");
+  std::string_view field = match->group(1);
   size_t letters = 0;
+  // The letters in a row so far are status codes.
+  bool codes = true;
   bool mark = false;
-  for (char c : match->group(1)) {
+  for (char c : field) {
     bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    letters = letter ? letters + 1 : 0;
-    if (letters > 2) return false;
+    if (!letter) {
+      letters = 0;
+      codes = true;
+    } else if (++letters > 3 || (letters == 3 && !codes)) {
+      return false;
+    } else {
+      codes = codes && kCodes.has(c);
+    }
     if (c == '*' || c == '>' || c == '|' || c == '=') mark = true;
   }
-  // A path-type letter glued to the network stands for a status.
-  return mark || (letters > 0 && match->end(1) == match->start(2));
+  // A path-type letter glued to the network stands for a status, and so
+  // does a status code that stands in place of the valid mark.
+  return mark || (letters > 0 && match->end(1) == match->start(2)) ||
+         (!field.empty() && kAloneCodes.has(field.front()));
 }
 
 Family familyOf(std::string_view tag) {
@@ -263,7 +298,7 @@ bool isCommandEcho(std::string_view line) {
 }
 
 const Regex& subnettedHeader() {
-  static const Regex header(kIndent + R"((?:\d{1,3}\.){3}\d{1,3}(\/\d{1,2})[ \t]+is[ \t]+)"
-                                      R"((?:variably[ \t]+)?subnetted)");
+  static const Regex header(kIndent + R"((?:\d{1,3}\.){3}\d{1,3}(?:(\/\d{1,2})|[ \t]+)" + kMask +
+                            R"()[ \t]+is[ \t]+(?:variably[ \t]+)?subnetted)");
   return header;
 }

@@ -45,7 +45,8 @@ struct Layout {
   // blanks: a line that begins otherwise is not tried against the pattern.
   CharSet firstChars;
   // Anchored at the start of the line. Group 1: the status or code field
-  // (possibly empty), group 2: the network, group 3: the length.
+  // (possibly empty), group 2: the network, group 3: the length, or group 4
+  // its dotted mask.
   Regex pattern;
   UnprintedLength unprintedLength;
   // Consecutive lines of one prefix are paths of one entry ("*" lines beside
@@ -92,7 +93,8 @@ Family familyOf(std::string_view tag);
 bool isCommandEcho(std::string_view line);
 
 // Matches an IOS subnetted header at any indentation; group 1 is the length
-// with its slash.
+// with its slash, or group 2 the dotted mask of an old IOS header
+// ("161.44.0.0 255.255.255.0 is subnetted").
 const Regex& subnettedHeader();
 
 #endif  // TAVIK_INPUT_LAYOUTS_H_

@@ -42,6 +42,12 @@ std::span<const Regex> tableHeaders() {
   return rows;
 }
 
+// Arista VPN tables: "* >  RD: 65000:1 IPv4 prefix 10.1.0.0/16".
+const Regex& entryDistinguisher() {
+  static const Regex rx(R"(^[ \t]*[*>|=#A-Za-z ]*RD: (\S+) IPv[46] prefix )");
+  return rx;
+}
+
 // Junos: "CUST.inet.0: 12 destinations, ...": the instance, "default" for
 // inet.0 and inet6.0, and the whole name for the other tables of the master
 // instance.
@@ -558,15 +564,26 @@ bool readBgpPath(std::string_view line, std::string_view network, BgpPath* path)
   // A network on the line must be the entry's own; a status letter may be
   // glued to it.
   size_t statusEnd = m.end(1);
+  std::string_view nextHop = m.group(3);
+  size_t rest = m.end(0);
   if (!m.group(2).empty()) {
     size_t at = printedNetworkAt(line, network);
-    if (at == std::string_view::npos || at > m.start(2) + 1) return false;
-    statusEnd = at;
+    bool own = at != std::string_view::npos && at <= m.start(2) + 1;
+    // Arista prints "-" for a metric that does not apply: in "10.0.0.53  -"
+    // the address without a length is the next hop.
+    bool hopBeforeDash = nextHop.empty() && line.substr(m.end(2)).find('/') != 0;
+    if (!own && !hopBeforeDash) return false;
+    if (own) {
+      statusEnd = at;
+    } else {
+      nextHop = m.group(2);
+      rest = m.end(2);
+    }
   }
   path->line = line;
   path->status = trim(line.substr(0, statusEnd));
-  path->nextHop = m.group(3);
-  path->rest = m.end(0);
+  path->nextHop = nextHop;
+  path->rest = rest;
   return true;
 }
 
@@ -636,8 +653,12 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
     if (readBgpPath(block[i], network, &path)) {
       paths.push_back(path);
     } else if (i == 0 && block.size() > 1 && readBgpPath(block[1], network, &path)) {
-      // A long network stands alone; its path continues on the next line.
-      path.status = trim(block[0].substr(0, printedNetworkAt(block[0], network)));
+      // A long network stands alone, or after its route distinguisher
+      // ("* >  RD: 65000:1 IPv4 prefix 10.1.0.0/16"); its path continues on
+      // the next line.
+      std::string_view first = block[0];
+      path.status =
+          trim(first.substr(0, std::min(first.find("RD: "), printedNetworkAt(first, network))));
       paths.push_back(path);
       ++i;
     }
@@ -747,7 +768,11 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
       }
       findBgpColumns(text[read], &columns);
     }
-    record.table = table;
+    // An entry led by its route distinguisher is in the table of that RD.
+    std::string_view first = text[record.line - 1];
+    bool distinguished =
+        first.find("RD: ") != std::string_view::npos && finds(entryDistinguisher(), first, &m);
+    record.table = distinguished ? m.group(1) : table;
     size_t end =
         r + 1 < routes.size() ? std::max(starts[r + 1].line - 1, record.line) : text.size();
     Block block{text[record.line - 1]};

@@ -46,6 +46,16 @@ const LayoutCase kCases[] = {
      "               [110/2] via 10.0.0.2, 00:00:05, Gi0/1\n",
      "RIB",
      {"0.0.0.0/0", "10.0.0.0/24", "10.5.0.0/16", "10.6.0.0/16", "172.16.1.1/32", "172.16.9.0/24"}},
+    {"old ios: dotted masks in subnetted headers and after networks",
+     "      Gateway of last resort is not set\n"
+     "           172.19.0.0 255.255.255.0 is subnetted, 1 subnets\n"
+     "      C       172.19.64.0 is directly connected, Ethernet0\n"
+     "           171.69.0.0 is variably subnetted, 2 subnets, 2 masks\n"
+     "      C       171.69.232.32 255.255.255.240 is directly connected, Ethernet0\n"
+     "      O       198.51.100.103 255.255.255.255 [110/128] via 198.51.100.101, Serial0\n"
+     "      S       171.69.0.0 255.0.255.0 is directly connected, Ethernet0\n",
+     "RIB",
+     {"172.19.64.0/24", "171.69.232.32/28", "198.51.100.103/32"}},
     {"ios-xr route and detail",
      "RP/0/RP0/CPU0:xr1#show route ipv4\n"
      "L    10.1.1.1/32 is directly connected, 3d00h, Loopback0\n"
@@ -89,6 +99,33 @@ const LayoutCase kCases[] = {
      "BGP",
      {"10.1.0.0/16", "10.2.2.2/32", "10.9.9.9/32", "10.1.2.0/24", "10.1.3.0/24", "123.233.111.0/24",
       "192.168.1.0/24", "11.2.3.0/29", "11.2.3.0/29"}},
+    {"ios bgp: status codes without the valid mark, and entries without any status",
+     "     Network          Next Hop            Metric LocPrf Weight Path\n"
+     " r>i 10.1.0.0/16      10.1.1.2                 0    100      0 i\n"
+     " h   10.4.0.0/16      10.1.1.1                 0             0 65001 i\n"
+     " S   10.11.0.0/16     10.1.1.2                 0    100      0 i\n"
+     " rmi 10.10.0.0/16     10.1.1.2                 0    100      0 i\n"
+     " *d  10.3.0.0/16      10.1.1.1                 0             0 65001 i\n"
+     "     10.6.0.0/16      10.1.1.3                 0    100      0 i\n"
+     "     10.6.0.0/16      10.1.1.4                 0    100      0 i\n"
+     " d   192.168.2.0      10.1.1.1                 0             0 65001 i\n"
+     "     192.168.3.0      10.1.1.1                 0             0 65001 i\n"
+     " via 10.12.0.0/16     10.1.1.1                 0             0 65001 i\n",
+     "BGP",
+     {"10.1.0.0/16", "10.4.0.0/16", "10.11.0.0/16", "10.10.0.0/16", "10.3.0.0/16", "10.6.0.0/16",
+      "192.168.2.0/24"}},
+    {"arista vpn: an entry led by its route distinguisher, each RD its own table",
+     "          Network                Next Hop              Metric  LocPref Weight  Path\n"
+     " * >      RD: 10.0.0.31:5001 IPv4 prefix 10.0.0.31/32\n"
+     "                                 -                     -       -       0       i\n"
+     " * >      RD: 53:5001 IPv4 prefix 50.10.53.0/24\n"
+     "                                 10.0.0.53             -       100     0       65000 ?\n"
+     " *        RD: 53:5001 IPv4 prefix 50.10.53.0/24\n"
+     "                                 10.0.0.54             -       100     0       65000 ?\n"
+     " * >      RD: 72:5001 IPv4 prefix 50.10.53.0/24\n"
+     " * >      RD: 72:5001 IPv6 prefix 2001:DB8:53::/64\n",
+     "BGP",
+     {"10.0.0.31/32", "50.10.53.0/24", "50.10.53.0/24", "2001:db8:53::/64"}},
     {"arista bgp: the prefix on every path line, one VRF after another",
      "BGP routing table information for VRF default\n"
      "       Network             Next Hop         Metric  LocPref Weight Path\n"

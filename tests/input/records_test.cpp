@@ -146,6 +146,15 @@ const RecordCase kCases[] = {
       R"("distance": 110, "metric": 20, "next_hops": [{"address": "fe80::2", "interface": )"
       R"("GigabitEthernet0/1"}, {"address": "fe80::3", "interface": "GigabitEthernet0/2"}], )"
       R"("local_pref": null, "weight": null, "as_path": null, "line": 8})"}},
+    {"arista vpn: an entry's route distinguisher is its table; \"-\" where no metric applies",
+     "          Network                Next Hop              Metric  LocPref Weight  Path\n"
+     " * >      RD: 53:5001 IPv4 prefix 50.10.53.0/24\n"
+     "                                 10.0.0.53             -       100     0       65000 ?\n"
+     " *        RD: 53:5001 IPv4 prefix 50.10.53.0/24\n"
+     "                                 10.0.0.54             -       100     0       65000 ?\n",
+     {R"({"prefix": "50.10.53.0/24", "table": "53:5001", "protocol": "bgp", "code": "* >", )"
+      R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.53", "interface": )"
+      R"(null}], "local_pref": 100, "weight": 0, "as_path": "65000", "line": 2})"}},
 };
 
 }  // namespace
