@@ -13,6 +13,7 @@ enum class Family {
   kBgpTable,       // IOS, NX-OS, Arista and FRRouting "show ip bgp" / "show bgp"
   kEigrpTopology,  // IOS "show ip eigrp topology"
   kOspfRib,        // IOS "show ip ospf rib"
+  kOspfDatabase,   // IOS and IOS-XR "show ip ospf database router": stub links
   kJunosRoute,     // Junos "show route" of any protocol and its terse tables
 };
 

@@ -213,6 +213,7 @@ class LayoutReader {
   // just read), or nothing known.
   Verdict read(std::string_view line, std::string* route) {
     if (!sectionOpen_ && rows_.empty()) return Verdict::kNothing;
+    if (!linkNetwork_.empty()) return readLinkMask(line, route);
     LineTraits traits(line);
     if (sectionOpen_) {
       for (const Layout& row : layouts()) {
@@ -306,7 +307,22 @@ class LayoutReader {
         if (isFurtherPath(line.substr(m_.end(0)))) return Verdict::kFurtherPath;
         route->append(lengthNotPrinted(network));
         break;
+      case UnprintedLength::kMaskBelow:
+        linkNetwork_.assign(network);
+        return Verdict::kNothing;
     }
+    return Verdict::kRoute;
+  }
+
+  // The line after an OSPF stub link's network: its mask gives the route.
+  Verdict readLinkMask(std::string_view line, std::string* route) {
+    std::string network;
+    network.swap(linkNetwork_);
+    if (!finds(linkDataMask(), line, &m_)) return Verdict::kNothing;
+    std::string bits = strMask2Prefix(m_.group(1));
+    if (bits.empty()) return Verdict::kInvalidPrefix;
+    *route = network;
+    route->append("/").append(bits);
     return Verdict::kRoute;
   }
 
@@ -335,6 +351,8 @@ class LayoutReader {
   std::string subnetLength_;
   std::string entry_;
   bool entryHasBest_ = false;
+  // The network of an OSPF stub link, until the mask line below it.
+  std::string linkNetwork_;
   Match m_;
 };
 

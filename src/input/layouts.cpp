@@ -81,9 +81,19 @@ std::span<const Layout> layouts() {
       {"EIGRP", F::kEigrpTopology, CharSet("PAUQRrs"),
        Regex(kIndent + "([PAUQRrs])[ \\t]++" + kPrefix6 + ".+FD is"), C::kPrinted, false, false,
        true},
+      //   (Link ID) Network/subnet number: 10.1.1.0     (a stub link; the mask below)
+      {"OSPF_DB", F::kOspfDatabase, CharSet("("),
+       Regex(kIndent + R"(()\(Link ID\)[ \t]+Network/subnet number:[ \t]*)" + kAddress +
+                 R"(()[ \t]*$)",
+             true),
+       C::kMaskBelow, false, false, false},
       // *>  10.1.1.0/24, Intra, cost 2, area 0
       {"OSPF", F::kOspfRib, CharSet("*"),
        Regex(kIndent + R"((\*>?)[ \t]++)" + kAddress + kLength + ".+cost"), C::kPrinted, false,
+       false, false},
+      // 10.20.0.0/24, type 2, metric 20, tag 0, from connected    (redistribution)
+      {"OSPF", F::kOspfRib, CharSet(kDigits),
+       Regex(kIndent + "()" + kAddress + kLength + R"(, type \d, metric \d)"), C::kPrinted, false,
        false, false},
       // C>* 10.1.1.0/24 is directly connected, eth0
       {"FRR_RIB", F::kRouteTable, CharSet(kLetters),
@@ -295,6 +305,12 @@ bool isCommandEcho(std::string_view line) {
   if (i < line.size() && (line[i] | 0x20) == 'o') ++i;
   if (i < line.size() && (line[i] | 0x20) == 'w') ++i;
   return i < line.size() && (line[i] == ' ' || line[i] == '\t');
+}
+
+const Regex& linkDataMask() {
+  static const Regex mask(
+      kIndent + R"(\(Link Data\)[ \t]+Network Mask:[ \t]*)" + kMask + R"([ \t]*$)", true);
+  return mask;
 }
 
 const Regex& subnettedHeader() {

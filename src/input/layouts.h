@@ -22,6 +22,8 @@ enum class UnprintedLength {
                // any other network takes its classful length
   kClassful,   // 0.0.0.0 is /0, any other network its classful length; a line
                // whose address is followed by a number is a further path
+  kMaskBelow,  // the next line gives the mask (linkDataMask); any other line
+               // after the network gives no route
 };
 
 // A set of characters, for the quick test of a line's first character.
@@ -91,6 +93,10 @@ Family familyOf(std::string_view tag);
 // True for the echo of a "show" command after a prompt ("R1#show ipv6 route",
 // "user@r1> show route", "R1# sh ip ro"), in any letter case.
 bool isCommandEcho(std::string_view line);
+
+// Matches the mask line below an OSPF stub link's network ("(Link Data)
+// Network Mask: 255.255.255.0"), in any letter case; group 1 is the mask.
+const Regex& linkDataMask();
 
 // Matches an IOS subnetted header at any indentation; group 1 is the length
 // with its slash, or group 2 the dotted mask of an old IOS header

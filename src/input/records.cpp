@@ -727,6 +727,9 @@ void readEntry(const SourceFormat& format, Family family, const Block& block,
     case Family::kBgpTable:
       readBgpEntry(block, columns, record);
       return;
+    case Family::kOspfDatabase:
+      record->protocol = "ospf";
+      return;
     case Family::kNone:
       // The NX-OS OSPF database: routes without next hops.
       if (format == "NXOS_OSPF") record->protocol = "ospf";

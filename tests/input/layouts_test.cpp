@@ -56,6 +56,29 @@ const LayoutCase kCases[] = {
      "      S       171.69.0.0 255.0.255.0 is directly connected, Ethernet0\n",
      "RIB",
      {"172.19.64.0/24", "171.69.232.32/28", "198.51.100.103/32"}},
+    {"ios ospf router links: a stub link's network and the mask below it, any letter case",
+     "    Link connected to: a Stub Network\n"
+     "     (Link ID) Network/subnet number: 1.1.1.1\n"
+     "     (Link Data) Network Mask: 255.255.255.255\n"
+     "    Link connected to: a Transit Network\n"
+     "     (Link ID) Designated Router address: 10.1.12.2\n"
+     "     (Link Data) Router Interface address: 10.1.12.1\n"
+     "     (link id) network/subnet number: 10.1.13.0 \n"
+     "     (link data) network mask: 255.255.255.252\n"
+     "     (Link ID) Network/subnet number: 10.1.14.0\n"
+     "      Number of MTID metrics: 0\n"
+     "     (Link Data) Network Mask: 255.255.255.0\n",
+     "OSPF_DB",
+     {"1.1.1.1/32", "10.1.13.0/30"}},
+    {"ospf rib redistribution",
+     "router6#sh ip ospf rib redistribution\n"
+     "OSPF Redistribution\n"
+     "10.20.0.0/24, type 2, metric 20, tag 0, from connected\n"
+     "   via GigabitEthernet0/0/1\n"
+     "1.1.1.0/24, type 1, metric 16777214, tag 0, from static\n"
+     "   via Null0\n",
+     "OSPF",
+     {"10.20.0.0/24", "1.1.1.0/24"}},
     {"ios-xr route and detail",
      "RP/0/RP0/CPU0:xr1#show route ipv4\n"
      "L    10.1.1.1/32 is directly connected, 3d00h, Loopback0\n"
