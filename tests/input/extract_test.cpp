@@ -202,7 +202,9 @@ TEST(IdentifySource, FirstMatchingLineAndPatternDecide) {
       {"O E2     10.1.3.0/24 [110/20] via 10.1.1.2", "RIB"},
       {"10.1.4.0/24, ubest/mbest: 1/0", "NXOS_RIB"},
       {"     (Link ID) Network/Subnet Number: 10.1.5.0", "NXOS_OSPF"},
-      {"     (Link ID) Network/Subnet Number: 10.1.5.0 ", ""},
+      // The nine patterns do not take a blank after the network: the layout
+      // of IOS router links does.
+      {"     (Link ID) Network/Subnet Number: 10.1.5.0 ", "OSPF_DB"},
       {" *>i  10.1.6.0/24      10.1.1.2                 0    100      0 i", "BGP"},
       {" *>   10.1.6.0/24      0.0.0.0                  0         32768 i", "BGP"},
       {"0.0.0.0/0          *[Static/5] 2w1d 03:04:05\n10.1.7.0/24        *[Direct/0] 2w1d", "JRIB"},
