@@ -41,6 +41,9 @@ struct RouteRecord {
   std::string asPath;
   // Where the entry starts, counted from 1.
   size_t line = 0;
+  // The section of the capture that printed it: the command echoed above it
+  // ("show ip bgp"), or the capture's tag where no command was echoed.
+  std::string section;
 };
 
 // The protocol names a record can carry.

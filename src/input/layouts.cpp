@@ -286,7 +286,7 @@ Family familyOf(std::string_view tag) {
   return Family::kNone;
 }
 
-bool isCommandEcho(std::string_view line) {
+std::string_view echoedCommand(std::string_view line) {
   // Plain loops: the test runs on every line of a capture.
   static const CharSet kPromptWord(kLetters + kDigits + "_.@()/:~-");
   // A prompt stands at the start of its line, or nearly.
@@ -294,17 +294,25 @@ bool isCommandEcho(std::string_view line) {
   while (i < line.size() && i < 8 && (line[i] == ' ' || line[i] == '\t')) ++i;
   size_t begin = i;
   while (i < line.size() && kPromptWord.has(line[i])) ++i;
-  if (i == begin || i == line.size()) return false;
+  if (i == begin || i == line.size()) return {};
   char mark = line[i];
-  if (mark != '#' && mark != '>' && mark != '$' && mark != '%') return false;
+  if (mark != '#' && mark != '>' && mark != '$' && mark != '%') return {};
   ++i;
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  size_t command = i;
   // "sh", "sho" or "show", then a blank.
-  if (i + 2 >= line.size() || (line[i] | 0x20) != 's' || (line[i + 1] | 0x20) != 'h') return false;
+  if (i + 2 >= line.size() || (line[i] | 0x20) != 's' || (line[i + 1] | 0x20) != 'h') return {};
   i += 2;
   if (i < line.size() && (line[i] | 0x20) == 'o') ++i;
   if (i < line.size() && (line[i] | 0x20) == 'w') ++i;
-  return i < line.size() && (line[i] == ' ' || line[i] == '\t');
+  if (i == line.size() || (line[i] != ' ' && line[i] != '\t')) return {};
+  size_t end = line.size();
+  while (line[end - 1] == ' ' || line[end - 1] == '\t') --end;
+  return line.substr(command, end - command);
+}
+
+bool isCommandEcho(std::string_view line) {
+  return !echoedCommand(line).empty();
 }
 
 const Regex& linkDataMask() {

@@ -90,8 +90,12 @@ bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits
 // The family of the layouts that carry `tag`; kNone for a tag without rows.
 Family familyOf(std::string_view tag);
 
-// True for the echo of a "show" command after a prompt ("R1#show ipv6 route",
-// "user@r1> show route", "R1# sh ip ro"), in any letter case.
+// The command of the echo of a "show" command after a prompt ("show ipv6
+// route" of "R1#show ipv6 route", "sh ip ro" of "R1# sh ip ro"), in any
+// letter case, without the blanks around it; empty for any other line.
+std::string_view echoedCommand(std::string_view line);
+
+// True when echoedCommand finds a command in `line`.
 bool isCommandEcho(std::string_view line);
 
 // Matches the mask line below an OSPF stub link's network ("(Link Data)

@@ -77,7 +77,8 @@ std::string jsonRecord(const RouteRecord& record) {
          "], \"local_pref\": " + jsonNumberOrNull(record.localPref) +
          ", \"weight\": " + jsonNumberOrNull(record.weight) +
          ", \"as_path\": " + jsonTextOrNull(record.asPath) +
-         ", \"line\": " + std::to_string(record.line) + "}";
+         ", \"line\": " + std::to_string(record.line) +
+         ", \"section\": " + jsonString(record.section) + "}";
 }
 
 std::string jsonString(std::string_view text) {

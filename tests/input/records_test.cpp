@@ -31,13 +31,13 @@ const RecordCase kCases[] = {
      {R"({"prefix": "10.1.3.0/24", "table": "default", "protocol": "ospf", "code": "O E2", )"
       R"("distance": 110, "metric": 20, "next_hops": [{"address": "10.1.1.2", "interface": )"
       R"("GigabitEthernet0/1"}, {"address": "10.1.2.2", "interface": "GigabitEthernet0/2"}], )"
-      R"("local_pref": null, "weight": null, "as_path": null, "line": 2})",
+      R"("local_pref": null, "weight": null, "as_path": null, "line": 2, "section": "RIB"})",
       R"({"prefix": "10.1.1.0/30", "table": "default", "protocol": "connected", "code": "C", )"
       R"("distance": null, "metric": null, "next_hops": [{"address": null, "interface": )"
-      R"("GigabitEthernet0/1"}], "local_pref": null, "weight": null, "as_path": null, "line": 4})",
+      R"("GigabitEthernet0/1"}], "local_pref": null, "weight": null, "as_path": null, "line": 4, "section": "RIB"})",
       R"({"prefix": "0.0.0.0/0", "table": "CUST", "protocol": "isis", "code": "i*L1", )"
       R"("distance": 115, "metric": 20, "next_hops": [{"address": "10.9.9.8", "interface": )"
-      R"(null}], "local_pref": null, "weight": null, "as_path": null, "line": 6})"}},
+      R"(null}], "local_pref": null, "weight": null, "as_path": null, "line": 6, "section": "RIB"})"}},
     {"nx-os: starred paths only, blank lines between them, VRF decorations",
      "IP Route Table for VRF \"CUST\"\n"
      "10.2.0.0/16, ubest/mbest: 2/0\n"
@@ -49,10 +49,10 @@ const RecordCase kCases[] = {
      "    *via 10.2.1.1, Lo0, [0/0], 39w0d, local\n",
      {R"({"prefix": "10.2.0.0/16", "table": "CUST", "protocol": "bgp", "code": "bgp-65000", )"
       R"("distance": 20, "metric": 0, "next_hops": [{"address": "10.9.1.1", "interface": null}, )"
-      R"({"address": "10.9.1.2", "interface": "Eth1/2"}], "local_pref": null, "weight": null, "as_path": null, "line": 2})",
+      R"({"address": "10.9.1.2", "interface": "Eth1/2"}], "local_pref": null, "weight": null, "as_path": null, "line": 2, "section": "NXOS_RIB"})",
       R"({"prefix": "10.2.1.1/32", "table": "CUST", "protocol": "local", "code": "local", )"
       R"("distance": 0, "metric": 0, "next_hops": [{"address": "10.2.1.1", "interface": "Lo0"}], )"
-      R"("local_pref": null, "weight": null, "as_path": null, "line": 7})"}},
+      R"("local_pref": null, "weight": null, "as_path": null, "line": 7, "section": "NXOS_RIB"})"}},
     {"junos: instance tables, the active route of a destination, MED as metric",
      "CUST.inet.0: 2 destinations, 3 routes (2 active, 0 holddown, 0 hidden)\n"
      "10.3.0.0/24        *[Direct/0] 29w6d 21:35:55\n"
@@ -65,10 +65,10 @@ const RecordCase kCases[] = {
      "                       to 10.1.1.3 via ge-0/0/2.0\n",
      {R"({"prefix": "10.3.0.0/24", "table": "CUST", "protocol": "connected", "code": "Direct", )"
       R"("distance": 0, "metric": null, "next_hops": [{"address": null, "interface": )"
-      R"("ge-0/0/1.0"}], "local_pref": null, "weight": null, "as_path": null, "line": 2})",
+      R"("ge-0/0/1.0"}], "local_pref": null, "weight": null, "as_path": null, "line": 2, "section": "JRIB"})",
       R"({"prefix": "10.3.1.0/24", "table": "CUST", "protocol": "bgp", "code": "BGP", )"
       R"("distance": 170, "metric": 12003, "next_hops": [{"address": "10.1.1.2", "interface": )"
-      R"("ge-0/0/1.0"}, {"address": "10.1.1.3", "interface": "ge-0/0/2.0"}], "local_pref": null, "weight": null, "as_path": null, "line": 6})"}},
+      R"("ge-0/0/1.0"}, {"address": "10.1.1.3", "interface": "ge-0/0/2.0"}], "local_pref": null, "weight": null, "as_path": null, "line": 6, "section": "JRIB"})"}},
     {"eigrp topology: the FD, successors and keyword sources",
      "P 10.4.0.0/24, 2 successors, FD is 28160\n"
      "        via 10.4.1.1 (28160/2816), GigabitEthernet0/1\n"
@@ -77,7 +77,7 @@ const RecordCase kCases[] = {
      {R"({"prefix": "10.4.0.0/24", "table": "default", "protocol": "eigrp", "code": "P", )"
       R"("distance": null, "metric": 28160, "next_hops": [{"address": "10.4.1.1", "interface": )"
       R"("GigabitEthernet0/1"}, {"address": null, "interface": "GigabitEthernet0/2"}, )"
-      R"({"address": null, "interface": null}], "local_pref": null, "weight": null, "as_path": null, "line": 1})"}},
+      R"({"address": null, "interface": null}], "local_pref": null, "weight": null, "as_path": null, "line": 1, "section": "EIGRP"})"}},
     {"frrouting: the selected route of a prefix, keyword next hops",
      "K>* 0.0.0.0/0 [0/100] via 10.5.0.1, eth0, 00:10:00\n"
      "O   10.5.1.0/24 [110/10] is directly connected, eth1, weight 1, 00:14:28\n"
@@ -85,12 +85,12 @@ const RecordCase kCases[] = {
      "S>* 10.5.9.0/24 [1/0] unreachable (blackhole), weight 1, 00:01:00\n",
      {R"({"prefix": "0.0.0.0/0", "table": "default", "protocol": "other", "code": "K>*", )"
       R"("distance": 0, "metric": 100, "next_hops": [{"address": "10.5.0.1", "interface": )"
-      R"("eth0"}], "local_pref": null, "weight": null, "as_path": null, "line": 1})",
+      R"("eth0"}], "local_pref": null, "weight": null, "as_path": null, "line": 1, "section": "RIB"})",
       R"({"prefix": "10.5.1.0/24", "table": "default", "protocol": "connected", "code": "C>*", )"
       R"("distance": null, "metric": null, "next_hops": [{"address": null, "interface": )"
-      R"("eth1"}], "local_pref": null, "weight": null, "as_path": null, "line": 2})",
+      R"("eth1"}], "local_pref": null, "weight": null, "as_path": null, "line": 2, "section": "RIB"})",
       R"({"prefix": "10.5.9.0/24", "table": "default", "protocol": "static", "code": "S>*", )"
-      R"("distance": 1, "metric": 0, "next_hops": [], "local_pref": null, "weight": null, "as_path": null, "line": 4})"}},
+      R"("distance": 1, "metric": 0, "next_hops": [], "local_pref": null, "weight": null, "as_path": null, "line": 4, "section": "RIB"})"}},
     {"bgp: columns by the header, the best path and the multipath ones",
      "BGP routing table information for VRF CUST, address family IPv4 Unicast\n"
      "     Network          Next Hop            Metric LocPrf Weight Path\n"
@@ -101,10 +101,10 @@ const RecordCase kCases[] = {
      {R"({"prefix": "10.7.0.0/16", "table": "CUST", "protocol": "bgp", "code": "*>i", )"
       R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.2", "interface": )"
       R"(null}, {"address": "10.0.0.4", "interface": null}], "local_pref": 100, "weight": 0, )"
-      R"("as_path": "65002 65010", "line": 3})",
+      R"("as_path": "65002 65010", "line": 3, "section": "BGP"})",
       R"({"prefix": "10.7.1.0/24", "table": "CUST", "protocol": "bgp", "code": "*>", )"
       R"("distance": null, "metric": 0, "next_hops": [{"address": "0.0.0.0", "interface": )"
-      R"(null}], "local_pref": null, "weight": 32768, "as_path": null, "line": 6})"}},
+      R"(null}], "local_pref": null, "weight": 32768, "as_path": null, "line": 6, "section": "BGP"})"}},
     {"junos receive-protocol: columns by the header; a shifted line is not guessed at",
      "inet.0: 3 destinations\n"
      "  Prefix                  Nexthop              MED     Lclpref    AS path\n"
@@ -112,10 +112,10 @@ const RecordCase kCases[] = {
      "  10.8.1.0/24                        10.0.0.2             5       100        65001 I\n",
      {R"({"prefix": "10.8.0.0/16", "table": "default", "protocol": "bgp", "code": "*", )"
       R"("distance": null, "metric": 5, "next_hops": [{"address": "10.0.0.1", "interface": )"
-      R"(null}], "local_pref": 100, "weight": null, "as_path": "65001 65002", "line": 3})",
+      R"(null}], "local_pref": 100, "weight": null, "as_path": "65001 65002", "line": 3, "section": "JBGP"})",
       R"({"prefix": "10.8.1.0/24", "table": "default", "protocol": "bgp", "code": null, )"
       R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.2", "interface": )"
-      R"(null}], "local_pref": null, "weight": null, "as_path": null, "line": 4})"}},
+      R"(null}], "local_pref": null, "weight": null, "as_path": null, "line": 4, "section": "JBGP"})"}},
     {"route detail: known via, descriptor blocks",
      "Routing entry for 10.6.0.0/16\n"
      "  Known via \"bgp 65201\", distance 20, metric 0\n"
@@ -124,7 +124,7 @@ const RecordCase kCases[] = {
      "    directly connected, via Loopback0\n",
      {R"({"prefix": "10.6.0.0/16", "table": "default", "protocol": "bgp", "code": "bgp", )"
       R"("distance": 20, "metric": 0, "next_hops": [{"address": "10.6.1.1", "interface": )"
-      R"("GigabitEthernet1"}, {"address": null, "interface": "Loopback0"}], "local_pref": null, "weight": null, "as_path": null, "line": 1})"}},
+      R"("GigabitEthernet1"}, {"address": null, "interface": "Loopback0"}], "local_pref": null, "weight": null, "as_path": null, "line": 1, "section": "RIB"})"}},
     {"ipv6: a bgp table with a long network alone, a route table of a VRF",
      "R1#show bgp ipv6 unicast\n"
      "     Network          Next Hop            Metric LocPrf Weight Path\n"
@@ -138,14 +138,14 @@ const RecordCase kCases[] = {
      "     via FE80::3, GigabitEthernet0/2\n",
      {R"({"prefix": "2001:db8:1::/48", "table": "default", "protocol": "bgp", "code": "*>i", )"
       R"("distance": null, "metric": 0, "next_hops": [{"address": "2001:db8:2::2", "interface": )"
-      R"(null}], "local_pref": 100, "weight": 0, "as_path": "65002", "line": 3})",
+      R"(null}], "local_pref": 100, "weight": 0, "as_path": "65002", "line": 3, "section": "show bgp ipv6 unicast"})",
       R"({"prefix": "122:122::122:122/128", "table": "default", "protocol": "bgp", "code": )"
       R"("*>e", "distance": null, "metric": 30, "next_hops": [{"address": "99:99:99::99", )"
-      R"("interface": null}], "local_pref": null, "weight": 0, "as_path": "2", "line": 4})",
+      R"("interface": null}], "local_pref": null, "weight": 0, "as_path": "2", "line": 4, "section": "show bgp ipv6 unicast"})",
       R"({"prefix": "2001:db8:0:5::/64", "table": "CUST", "protocol": "ospf", "code": "OE2", )"
       R"("distance": 110, "metric": 20, "next_hops": [{"address": "fe80::2", "interface": )"
       R"("GigabitEthernet0/1"}, {"address": "fe80::3", "interface": "GigabitEthernet0/2"}], )"
-      R"("local_pref": null, "weight": null, "as_path": null, "line": 8})"}},
+      R"("local_pref": null, "weight": null, "as_path": null, "line": 8, "section": "show ipv6 route vrf CUST"})"}},
     {"arista vpn: an entry's route distinguisher is its table; \"-\" where no metric applies",
      "          Network                Next Hop              Metric  LocPref Weight  Path\n"
      " * >      RD: 53:5001 IPv4 prefix 50.10.53.0/24\n"
@@ -154,7 +154,7 @@ const RecordCase kCases[] = {
      "                                 10.0.0.54             -       100     0       65000 ?\n",
      {R"({"prefix": "50.10.53.0/24", "table": "53:5001", "protocol": "bgp", "code": "* >", )"
       R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.53", "interface": )"
-      R"(null}], "local_pref": 100, "weight": 0, "as_path": "65000", "line": 2})"}},
+      R"(null}], "local_pref": 100, "weight": 0, "as_path": "65000", "line": 2, "section": "BGP"})"}},
 };
 
 }  // namespace
