@@ -4,6 +4,7 @@
 #define TAVIK_COMMON_ROUTE_START_H_
 
 #include <cstddef>
+#include <string_view>
 
 // Layouts that print the same kind of table, whatever the device.
 enum class Family {
@@ -23,6 +24,11 @@ struct RouteStart {
   // The family whose layouts read the section (the tag's, for a capture of
   // one command).
   Family family;
+  // What names the section: the command echoed at its start (a view into
+  // the capture's lines), or the tag of the layout that began a new table
+  // without an echo; empty for the capture's first section, named by the
+  // capture's tag.
+  std::string_view section = {};
 };
 
 #endif  // TAVIK_COMMON_ROUTE_START_H_

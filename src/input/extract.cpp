@@ -72,6 +72,25 @@ bool hasAddress(std::string_view line) {
   return finds(ipv6, line);
 }
 
+// True when `line` holds an address glued to a length ("10.1.0.0/16",
+// "2001:db8::/32"): "ge-0/0/0.0" holds none.
+bool holdsPrefix(std::string_view line) {
+  for (size_t slash = line.find('/'); slash != std::string_view::npos;
+       slash = line.find('/', slash + 1)) {
+    size_t begin = slash;
+    bool separator = false;
+    while (begin > 0) {
+      char c = line[begin - 1];
+      bool hex = isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+      if (!hex && c != '.' && c != ':') break;
+      separator = separator || c == '.' || c == ':';
+      --begin;
+    }
+    if (separator && slash + 1 < line.size() && isDigit(line[slash + 1])) return true;
+  }
+  return false;
+}
+
 // What the rule of one of the nine tags says of a line.
 enum class Verdict {
   kRoute,    // the line yields a route
@@ -195,16 +214,19 @@ class LayoutReader {
     startEntry(route, best);
   }
 
-  // Notes the echo of a command: the lines after it are a new section, read
+  // Notes the echo of `command`: the lines after it are a new section, read
   // by the family of the first line that a layout with a tag reads there.
-  void openSection() {
+  void openSection(std::string_view command) {
     sectionOpen_ = true;
+    section_ = command;
     entry_.clear();
     subnetLength_.clear();
   }
 
   // The family whose layouts read the current line.
   Family family() const { return family_; }
+  // The name of the current section (see RouteStart).
+  std::string_view section() const { return section_; }
   // A command was echoed, and no line since showed a table layout.
   bool awaitsTable() const { return sectionOpen_; }
 
@@ -224,21 +246,13 @@ class LayoutReader {
       }
     }
     if (rows_.empty()) return Verdict::kNothing;
-    // The IPv6 rows stand last, tried only on a line that may hold an IPv6
-    // prefix: no line is one of both families.
-    size_t end = traits.mayHoldIpv6Prefix() ? rows_.size() : ipv6Rows_;
-    for (size_t r = 0; r < end; ++r) {
-      const Layout* row = rows_[r];
-      if (!matchesLayout(*row, line, traits, &m_)) continue;
-      Verdict made = makeRoute(*row, line, route);
-      if (made != Verdict::kRoute || !row->repeatsPrefix) return made;
-      bool best = m_.group(1).find('>') != std::string_view::npos;
-      if (*route == entry_ && !(best && entryHasBest_)) {
-        entryHasBest_ = entryHasBest_ || best;
-        return Verdict::kFurtherPath;
-      }
-      startEntry(*route, best);
-      return Verdict::kRoute;
+    Verdict verdict = Verdict::kNothing;
+    if (readByRows(line, traits, route, &verdict)) return verdict;
+    // A table of another family that follows without a command echo begins
+    // at its first route line.
+    if (holdsPrefix(line) && useFamilyOf(line, traits) &&
+        readByRows(line, traits, route, &verdict)) {
+      return verdict;
     }
     if (family_ == Family::kRouteTable && finds(subnettedHeader(), line, &m_)) {
       subnetLength_ = m_.group(1);
@@ -255,6 +269,45 @@ class LayoutReader {
   }
 
  private:
+  // Judges `line` by the rows of the family in force: false when none
+  // matches it, else true with the verdict in `verdict`.
+  bool readByRows(std::string_view line, const LineTraits& traits, std::string* route,
+                  Verdict* verdict) {
+    // The IPv6 rows stand last, tried only on a line that may hold an IPv6
+    // prefix: no line is one of both families.
+    size_t end = traits.mayHoldIpv6Prefix() ? rows_.size() : ipv6Rows_;
+    for (size_t r = 0; r < end; ++r) {
+      const Layout* row = rows_[r];
+      if (!matchesLayout(*row, line, traits, &m_)) continue;
+      *verdict = makeRoute(*row, line, route);
+      if (*verdict != Verdict::kRoute || !row->repeatsPrefix) return true;
+      bool best = m_.group(1).find('>') != std::string_view::npos;
+      if (*route == entry_ && !(best && entryHasBest_)) {
+        entryHasBest_ = entryHasBest_ || best;
+        *verdict = Verdict::kFurtherPath;
+        return true;
+      }
+      startEntry(*route, best);
+      return true;
+    }
+    return false;
+  }
+
+  // When a layout of another family that identifies captures reads `line`,
+  // makes that family the one in force, as a new table, and returns true.
+  bool useFamilyOf(std::string_view line, const LineTraits& traits) {
+    for (const Layout& row : layouts()) {
+      if (row.tag == nullptr || row.family == family_) continue;
+      if (!matchesLayout(row, line, traits, &m_)) continue;
+      useFamily(row.family);
+      section_ = row.tag;
+      entry_.clear();
+      subnetLength_.clear();
+      return true;
+    }
+    return false;
+  }
+
   void useFamily(Family family) {
     sectionOpen_ = false;
     if (family == family_ && !rows_.empty()) return;
@@ -344,6 +397,7 @@ class LayoutReader {
   Family family_ = Family::kNone;
   // A command was echoed, and no line since told the family of its output.
   bool sectionOpen_ = false;
+  std::string_view section_;
   // The layouts of the family, in table order.
   std::vector<const Layout*> rows_;
   // Where the IPv6 rows begin in rows_.
@@ -383,7 +437,9 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
   size_t number = 0;
   while (cursor.next(&line)) {
     ++number;
-    if (isCommandEcho(line)) layouts.openSection();
+    if (std::string_view command = echoedCommand(line); !command.empty()) {
+      layouts.openSection(command);
+    }
     Verdict verdict = nine.read(line, &route, &best);
     // The tag's own rule reads the tag's family, whatever the section.
     Family family = tagFamily;
@@ -399,7 +455,7 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
       family = layouts.family();
     }
     if (verdict == Verdict::kRoute) {
-      appendRoute(route, {number, family}, filter, routes, starts);
+      appendRoute(route, {number, family, layouts.section()}, filter, routes, starts);
     } else if (unread != nullptr && looksLikeRoute(line)) {
       unread->push_back({number, line, unreadReason(verdict, layouts.awaitsTable())});
     }

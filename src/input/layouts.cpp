@@ -311,10 +311,6 @@ std::string_view echoedCommand(std::string_view line) {
   return line.substr(command, end - command);
 }
 
-bool isCommandEcho(std::string_view line) {
-  return !echoedCommand(line).empty();
-}
-
 const Regex& linkDataMask() {
   static const Regex mask(
       kIndent + R"(\(Link Data\)[ \t]+Network Mask:[ \t]*)" + kMask + R"([ \t]*$)", true);

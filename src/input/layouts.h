@@ -95,9 +95,6 @@ Family familyOf(std::string_view tag);
 // letter case, without the blanks around it; empty for any other line.
 std::string_view echoedCommand(std::string_view line);
 
-// True when echoedCommand finds a command in `line`.
-bool isCommandEcho(std::string_view line);
-
 // Matches the mask line below an OSPF stub link's network ("(Link Data)
 // Network Mask: 255.255.255.0"), in any letter case; group 1 is the mask.
 const Regex& linkDataMask();

@@ -749,9 +749,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
   bool arista = lines.text().find("B I - iBGP") != std::string_view::npos ||
                 lines.text().find("NG - Nexthop Group") != std::string_view::npos;
 
-  // The section, the table in force and the BGP columns, line by line up to
-  // each entry.
-  std::string section = format;
+  // The table in force and the BGP columns, line by line up to each entry.
   std::string table = "default";
   BgpColumns columns;
   size_t read = 0;
@@ -764,9 +762,6 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     for (; read < record.line; ++read) {
       // Headers, column titles and echoes begin with a letter.
       if (!beginsWithLetter(text[read])) continue;
-      if (std::string_view command = echoedCommand(text[read]); !command.empty()) {
-        section = command;
-      }
       bool found = false;
       std::string name = tableOf(text[read], &found);
       if (found) {
@@ -781,7 +776,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     bool distinguished =
         first.find("RD: ") != std::string_view::npos && finds(entryDistinguisher(), first, &m);
     record.table = distinguished ? m.group(1) : table;
-    record.section = section;
+    record.section = starts[r].section.empty() ? std::string_view(format) : starts[r].section;
     size_t end =
         r + 1 < routes.size() ? std::max(starts[r + 1].line - 1, record.line) : text.size();
     Block block{text[record.line - 1]};

@@ -328,6 +328,17 @@ const LayoutCase kCases[] = {
      "        via Connected, Ethernet1/0\n",
      "EIGRP",
      {"2001:db8:3::/64"}},
+    {"a paste: each table begins at its first route line, without an echo",
+     "C        10.1.1.0/24 is directly connected, GigabitEthernet0/0\n"
+     "     Network          Next Hop            Metric LocPrf Weight Path\n"
+     " *>  10.3.0.0/16      10.1.1.1                 0             0 65001 i\n"
+     " *   10.3.0.0/16      10.1.1.9                 0             0 65009 i\n"
+     "inet.0: 2 destinations, 2 routes (2 active, 0 holddown, 0 hidden)\n"
+     "10.5.0.0/16        *[Static/5] 2w1d 03:04:05\n"
+     "                    > to 10.1.1.1 via ge-0/0/0.0\n"
+     "    O        10.6.0.0/16 [110/2] via 10.1.1.2, 00:01:02, GigabitEthernet0/0\n",
+     "RIB",
+     {"10.1.1.0/24", "10.3.0.0/16", "10.5.0.0/16", "10.6.0.0/16"}},
     {"a session log: each command's output read by the layouts of its own family",
      "Leaf1#show ipv6 bgp\n"
      "         Network                Next Hop            Metric  LocPref Weight  Path\n"

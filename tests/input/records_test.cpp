@@ -146,6 +146,17 @@ const RecordCase kCases[] = {
       R"("distance": 110, "metric": 20, "next_hops": [{"address": "fe80::2", "interface": )"
       R"("GigabitEthernet0/1"}, {"address": "fe80::3", "interface": "GigabitEthernet0/2"}], )"
       R"("local_pref": null, "weight": null, "as_path": null, "line": 8, "section": "show ipv6 route vrf CUST"})"}},
+    {"a paste: a table that begins without an echo is a section named by its layout's tag",
+     "C        10.1.1.0/24 is directly connected, GigabitEthernet0/0\n"
+     "     Network          Next Hop            Metric LocPrf Weight Path\n"
+     " *>  10.3.0.0/16      10.1.1.1                 0             0 65001 i\n",
+     {R"({"prefix": "10.1.1.0/24", "table": "default", "protocol": "connected", "code": "C", )"
+      R"("distance": null, "metric": null, "next_hops": [{"address": null, "interface": )"
+      R"("GigabitEthernet0/0"}], "local_pref": null, "weight": null, "as_path": null, "line": 1, )"
+      R"("section": "RIB"})",
+      R"({"prefix": "10.3.0.0/16", "table": "default", "protocol": "bgp", "code": "*>", )"
+      R"("distance": null, "metric": 0, "next_hops": [{"address": "10.1.1.1", "interface": )"
+      R"(null}], "local_pref": null, "weight": 0, "as_path": "65001", "line": 3, "section": "BGP"})"}},
     {"arista vpn: an entry's route distinguisher is its table; \"-\" where no metric applies",
      "          Network                Next Hop              Metric  LocPref Weight  Path\n"
      " * >      RD: 53:5001 IPv4 prefix 50.10.53.0/24\n"
