@@ -72,9 +72,10 @@ bool hasAddress(std::string_view line) {
   return finds(ipv6, line);
 }
 
-// True when `line` holds an address glued to a length ("10.1.0.0/16",
-// "2001:db8::/32"): "ge-0/0/0.0" holds none.
-bool holdsPrefix(std::string_view line) {
+// True when `line`, of `traits`, holds an address glued to a length
+// ("10.1.0.0/16", "2001:db8::/32"): "ge-0/0/0.0" holds none.
+bool holdsPrefix(std::string_view line, const LineTraits& traits) {
+  if (!traits.hasSlash()) return false;
   for (size_t slash = line.find('/'); slash != std::string_view::npos;
        slash = line.find('/', slash + 1)) {
     size_t begin = slash;
@@ -127,7 +128,7 @@ class NineRule {
     *best = false;
     // Each pattern holds an IPv4 address: a line without a dot matches none
     // (but the NX-OS OSPF mask line, which follows its network whatever it
-    // holds).
+    // holds). A search stops at the first dot, early in a route line.
     if (rule_ != Rule::kNXOSOSPF && line.find('.') == std::string_view::npos) {
       return Verdict::kNothing;
     }
@@ -233,10 +234,9 @@ class LayoutReader {
   // Judges `line` by the family's rows: a route (stored in `route`), a line
   // that is provably none (a further path, or another path line of the entry
   // just read), or nothing known.
-  Verdict read(std::string_view line, std::string* route) {
+  Verdict read(std::string_view line, const LineTraits& traits, std::string* route) {
     if (!sectionOpen_ && rows_.empty()) return Verdict::kNothing;
     if (!linkNetwork_.empty()) return readLinkMask(line, route);
-    LineTraits traits(line);
     if (sectionOpen_) {
       for (const Layout& row : layouts()) {
         if (row.tag != nullptr && matchesLayout(row, line, traits, &m_)) {
@@ -250,7 +250,7 @@ class LayoutReader {
     if (readByRows(line, traits, route, &verdict)) return verdict;
     // A table of another family that follows without a command echo begins
     // at its first route line.
-    if (holdsPrefix(line) && useFamilyOf(line, traits) &&
+    if (holdsPrefix(line, traits) && useFamilyOf(line, traits) &&
         readByRows(line, traits, route, &verdict)) {
       return verdict;
     }
@@ -446,11 +446,12 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
     if (verdict == Verdict::kRoute) {
       layouts.noteRoute(route, best);
     } else if (verdict == Verdict::kNothing) {
-      verdict = layouts.read(line, &route);
+      LineTraits traits(line);
+      verdict = layouts.read(line, traits, &route);
       // Only a line that nothing has judged yet is read again as a terminal
       // shows it.
-      if (verdict == Verdict::kNothing && renderLine(line, &rendered)) {
-        verdict = layouts.read(rendered, &route);
+      if (verdict == Verdict::kNothing && traits.mayRender() && renderLine(line, &rendered)) {
+        verdict = layouts.read(rendered, LineTraits(rendered), &route);
       }
       family = layouts.family();
     }

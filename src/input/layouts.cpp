@@ -239,11 +239,18 @@ LineTraits::LineTraits(std::string_view line) : line_(line) {
   }
 }
 
-bool LineTraits::mayHoldIpv6Prefix() const {
-  if (ipv6_ < 0) {
-    ipv6_ = line_.find(':') != std::string_view::npos && line_.find('/') != std::string_view::npos;
+bool LineTraits::holds(char c, int* known) const {
+  // A library search, not a loop over characters: it scans many bytes a step.
+  if (*known < 0) *known = line_.find(c) != std::string_view::npos;
+  return *known == 1;
+}
+
+bool LineTraits::mayRender() const {
+  if (first_ == '-' || first_ == '<') return true;
+  for (char control : {'\x1b', '\r', '\b'}) {
+    if (line_.find(control) != std::string_view::npos) return true;
   }
-  return ipv6_ == 1;
+  return false;
 }
 
 bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits& traits,

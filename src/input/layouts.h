@@ -64,21 +64,30 @@ struct Layout {
 // Every layout, in the order in which they are tried.
 std::span<const Layout> layouts();
 
-// What the rows' quick tests need to know of a line, found once for all rows
-// and only when a row asks.
+// What the quick tests of the rows need to know of a line, each found once
+// and only when asked.
 class LineTraits {
  public:
   explicit LineTraits(std::string_view line);
   // The first character after the blanks; '\0' for none.
   char first() const { return first_; }
+  bool hasSlash() const { return holds('/', &slash_); }
   // The line holds a colon and a slash, as an IPv6 prefix does.
-  bool mayHoldIpv6Prefix() const;
+  bool mayHoldIpv6Prefix() const { return holds(':', &colon_) && hasSlash(); }
+  // The line may show otherwise than it stands on a terminal: it may open
+  // with a pager prompt, or holds a backspace, a carriage return or an
+  // escape.
+  bool mayRender() const;
 
  private:
+  // Whether the line holds `c`, searched for once and kept in `known`
+  // (-1 until then).
+  bool holds(char c, int* known) const;
+
   std::string_view line_;
   char first_ = '\0';
-  // -1 until asked, then 0 or 1.
-  mutable int ipv6_ = -1;
+  mutable int colon_ = -1;
+  mutable int slash_ = -1;
 };
 
 // True when `line`, of `traits`, is a line of `layout`: it may begin so and
