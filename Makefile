@@ -54,3 +54,6 @@ bench: build
 	bench/compare.sh $(BUILD_DIR)
 	bench/components.sh $(BUILD_DIR)
 	bench/pairs.sh $(BUILD_DIR)
+	bench/ipv6.sh $(BUILD_DIR)
+	bench/changes.sh $(BUILD_DIR)
+	bench/logs.sh $(BUILD_DIR)
