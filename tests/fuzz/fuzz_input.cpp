@@ -1,8 +1,9 @@
 // libFuzzer target: arbitrary bytes as an input file, opened and read the way
 // the run reads one (from a regular file and from a pipe), decoded, and named
-// in a message. Checks that both readings agree, that decoding only drops a
-// leading byte-order mark and turns the carriage returns of a file without
-// line feeds into line feeds, and that a shown name holds no control byte.
+// in a message. Checks that both readings agree with decoding the bytes in
+// memory, that a text in UTF-16 becomes valid UTF-8, that decoding any other
+// text never lengthens it (a mark, carriage returns and time stamps only go
+// or change in place), and that a shown name holds no control byte.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -19,13 +20,33 @@
 
 namespace {
 
-// The text decoding should make of `bytes`.
-std::string expectedText(std::string_view bytes) {
-  std::string text(bytes.starts_with("\xef\xbb\xbf") ? bytes.substr(3) : bytes);
-  if (text.find('\n') == std::string::npos) {
-    for (char& c : text) c = c == '\r' ? '\n' : c;
+// The text that decoding makes of `bytes` in memory.
+std::string decodedText(std::string_view bytes) {
+  TextBuffer buffer;
+  if (!buffer.assign(bytes)) std::abort();
+  decodeText(&buffer);
+  return std::string(buffer.view());
+}
+
+// True when `text` is made of UTF-8 sequences: a lead byte and as many
+// continuation bytes as it announces.
+bool isUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    size_t more = c < 0x80             ? 0
+                  : (c & 0xe0) == 0xc0 ? 1
+                  : (c & 0xf0) == 0xe0 ? 2
+                  : (c & 0xf8) == 0xf0 ? 3
+                                       : 4;
+    if (more == 4) return false;
+    for (size_t k = 1; k <= more; ++k) {
+      if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) {
+        return false;
+      }
+    }
+    i += more + 1;
   }
-  return text;
+  return true;
 }
 
 // Reads `path` as the run does; aborts when the reading fails.
@@ -50,7 +71,9 @@ bool writeAll(int fd, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string expected = expectedText(bytes);
+  const std::string expected = decodedText(bytes);
+  bool utf16 = bytes.starts_with("\xff\xfe") || bytes.starts_with("\xfe\xff");
+  if (utf16 ? !isUtf8(expected) : expected.size() > bytes.size()) std::abort();
 
   int memory = memfd_create("capture", 0);
   if (memory < 0 || !writeAll(memory, bytes)) std::abort();
