@@ -363,6 +363,8 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
   const Block block = selectedRoute(whole, network);
   static const Regex via(R"(\bvia )" + kHopAddress + R"((?:[ \t]*\([^)]*\))?(.*)$)");
   static const Regex connected(R"(\bdirectly connected,(.*)$)");
+  // IOS IPv6: "via GigabitEthernet0/0, directly connected".
+  static const Regex viaInterface(R"(\bvia ([A-Za-z][^\s,]*), directly connected)");
   static const Regex bracketsOnly(R"(\[\d+/\d+\](.*)$)");
   static const Regex summary(R"(\bis a summary,(.*)$)");
   std::string_view first = block.front();
@@ -380,6 +382,8 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
     if (line.find("unreachable") != std::string_view::npos) continue;
     if (finds(via, line, &m)) {
       record->nextHops.push_back({plainAddress(m.group(1)), firstInterface(m.group(2))});
+    } else if (finds(viaInterface, line, &m)) {
+      record->nextHops.push_back({"", std::string(m.group(1))});
     } else if (finds(connected, line, &m) || finds(summary, line, &m) ||
                finds(bracketsOnly, line, &m)) {
       std::string interface = firstInterface(m.group(1));

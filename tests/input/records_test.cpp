@@ -135,7 +135,9 @@ const RecordCase kCases[] = {
      "IPv6 Routing Table - CUST - 2 entries\n"
      "OE2 2001:DB8:0:5::/64 [110/20]\n"
      "     via FE80::2, GigabitEthernet0/1\n"
-     "     via FE80::3, GigabitEthernet0/2\n",
+     "     via FE80::3, GigabitEthernet0/2\n"
+     "C   2001:DB8:0:6::/64 [0/0]\n"
+     "     via GigabitEthernet0/3, directly connected\n",
      {R"({"prefix": "2001:db8:1::/48", "table": "default", "protocol": "bgp", "code": "*>i", )"
       R"("distance": null, "metric": 0, "next_hops": [{"address": "2001:db8:2::2", "interface": )"
       R"(null}], "local_pref": 100, "weight": 0, "as_path": "65002", "line": 3, "section": "show bgp ipv6 unicast"})",
@@ -145,7 +147,11 @@ const RecordCase kCases[] = {
       R"({"prefix": "2001:db8:0:5::/64", "table": "CUST", "protocol": "ospf", "code": "OE2", )"
       R"("distance": 110, "metric": 20, "next_hops": [{"address": "fe80::2", "interface": )"
       R"("GigabitEthernet0/1"}, {"address": "fe80::3", "interface": "GigabitEthernet0/2"}], )"
-      R"("local_pref": null, "weight": null, "as_path": null, "line": 8, "section": "show ipv6 route vrf CUST"})"}},
+      R"("local_pref": null, "weight": null, "as_path": null, "line": 8, "section": "show ipv6 route vrf CUST"})",
+      R"({"prefix": "2001:db8:0:6::/64", "table": "CUST", "protocol": "connected", "code": "C", )"
+      R"("distance": 0, "metric": 0, "next_hops": [{"address": null, "interface": )"
+      R"("GigabitEthernet0/3"}], "local_pref": null, "weight": null, "as_path": null, "line": 11, )"
+      R"("section": "show ipv6 route vrf CUST"})"}},
     {"a paste: a table that begins without an echo is a section named by its layout's tag",
      "C        10.1.1.0/24 is directly connected, GigabitEthernet0/0\n"
      "     Network          Next Hop            Metric LocPrf Weight Path\n"
