@@ -19,11 +19,22 @@ TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
   std::swap(data_, other.data_);
   std::swap(size_, other.size_);
   std::swap(capacity_, other.capacity_);
+  std::swap(fileBacked_, other.fileBacked_);
   return *this;
 }
 
 bool TextBuffer::reserve(size_t capacity) {
   if (capacity <= capacity_) return true;
+  if (fileBacked_) {
+    // Past a file's end its pages cannot be had: the content moves to
+    // memory of its own.
+    TextBuffer copy;
+    if (!copy.reserve(capacity)) return false;
+    std::memcpy(copy.data_, data_, size_);
+    copy.size_ = size_;
+    *this = std::move(copy);
+    return true;
+  }
   capacity = wholeHugePages(capacity);
   // A buffer that grows keeps its pages: the kernel moves them, nothing is
   // copied.
@@ -42,5 +53,18 @@ bool TextBuffer::assign(std::string_view text) {
   if (!reserve(text.size())) return false;
   if (!text.empty()) std::memcpy(data_, text.data(), text.size());
   size_ = text.size();
+  return true;
+}
+
+bool TextBuffer::mapFile(int fd, size_t size) {
+  if (size == 0) return false;
+  // Read and write, privately: decoding changes the text in place.
+  void* region = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  if (region == MAP_FAILED) return false;
+  if (data_ != nullptr) munmap(data_, capacity_);
+  data_ = static_cast<char*>(region);
+  size_ = size;
+  capacity_ = size;
+  fileBacked_ = true;
   return true;
 }

@@ -20,6 +20,11 @@ class TextBuffer {
   bool reserve(size_t capacity);
   // Replaces the content with `text`; false when out of memory.
   bool assign(std::string_view text);
+  // Replaces the content with the first `size` bytes of the regular file
+  // open on `fd`, mapped privately: its pages are the system's cache of the
+  // file, and a change made here is copied, never written back. False, with
+  // the buffer unchanged, when the file cannot be mapped.
+  bool mapFile(int fd, size_t size);
 
   char* data() { return data_; }
   size_t size() const { return size_; }
@@ -32,6 +37,8 @@ class TextBuffer {
   char* data_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
+  // The pages are a file's: the buffer cannot grow in place.
+  bool fileBacked_ = false;
 };
 
 #endif  // TAVIK_COMMON_TEXT_BUFFER_H_

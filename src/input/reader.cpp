@@ -1,5 +1,6 @@
 #include "input/reader.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,6 +116,29 @@ void dropTimestamps(TextBuffer* text) {
   text->setSize(out);
 }
 
+// A mapped file cut short while it is read leaves pages that cannot be
+// had: the run ends with a message rather than a crash.
+void reportCutFile(int) {
+  static const char kMessage[] = "tavik: an input file was cut short while it was read\n";
+  ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  static_cast<void>(written);
+  _exit(1);
+}
+
+// Maps the regular file open on `fd`, `size` bytes, read from its start,
+// into `buffer`; false when it is no such file or cannot be mapped, so that
+// it is read instead.
+bool mapWholeFile(int fd, const struct stat& info, TextBuffer* buffer) {
+  if (!S_ISREG(info.st_mode) || info.st_size <= 0 || lseek(fd, 0, SEEK_CUR) != 0) return false;
+  static const bool watching = [] {
+    struct sigaction action = {};
+    action.sa_handler = reportCutFile;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGBUS, &action, nullptr) == 0;
+  }();
+  return watching && buffer->mapFile(fd, static_cast<size_t>(info.st_size));
+}
+
 }  // namespace
 
 bool blReadFile(const ReadOnlyFile& file, InputLines* dest, std::string* error) {
@@ -123,8 +147,13 @@ bool blReadFile(const ReadOnlyFile& file, InputLines* dest, std::string* error) 
   TextBuffer& buffer = dest->buffer();
   struct stat info;
   size_t expected = 0;
-  if (fstat(file.fd(), &info) == 0 && info.st_size > 0)
-    expected = static_cast<size_t>(info.st_size);
+  bool known = fstat(file.fd(), &info) == 0;
+  // A regular file is mapped, not copied: its pages are already in memory.
+  if (known && mapWholeFile(file.fd(), info, &buffer)) {
+    decodeText(&buffer);
+    return true;
+  }
+  if (known && info.st_size > 0) expected = static_cast<size_t>(info.st_size);
   // One byte more than the file's size, so that the end is seen without growing.
   if (!buffer.reserve(expected + kMinimumRead)) failOutOfMemory();
   for (;;) {
