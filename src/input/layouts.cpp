@@ -256,7 +256,8 @@ bool LineTraits::mayRender() const {
 bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits& traits,
                    Match* match) {
   if (!layout.firstChars.has(traits.first())) return false;
-  if (layout.ipv6 && !traits.mayHoldIpv6Prefix()) return false;
+  // An IPv4 row reads a dotted address; an IPv6 one a colon and a slash.
+  if (layout.ipv6 ? !traits.mayHoldIpv6Prefix() : !traits.hasDot()) return false;
   if (!finds(layout.pattern, line, match)) return false;
   if (!layout.checkStatusField) return true;
   // Status codes that may stand alone: suppressed, damped, history,

@@ -71,6 +71,7 @@ class LineTraits {
   explicit LineTraits(std::string_view line);
   // The first character after the blanks; '\0' for none.
   char first() const { return first_; }
+  bool hasDot() const { return holds('.', &dot_); }
   bool hasSlash() const { return holds('/', &slash_); }
   // The line holds a colon and a slash, as an IPv6 prefix does.
   bool mayHoldIpv6Prefix() const { return holds(':', &colon_) && hasSlash(); }
@@ -86,6 +87,7 @@ class LineTraits {
 
   std::string_view line_;
   char first_ = '\0';
+  mutable int dot_ = -1;
   mutable int colon_ = -1;
   mutable int slash_ = -1;
 };
