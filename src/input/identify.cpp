@@ -52,7 +52,6 @@ bool vdIDsource(const InputLines& lines, SourceFormat* format) {
     for (const auto& f : formats) {
       if (f.first != nullptr && !f.first->has(first)) continue;
       if (f.needsParenthesis && line.find('(') == std::string_view::npos) continue;
-      if (f.pattern == &rx.rxBGP && !mayMatchBgp(line)) continue;
       if (finds(*f.pattern, line)) {
         *format = f.tag;
         return true;

@@ -33,36 +33,3 @@ RoutePatterns::RoutePatterns()
       rxFirstOctet(R"(^(\d+))") {}
 
 const RoutePatterns routePatterns;
-
-namespace {
-
-// What \s matches.
-bool isWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-}  // namespace
-
-bool mayMatchBgp(std::string_view line) {
-  // Plain loop: it runs on every line of a file that the search would
-  // otherwise be run on.
-  for (size_t i = 1; i + 1 < line.size(); ++i) {
-    switch (line[i]) {
-      case 'i':
-      case 'm':
-      case 'b':
-      case 'f':
-      case 'x':
-      case 'a':
-      case 'c':
-      case 't':
-        if ((line[i - 1] == '>' || isWhiteSpace(line[i - 1])) && isWhiteSpace(line[i + 1])) {
-          return true;
-        }
-        break;
-      default:
-        break;
-    }
-  }
-  return false;
-}

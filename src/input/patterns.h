@@ -3,8 +3,6 @@
 #ifndef TAVIK_INPUT_PATTERNS_H_
 #define TAVIK_INPUT_PATTERNS_H_
 
-#include <string_view>
-
 #include "common/regex.h"
 
 struct RoutePatterns {
@@ -29,10 +27,5 @@ struct RoutePatterns {
 
 // The process-wide patterns.
 extern const RoutePatterns routePatterns;
-
-// False when rxBGP cannot match `line`: it holds no path-type letter between
-// a '>' or a white space and a white space, as every match of rxBGP does. A
-// quick test before the search, which most lines of other tables fail.
-bool mayMatchBgp(std::string_view line);
 
 #endif  // TAVIK_INPUT_PATTERNS_H_

@@ -239,10 +239,6 @@ TEST(IdentifySource, QuickTestsChangeNoTag) {
   }
   int tagged = 0;
   for (const std::string& line : lines) {
-    // The BGP rule searches only the lines that its quick test lets through.
-    if (finds(rx.rxBGP, line)) {
-      ASSERT_TRUE(mayMatchBgp(line)) << line;
-    }
     const char* expected = nullptr;
     for (const auto& [pattern, tag] : nine) {
       if (finds(*pattern, line)) {
