@@ -3,7 +3,8 @@
 // filter), host names, the header layout, the route count report and the
 // route list. The capture is also read by the rule of every other tag, so that
 // each family of layouts meets every input, with the records of its routes,
-// and each line is rendered.
+// and each line is rendered; the lines that look like routes and gave none
+// are lines of the capture that gave no route.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -61,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     capture = Capture();
     capture.lines.assign(bytes);
     decodeText(&capture.lines.buffer());
+    const std::string_view text = capture.lines.text();
     if (vdIDsource(capture.lines, &capture.format)) {
       vdExtractRoutes(capture.lines, capture.format, RouteFilter{components}, &capture.routes);
     }
@@ -69,9 +71,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char* tag : kTags) {
       RouteList routes;
       std::vector<RouteStart> starts;
-      vdExtractRoutes(capture.lines, tag, RouteFilter{components}, &routes, &starts);
+      std::vector<UnreadLine> unread;
+      vdExtractRoutes(capture.lines, tag, RouteFilter{components}, &routes, &starts, &unread);
       for (std::string_view route : routes) {
         if (components && route == "0.0.0.0/0") std::abort();
+      }
+      // Each unread line is a line of the capture, after the one before it,
+      // and gave no route.
+      size_t after = 0;
+      size_t next = 0;
+      for (const UnreadLine& line : unread) {
+        if (line.line <= after || line.text.data() < text.data() ||
+            line.text.data() + line.text.size() > text.data() + text.size()) {
+          std::abort();
+        }
+        while (next < starts.size() && starts[next].line < line.line) ++next;
+        if (next < starts.size() && starts[next].line == line.line) std::abort();
+        after = line.line;
       }
       checkRecords(readRecords(capture.lines, tag, routes, starts), routes, capture.lines.text());
     }
