@@ -259,6 +259,20 @@ const LayoutCase kCases[] = {
      "C        10.7.0.0/24 is directly connected, Gi0/1\n",
      "RIB",
      {"10.7.0.0/24"}},
+    {"junos mpls.0: labels and their next hops give nothing",
+     "inet.0: 1 destinations, 1 routes (1 active, 0 holddown, 0 hidden)\n"
+     "10.255.0.2/32      *[OSPF/10] 2d 03:00:01, metric 1\n"
+     "                    > to 10.1.1.2 via ge-0/0/0.0\n"
+     "mpls.0: 3 destinations, 3 routes (3 active, 0 holddown, 0 hidden)\n"
+     "299776             *[LDP/9] 2d 03:00:01, metric 1\n"
+     "                    > to 10.1.1.2 via ge-0/0/0.0, Pop\n"
+     "299776(S=0)        *[LDP/9] 2d 03:00:01, metric 1\n"
+     "                    > to 10.1.1.2 via ge-0/0/0.0, Pop\n"
+     "                      to 10.1.1.6 via ge-0/0/1.0, label-switched-path pe1-to-pe2\n"
+     "ge-0/0/0.100       *[L2CKT/7] 1d 00:00:01\n"
+     "                    > to 10.1.1.2 via ge-0/0/0.0, Push 299808\n",
+     "JOSPF",
+     {"10.255.0.2/32"}},
     {"ios ipv6: upper case, three-letter codes, via lines, canonical text",
      "IPv6 Routing Table - default - 5 entries\n"
      "C   2001:DB8:A::/64 [0/0]\n"
