@@ -100,6 +100,8 @@ enum class Verdict {
   // an entry, or a prefix that is no address.
   kFurtherPath,
   kInvalidPrefix,
+  // The line begins an entry that the next line completes.
+  kEntryBegun,
 };
 
 // The rule of one of the nine tags, fed one line at a time.
@@ -142,7 +144,7 @@ class NineRule {
       case Rule::kBGP:
         return readBGP(line, route, best);
       case Rule::kNXOSOSPF:
-        return readNXOSOSPF(line, route) ? Verdict::kRoute : Verdict::kNothing;
+        return readNXOSOSPF(line, route);
       case Rule::kNone:
         break;
     }
@@ -179,17 +181,18 @@ class NineRule {
     return Verdict::kRoute;
   }
 
-  bool readNXOSOSPF(std::string_view line, std::string* route) {
+  Verdict readNXOSOSPF(std::string_view line, std::string* route) {
     if (pending_.empty()) {
-      if (finds(routePatterns.rxNXOS_OSPF, line, &m_)) pending_ = m_.group(1);
-      return false;
+      if (!finds(routePatterns.rxNXOS_OSPF, line, &m_)) return Verdict::kNothing;
+      pending_ = m_.group(1);
+      return Verdict::kEntryBegun;
     }
     // The line after a network is its mask line, whatever it holds.
     std::string_view mask;
     if (finds(routePatterns.rxNXOS_Mask, line, &m_)) mask = m_.group(1);
     *route = pending_ + "/" + strMask2Prefix(mask);
     pending_.clear();
-    return true;
+    return Verdict::kRoute;
   }
 
   // The tag's rule, chosen once for the whole file.
