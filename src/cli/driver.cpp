@@ -20,6 +20,7 @@
 #include "input/reader.h"
 #include "input/records.h"
 #include "report/report.h"
+#include "report/unread_listing.h"
 
 namespace {
 
@@ -147,6 +148,10 @@ int reportSingleFile(const RunFlags& flags, const std::string& arg, const ReadOn
   Preparation p = prepare(input, arg, flags, list && flags.blJson);
   if (p.stage != Stage::kDone) {
     printFailure(p, arg);
+    // A capture that gave no route is where the unread lines matter most.
+    if (p.stage == Stage::kNoRoutes && flags.blUnread && !flags.blJson) {
+      printUnreadLines(p.capture);
+    }
     return 1;
   }
   std::unique_ptr<Report> report = makeReport(flags, p.capture, nullptr);

@@ -38,6 +38,14 @@ TEST(Unread, ListsLinesThatLookLikeRoutesWithTheirReasons) {
       {"line": 15, "text": "C   2001:DB8::1::/64 [0/0]", "reason": "not a valid prefix"},
       {"line": 18, "text": "ip route 192.168.0.0 255.255.0.0 10.1.1.2",
        "reason": "not a table line"}])"));
+  // A capture that gives no route says so, then lists its unread lines.
+  RunResult none = runTavik({"unread_none.txt", "--ipv6", "--unread"}, fixturesDir());
+  EXPECT_EQ(none.out,
+            "No routes were found in unread_none.txt\n"
+            "\nLines of unread_none.txt that look like routes and gave none: 1\n"
+            "3:    route 10.3.0.0/16 was here\n");
+  EXPECT_EQ(none.status, 1);
+
   // Without the word, no file holds the key.
   RunResult quiet = runTavik({"unread_log.txt", "--list", "--json"}, fixturesDir());
   EXPECT_FALSE(nlohmann::json::parse(quiet.out)["files"][0].contains("skipped"));
