@@ -245,9 +245,8 @@ bool LineTraits::holds(char c, int* known) const {
   return *known == 1;
 }
 
-bool LineTraits::mayRender(bool controls) const {
+bool LineTraits::mayRender() const {
   if (first_ == '-' || first_ == '<') return true;
-  if (!controls) return false;
   for (char control : {'\x1b', '\r', '\b'}) {
     if (line_.find(control) != std::string_view::npos) return true;
   }

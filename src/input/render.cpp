@@ -97,10 +97,3 @@ bool renderLine(std::string_view line, std::string* out) {
   }
   return changed && *out != line;
 }
-
-bool holdsTerminalControls(std::string_view text) {
-  for (char control : {kEscape, '\r', '\b'}) {
-    if (text.find(control) != std::string_view::npos) return true;
-  }
-  return false;
-}

@@ -18,9 +18,4 @@
 // Time and memory are linear in the length of `line`.
 bool renderLine(std::string_view line, std::string* out);
 
-// True when `text` holds a backspace, an escape or a carriage return: only
-// then may one of its lines show otherwise than it stands but for a pager
-// prompt at its start. Library searches, each stopping at the first hit.
-bool holdsTerminalControls(std::string_view text);
-
 #endif  // TAVIK_INPUT_RENDER_H_
