@@ -109,14 +109,25 @@ class NineRule {
  public:
   explicit NineRule(const SourceFormat& format) {
     const RoutePatterns& rx = routePatterns;
-    const std::pair<const char*, const Regex*> generic[] = {
-        {"EIGRP", &rx.rxEIGRP},    {"OSPF", &rx.rxOSPF}, {"NXOS_RIB", &rx.rxNXOS_RIB},
-        {"JRIB", &rx.rxJRIBRoute}, {"JBGP", &rx.rxJBGP}, {"JOSPF", &rx.rxJOSPF},
+    // Each of these patterns is anchored at the start of the line with the
+    // class of its first character.
+    static const CharSet kEigrp("PAUQRrs");
+    static const CharSet kOspf("*");
+    static const CharSet kDigits("0123456789");
+    const struct {
+      const char* tag;
+      const Regex* pattern;
+      const CharSet* first;
+    } generic[] = {
+        {"EIGRP", &rx.rxEIGRP, &kEigrp},        {"OSPF", &rx.rxOSPF, &kOspf},
+        {"NXOS_RIB", &rx.rxNXOS_RIB, &kDigits}, {"JRIB", &rx.rxJRIBRoute, &kDigits},
+        {"JBGP", &rx.rxJBGP, &kDigits},         {"JOSPF", &rx.rxJOSPF, &kDigits},
     };
-    for (const auto& [tag, pattern] : generic) {
-      if (format == tag) {
+    for (const auto& g : generic) {
+      if (format == g.tag) {
         rule_ = Rule::kGeneric;
-        generic_ = pattern;
+        generic_ = g.pattern;
+        genericFirst_ = g.first;
       }
     }
     if (format == "RIB") rule_ = Rule::kRIB;
@@ -131,6 +142,9 @@ class NineRule {
     // Each pattern holds an IPv4 address: a line without a dot matches none
     // (but the NX-OS OSPF mask line, which follows its network whatever it
     // holds). A search stops at the first dot, early in a route line.
+    if (rule_ == Rule::kGeneric && (line.empty() || !genericFirst_->has(line.front()))) {
+      return Verdict::kNothing;
+    }
     if (rule_ != Rule::kNXOSOSPF && line.find('.') == std::string_view::npos) {
       return Verdict::kNothing;
     }
@@ -199,6 +213,7 @@ class NineRule {
   enum class Rule { kNone, kGeneric, kRIB, kBGP, kNXOSOSPF };
   Rule rule_ = Rule::kNone;
   const Regex* generic_ = nullptr;
+  const CharSet* genericFirst_ = nullptr;
   std::string subnetLength_;
   std::string pending_;
   Match m_;
@@ -264,7 +279,7 @@ class LayoutReader {
         std::string bits = strMask2Prefix(m_.group(2));
         if (!bits.empty()) subnetLength_.append("/").append(bits);
       }
-    } else if (!hasAddress(line)) {
+    } else if (tracksEntries_ && !hasAddress(line)) {
       // A line without an address ends the table section of the entry.
       entry_.clear();
     }
@@ -316,10 +331,13 @@ class LayoutReader {
     if (family == family_ && !rows_.empty()) return;
     family_ = family;
     rows_.clear();
+    tracksEntries_ = false;
     for (bool ipv6 : {false, true}) {
       if (ipv6) ipv6Rows_ = rows_.size();
       for (const Layout& row : layouts()) {
-        if (row.family == family && row.ipv6 == ipv6) rows_.push_back(&row);
+        if (row.family != family || row.ipv6 != ipv6) continue;
+        rows_.push_back(&row);
+        tracksEntries_ = tracksEntries_ || row.repeatsPrefix;
       }
     }
   }
@@ -405,6 +423,9 @@ class LayoutReader {
   std::vector<const Layout*> rows_;
   // Where the IPv6 rows begin in rows_.
   size_t ipv6Rows_ = 0;
+  // A row of the family repeats its prefix on each path line: the entry read
+  // last is followed.
+  bool tracksEntries_ = false;
   std::string subnetLength_;
   std::string entry_;
   bool entryHasBest_ = false;
