@@ -456,6 +456,7 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
   std::string route;
   std::string rendered;
   bool best = false;
+  const bool controls = holdsTerminalControls(lines.text());
   LineCursor cursor(lines);
   std::string_view line;
   size_t number = 0;
@@ -474,7 +475,8 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
       verdict = layouts.read(line, traits, &route);
       // Only a line that nothing has judged yet is read again as a terminal
       // shows it.
-      if (verdict == Verdict::kNothing && traits.mayRender() && renderLine(line, &rendered)) {
+      if (verdict == Verdict::kNothing && traits.mayRender(controls) &&
+          renderLine(line, &rendered)) {
         verdict = layouts.read(rendered, LineTraits(rendered), &route);
       }
       family = layouts.family();

@@ -245,8 +245,9 @@ bool LineTraits::holds(char c, int* known) const {
   return *known == 1;
 }
 
-bool LineTraits::mayRender() const {
+bool LineTraits::mayRender(bool controls) const {
   if (first_ == '-' || first_ == '<') return true;
+  if (!controls) return false;
   for (char control : {'\x1b', '\r', '\b'}) {
     if (line_.find(control) != std::string_view::npos) return true;
   }

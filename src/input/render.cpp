@@ -1,5 +1,8 @@
 #include "input/render.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "common/regex.h"
 
 namespace {
@@ -96,4 +99,24 @@ bool renderLine(std::string_view line, std::string* out) {
     out->resize(keep == std::string::npos ? 0 : keep + 1);
   }
   return changed && *out != line;
+}
+
+bool holdsTerminalControls(std::string_view text) {
+  // One pass, sixteen bytes a step with the compiler's vector types, for the
+  // three bytes at once: a capture without any is read through to its end.
+  using Bytes = char __attribute__((vector_size(16)));
+  size_t at = 0;
+  for (; at + sizeof(Bytes) <= text.size(); at += sizeof(Bytes)) {
+    Bytes v;
+    std::memcpy(&v, text.data() + at, sizeof v);
+    Bytes hits = (v == kEscape) | (v == '\r') | (v == '\b');
+    uint64_t halves[2];
+    std::memcpy(halves, &hits, sizeof halves);
+    if ((halves[0] | halves[1]) != 0) return true;
+  }
+  for (; at < text.size(); ++at) {
+    char c = text[at];
+    if (c == kEscape || c == '\r' || c == '\b') return true;
+  }
+  return false;
 }

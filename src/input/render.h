@@ -18,4 +18,9 @@
 // Time and memory are linear in the length of `line`.
 bool renderLine(std::string_view line, std::string* out);
 
+// True when `text` holds a backspace, an escape or a carriage return: only
+// then may one of its lines show otherwise than it stands but for a pager
+// prompt at its start. One pass, stopping at the first such byte.
+bool holdsTerminalControls(std::string_view text);
+
 #endif  // TAVIK_INPUT_RENDER_H_
