@@ -44,3 +44,17 @@ TEST(RenderLine, ReplaysTerminalControls) {
     }
   }
 }
+
+TEST(RenderLine, ACaptureHoldsTerminalControlsWhereverOneStands) {
+  const std::string plain(100, 'x');
+  EXPECT_FALSE(holdsTerminalControls(""));
+  EXPECT_FALSE(holdsTerminalControls(plain));
+  // In a block of sixteen bytes, and in the bytes after the last block.
+  for (size_t at : {size_t{0}, size_t{15}, size_t{16}, size_t{95}, size_t{99}}) {
+    for (char control : {'\x1b', '\r', '\b'}) {
+      std::string text = plain;
+      text[at] = control;
+      EXPECT_TRUE(holdsTerminalControls(text)) << at << " " << int{control};
+    }
+  }
+}
