@@ -109,25 +109,16 @@ class NineRule {
  public:
   explicit NineRule(const SourceFormat& format) {
     const RoutePatterns& rx = routePatterns;
-    // Each of these patterns is anchored at the start of the line with the
-    // class of its first character.
-    static const CharSet kEigrp("PAUQRrs");
-    static const CharSet kOspf("*");
-    static const CharSet kDigits("0123456789");
-    const struct {
-      const char* tag;
-      const Regex* pattern;
-      const CharSet* first;
-    } generic[] = {
-        {"EIGRP", &rx.rxEIGRP, &kEigrp},        {"OSPF", &rx.rxOSPF, &kOspf},
-        {"NXOS_RIB", &rx.rxNXOS_RIB, &kDigits}, {"JRIB", &rx.rxJRIBRoute, &kDigits},
-        {"JBGP", &rx.rxJBGP, &kDigits},         {"JOSPF", &rx.rxJOSPF, &kDigits},
+    const std::pair<const char*, const Regex*> generic[] = {
+        {"EIGRP", &rx.rxEIGRP},    {"OSPF", &rx.rxOSPF}, {"NXOS_RIB", &rx.rxNXOS_RIB},
+        {"JRIB", &rx.rxJRIBRoute}, {"JBGP", &rx.rxJBGP}, {"JOSPF", &rx.rxJOSPF},
     };
-    for (const auto& g : generic) {
-      if (format == g.tag) {
+    for (const auto& [tag, pattern] : generic) {
+      if (format == tag) {
         rule_ = Rule::kGeneric;
-        generic_ = g.pattern;
-        genericFirst_ = g.first;
+        generic_ = pattern;
+        // Each of these patterns is anchored at the start of the line.
+        genericFirst_ = firstCharacters(*pattern);
       }
     }
     if (format == "RIB") rule_ = Rule::kRIB;

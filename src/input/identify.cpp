@@ -22,26 +22,21 @@ bool vdIDsource(const InputLines& lines, SourceFormat* format) {
   const RoutePatterns& rx = routePatterns;
   // Seven of the patterns are anchored at the start of the line: a line that
   // does not begin with one of their first characters cannot match them.
-  static const CharSet kDigits("0123456789");
-  static const CharSet kEigrp("PAUQRrs");
-  static const CharSet kOspf("*");
-  static const CharSet kRib("LCSRMBDOmniUHGgoPlap");
   // rxNXOS_OSPF holds "(Link ID)": a line without a '(' cannot match it.
   const struct {
     const Regex* pattern;
     const char* tag;
-    const CharSet* first;  // nullptr: searched anywhere in the line
     bool needsParenthesis;
   } formats[] = {
-      {&rx.rxEIGRP, "EIGRP", &kEigrp, false},
-      {&rx.rxOSPF, "OSPF", &kOspf, false},
-      {&rx.rxRIB, "RIB", &kRib, false},
-      {&rx.rxNXOS_RIB, "NXOS_RIB", &kDigits, false},
-      {&rx.rxNXOS_OSPF, "NXOS_OSPF", nullptr, true},
-      {&rx.rxBGP, "BGP", nullptr, false},
-      {&rx.rxJRIB, "JRIB", &kDigits, false},
-      {&rx.rxJBGP, "JBGP", &kDigits, false},
-      {&rx.rxJOSPF, "JOSPF", &kDigits, false},
+      {&rx.rxEIGRP, "EIGRP", false},
+      {&rx.rxOSPF, "OSPF", false},
+      {&rx.rxRIB, "RIB", false},
+      {&rx.rxNXOS_RIB, "NXOS_RIB", false},
+      {&rx.rxNXOS_OSPF, "NXOS_OSPF", true},
+      {&rx.rxBGP, "BGP", false},
+      {&rx.rxJRIB, "JRIB", false},
+      {&rx.rxJBGP, "JBGP", false},
+      {&rx.rxJOSPF, "JOSPF", false},
   };
   LineCursor cursor(lines);
   std::string_view line;
@@ -50,7 +45,8 @@ bool vdIDsource(const InputLines& lines, SourceFormat* format) {
     if (line.find('.') == std::string_view::npos) continue;
     char first = line.empty() ? '\0' : line[0];
     for (const auto& f : formats) {
-      if (f.first != nullptr && !f.first->has(first)) continue;
+      const CharSet* firstChars = firstCharacters(*f.pattern);
+      if (firstChars != nullptr && !firstChars->has(first)) continue;
       if (f.needsParenthesis && line.find('(') == std::string_view::npos) continue;
       if (finds(*f.pattern, line)) {
         *format = f.tag;

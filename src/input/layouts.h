@@ -7,10 +7,10 @@
 #ifndef TAVIK_INPUT_LAYOUTS_H_
 #define TAVIK_INPUT_LAYOUTS_H_
 
-#include <bitset>
 #include <span>
 #include <string_view>
 
+#include "common/char_set.h"
 #include "common/regex.h"
 #include "common/route_start.h"
 
@@ -24,18 +24,6 @@ enum class UnprintedLength {
                // whose address is followed by a number is a further path
   kMaskBelow,  // the next line gives the mask (linkDataMask); any other line
                // after the network gives no route
-};
-
-// A set of characters, for the quick test of a line's first character.
-class CharSet {
- public:
-  explicit CharSet(std::string_view chars) {
-    for (char c : chars) bits_.set(static_cast<unsigned char>(c));
-  }
-  bool has(char c) const { return bits_.test(static_cast<unsigned char>(c)); }
-
- private:
-  std::bitset<256> bits_;
 };
 
 struct Layout {

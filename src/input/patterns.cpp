@@ -33,3 +33,18 @@ RoutePatterns::RoutePatterns()
       rxFirstOctet(R"(^(\d+))") {}
 
 const RoutePatterns routePatterns;
+
+const CharSet* firstCharacters(const Regex& pattern) {
+  static const CharSet kDigits("0123456789");
+  static const CharSet kEigrp("PAUQRrs");
+  static const CharSet kOspf("*");
+  static const CharSet kRib("LCSRMBDOmniUHGgoPlap");
+  const RoutePatterns& rx = routePatterns;
+  if (&pattern == &rx.rxEIGRP) return &kEigrp;
+  if (&pattern == &rx.rxOSPF) return &kOspf;
+  if (&pattern == &rx.rxRIB) return &kRib;
+  for (const Regex* led : {&rx.rxNXOS_RIB, &rx.rxJRIB, &rx.rxJBGP, &rx.rxJOSPF, &rx.rxJRIBRoute}) {
+    if (&pattern == led) return &kDigits;
+  }
+  return nullptr;
+}

@@ -3,6 +3,7 @@
 #ifndef TAVIK_INPUT_PATTERNS_H_
 #define TAVIK_INPUT_PATTERNS_H_
 
+#include "common/char_set.h"
 #include "common/regex.h"
 
 struct RoutePatterns {
@@ -27,5 +28,10 @@ struct RoutePatterns {
 
 // The process-wide patterns.
 extern const RoutePatterns routePatterns;
+
+// The characters that a line can begin with when `pattern`, one of the
+// process-wide patterns anchored at the start of the line, matches it;
+// nullptr for a pattern that is searched anywhere in the line.
+const CharSet* firstCharacters(const Regex& pattern);
 
 #endif  // TAVIK_INPUT_PATTERNS_H_
