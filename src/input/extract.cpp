@@ -466,7 +466,7 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
       verdict = layouts.read(line, traits, &route);
       // Only a line that nothing has judged yet is read again as a terminal
       // shows it.
-      if (verdict == Verdict::kNothing && traits.mayRender(controls) &&
+      if (verdict == Verdict::kNothing && mayRender(line, controls) &&
           renderLine(line, &rendered)) {
         verdict = layouts.read(rendered, LineTraits(rendered), &route);
       }

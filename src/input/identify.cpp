@@ -27,6 +27,8 @@ bool vdIDsource(const InputLines& lines, SourceFormat* format) {
     const Regex* pattern;
     const char* tag;
     bool needsParenthesis;
+    // nullptr: searched anywhere in the line.
+    const CharSet* first = firstCharacters(*pattern);
   } formats[] = {
       {&rx.rxEIGRP, "EIGRP", false},
       {&rx.rxOSPF, "OSPF", false},
@@ -45,8 +47,7 @@ bool vdIDsource(const InputLines& lines, SourceFormat* format) {
     if (line.find('.') == std::string_view::npos) continue;
     char first = line.empty() ? '\0' : line[0];
     for (const auto& f : formats) {
-      const CharSet* firstChars = firstCharacters(*f.pattern);
-      if (firstChars != nullptr && !firstChars->has(first)) continue;
+      if (f.first != nullptr && !f.first->has(first)) continue;
       if (f.needsParenthesis && line.find('(') == std::string_view::npos) continue;
       if (finds(*f.pattern, line)) {
         *format = f.tag;

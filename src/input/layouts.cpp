@@ -245,15 +245,6 @@ bool LineTraits::holds(char c, int* known) const {
   return *known == 1;
 }
 
-bool LineTraits::mayRender(bool controls) const {
-  if (first_ == '-' || first_ == '<') return true;
-  if (!controls) return false;
-  for (char control : {'\x1b', '\r', '\b'}) {
-    if (line_.find(control) != std::string_view::npos) return true;
-  }
-  return false;
-}
-
 bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits& traits,
                    Match* match) {
   if (!layout.firstChars.has(traits.first())) return false;

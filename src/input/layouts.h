@@ -63,10 +63,6 @@ class LineTraits {
   bool hasSlash() const { return holds('/', &slash_); }
   // The line holds a colon and a slash, as an IPv6 prefix does.
   bool mayHoldIpv6Prefix() const { return holds(':', &colon_) && hasSlash(); }
-  // The line may show otherwise than it stands on a terminal: it may open
-  // with a pager prompt, or, when `controls` (its capture holds any),
-  // holds a backspace, a carriage return or an escape.
-  bool mayRender(bool controls) const;
 
  private:
   // Whether the line holds `c`, searched for once and kept in `known`

@@ -43,24 +43,10 @@ size_t nextAfterEscape(std::string_view line, size_t i, bool* eraseToEnd) {
   return i + 2;
 }
 
-// True when `line` may show otherwise than it stands: it holds a terminal
-// control, or its first character after blanks may open a pager prompt.
-bool mayRender(std::string_view line) {
-  bool leading = true;
-  for (char c : line) {
-    if (c == '\b' || c == '\r' || c == kEscape) return true;
-    if (leading && c != ' ' && c != '\t') {
-      if (c == '-' || c == '<') return true;
-      leading = false;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 bool renderLine(std::string_view line, std::string* out) {
-  if (!mayRender(line)) return false;
+  if (!mayRender(line, true)) return false;
   out->clear();
   size_t cursor = 0;
   bool changed = false;
@@ -99,6 +85,18 @@ bool renderLine(std::string_view line, std::string* out) {
     out->resize(keep == std::string::npos ? 0 : keep + 1);
   }
   return changed && *out != line;
+}
+
+bool mayRender(std::string_view line, bool controls) {
+  size_t first = 0;
+  while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+  if (first < line.size() && (line[first] == '-' || line[first] == '<')) return true;
+  if (!controls) return false;
+  // Library searches, each scanning many bytes a step.
+  for (char control : {kEscape, '\r', '\b'}) {
+    if (line.find(control) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 bool holdsTerminalControls(std::string_view text) {

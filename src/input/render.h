@@ -18,6 +18,12 @@
 // Time and memory are linear in the length of `line`.
 bool renderLine(std::string_view line, std::string* out);
 
+// True when `line` may show otherwise than it stands: its first character
+// after blanks may open a pager prompt, or, when `controls` (its capture
+// holds any, see holdsTerminalControls), it holds a backspace, a carriage
+// return or an escape. renderLine changes no other line.
+bool mayRender(std::string_view line, bool controls);
+
 // True when `text` holds a backspace, an escape or a carriage return: only
 // then may one of its lines show otherwise than it stands but for a pager
 // prompt at its start. One pass, stopping at the first such byte.
