@@ -16,39 +16,46 @@ const char* layoutTag(std::string_view line) {
   return nullptr;
 }
 
+// rxNXOS_OSPF holds "(Link ID)": a line without a '(' cannot match it.
+bool holdsParenthesis(std::string_view, const LineTraits& traits) {
+  return traits.hasParenthesis();
+}
+
 }  // namespace
 
 bool vdIDsource(const InputLines& lines, SourceFormat* format) {
   const RoutePatterns& rx = routePatterns;
   // Seven of the patterns are anchored at the start of the line: a line that
   // does not begin with one of their first characters cannot match them.
-  // rxNXOS_OSPF holds "(Link ID)": a line without a '(' cannot match it.
+  // The other two have quick tests of their own.
   const struct {
     const Regex* pattern;
     const char* tag;
-    bool needsParenthesis;
+    // False when the line cannot match; nullptr: no such test.
+    bool (*mayMatch)(std::string_view line, const LineTraits& traits);
     // nullptr: searched anywhere in the line.
     const CharSet* first = firstCharacters(*pattern);
   } formats[] = {
-      {&rx.rxEIGRP, "EIGRP", false},
-      {&rx.rxOSPF, "OSPF", false},
-      {&rx.rxRIB, "RIB", false},
-      {&rx.rxNXOS_RIB, "NXOS_RIB", false},
-      {&rx.rxNXOS_OSPF, "NXOS_OSPF", true},
-      {&rx.rxBGP, "BGP", false},
-      {&rx.rxJRIB, "JRIB", false},
-      {&rx.rxJBGP, "JBGP", false},
-      {&rx.rxJOSPF, "JOSPF", false},
+      {&rx.rxEIGRP, "EIGRP", nullptr},
+      {&rx.rxOSPF, "OSPF", nullptr},
+      {&rx.rxRIB, "RIB", nullptr},
+      {&rx.rxNXOS_RIB, "NXOS_RIB", nullptr},
+      {&rx.rxNXOS_OSPF, "NXOS_OSPF", holdsParenthesis},
+      {&rx.rxBGP, "BGP", mayHoldBgpStatus},
+      {&rx.rxJRIB, "JRIB", nullptr},
+      {&rx.rxJBGP, "JBGP", nullptr},
+      {&rx.rxJOSPF, "JOSPF", nullptr},
   };
   LineCursor cursor(lines);
   std::string_view line;
   while (cursor.next(&line)) {
     // Each of the nine matches an IPv4 address: a line without a dot is none.
-    if (line.find('.') == std::string_view::npos) continue;
+    LineTraits traits(line);
+    if (!traits.hasDot()) continue;
     char first = line.empty() ? '\0' : line[0];
     for (const auto& f : formats) {
       if (f.first != nullptr && !f.first->has(first)) continue;
-      if (f.needsParenthesis && line.find('(') == std::string_view::npos) continue;
+      if (f.mayMatch != nullptr && !f.mayMatch(line, traits)) continue;
       if (finds(*f.pattern, line)) {
         *format = f.tag;
         return true;

@@ -230,21 +230,6 @@ std::span<const Layout> layouts() {
   return rows;
 }
 
-LineTraits::LineTraits(std::string_view line) : line_(line) {
-  for (char c : line) {
-    if (c != ' ' && c != '\t') {
-      first_ = c;
-      break;
-    }
-  }
-}
-
-bool LineTraits::holds(char c, int* known) const {
-  // A library search, not a loop over characters: it scans many bytes a step.
-  if (*known < 0) *known = line_.find(c) != std::string_view::npos;
-  return *known == 1;
-}
-
 bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits& traits,
                    Match* match) {
   if (!layout.firstChars.has(traits.first())) return false;

@@ -13,6 +13,7 @@
 #include "common/char_set.h"
 #include "common/regex.h"
 #include "common/route_start.h"
+#include "input/line_traits.h"
 
 // How a route is made of a row's network (group 2) and length (group 3,
 // with its slash) when the length is not printed.
@@ -51,30 +52,6 @@ struct Layout {
 
 // Every layout, in the order in which they are tried.
 std::span<const Layout> layouts();
-
-// What the quick tests of the rows need to know of a line, each found once
-// and only when asked.
-class LineTraits {
- public:
-  explicit LineTraits(std::string_view line);
-  // The first character after the blanks; '\0' for none.
-  char first() const { return first_; }
-  bool hasDot() const { return holds('.', &dot_); }
-  bool hasSlash() const { return holds('/', &slash_); }
-  // The line holds a colon and a slash, as an IPv6 prefix does.
-  bool mayHoldIpv6Prefix() const { return holds(':', &colon_) && hasSlash(); }
-
- private:
-  // Whether the line holds `c`, searched for once and kept in `known`
-  // (-1 until then).
-  bool holds(char c, int* known) const;
-
-  std::string_view line_;
-  char first_ = '\0';
-  mutable int dot_ = -1;
-  mutable int colon_ = -1;
-  mutable int slash_ = -1;
-};
 
 // True when `line`, of `traits`, is a line of `layout`: it may begin so and
 // hold such a prefix, its pattern matches (groups stored in `match`) and,

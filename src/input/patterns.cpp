@@ -48,3 +48,44 @@ const CharSet* firstCharacters(const Regex& pattern) {
   }
   return nullptr;
 }
+
+namespace {
+
+// \s of the patterns: the blank, the tab and the other ASCII white space.
+bool isSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Where the run of white space that starts at `i` ends.
+size_t skipSpace(std::string_view line, size_t i) {
+  while (i < line.size() && isSpace(line[i])) ++i;
+  return i;
+}
+
+// Whether rxBGP's "(>|\s+)[imbfxact]\s+\d" holds from `i`. Neither alternative
+// can end inside a blank run, as a letter or a digit follows each.
+bool statusFollows(std::string_view line, size_t i) {
+  if (i < line.size() && line[i] == '>') {
+    ++i;
+  } else {
+    size_t end = skipSpace(line, i);
+    if (end == i) return false;
+    i = end;
+  }
+  static const CharSet kPathType("imbfxact");
+  if (i + 1 >= line.size() || !kPathType.has(line[i]) || !isSpace(line[i + 1])) return false;
+  i = skipSpace(line, i + 1);
+  return i < line.size() && line[i] >= '0' && line[i] <= '9';
+}
+
+}  // namespace
+
+bool mayHoldBgpStatus(std::string_view line, const LineTraits& traits) {
+  for (char mark : {'*', 'r'}) {
+    if (!(mark == '*' ? traits.hasStar() : traits.hasLetterR())) continue;
+    for (size_t at = line.find(mark); at != std::string_view::npos; at = line.find(mark, at + 1)) {
+      if (statusFollows(line, at + 1)) return true;
+    }
+  }
+  return false;
+}

@@ -3,8 +3,11 @@
 #ifndef TAVIK_INPUT_PATTERNS_H_
 #define TAVIK_INPUT_PATTERNS_H_
 
+#include <string_view>
+
 #include "common/char_set.h"
 #include "common/regex.h"
+#include "input/line_traits.h"
 
 struct RoutePatterns {
   // Identification, tried in this order.
@@ -33,5 +36,10 @@ extern const RoutePatterns routePatterns;
 // process-wide patterns anchored at the start of the line, matches it;
 // nullptr for a pattern that is searched anywhere in the line.
 const CharSet* firstCharacters(const Regex& pattern);
+
+// False when `line`, of `traits`, lacks what rxBGP requires before its
+// address: a '*' or 'r', then a '>' or blanks, a path-type letter, blanks and
+// a digit. A line that has it may match.
+bool mayHoldBgpStatus(std::string_view line, const LineTraits& traits);
 
 #endif  // TAVIK_INPUT_PATTERNS_H_

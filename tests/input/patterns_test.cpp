@@ -256,3 +256,32 @@ TEST(IdentifySource, QuickTestsChangeNoTag) {
   }
   EXPECT_GT(tagged, 1000);
 }
+
+// The one-pass traits of a line and the quick test of rxBGP built on them
+// must agree with plain searches: a quick test that turns a matching line
+// away would lose its route.
+TEST(QuickTests, AgreeWithPlainSearches) {
+  std::mt19937 gen(23);
+  std::vector<std::string> lines = kKnownLines;
+  for (int i = 0; i < 20000; ++i) {
+    lines.push_back(randomLine(gen));
+    lines.push_back(mutatedLine(gen, kKnownLines));
+  }
+  int bgp = 0;
+  for (const std::string& line : lines) {
+    LineTraits traits(line);
+    auto holds = [&](char c) { return line.find(c) != std::string::npos; };
+    size_t first = line.find_first_not_of(" \t");
+    ASSERT_EQ(traits.first(), first == std::string::npos ? '\0' : line[first]) << line;
+    ASSERT_EQ(traits.hasDot(), holds('.')) << line;
+    ASSERT_EQ(traits.hasSlash(), holds('/')) << line;
+    ASSERT_EQ(traits.hasColon(), holds(':')) << line;
+    ASSERT_EQ(traits.hasParenthesis(), holds('(')) << line;
+    ASSERT_EQ(traits.hasStar(), holds('*')) << line;
+    ASSERT_EQ(traits.hasLetterR(), holds('r')) << line;
+    if (!finds(routePatterns.rxBGP, line)) continue;
+    ++bgp;
+    ASSERT_TRUE(mayHoldBgpStatus(line, traits)) << line;
+  }
+  EXPECT_GT(bgp, 500);
+}

@@ -1,0 +1,46 @@
+#include "input/line_traits.h"
+
+#include <cstring>
+
+namespace {
+
+// Sixteen bytes compared at once (SSE2, NEON or plain code, as the compiler
+// chooses for the target).
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+
+// The characters looked for, in the order of their bits.
+constexpr char kLookedFor[] = {'.', '/', ':', '(', '*', 'r'};
+constexpr int kCount = sizeof kLookedFor;
+
+}  // namespace
+
+LineTraits::LineTraits(std::string_view line) {
+  size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  if (i == line.size()) return;
+  first_ = line[i];
+  if (line.size() - i < 16) {
+    for (; i < line.size(); ++i) {
+      for (int k = 0; k < kCount; ++k) {
+        if (line[i] == kLookedFor[k]) held_ |= static_cast<uint8_t>(1u << k);
+      }
+    }
+    return;
+  }
+  // Each character is compared with all six at once, sixteen characters a
+  // step: cheaper on a route line than a library search for each. The last
+  // step ends at the line's end and may look at some characters again.
+  Bytes16 seen[kCount] = {};
+  for (size_t at = i;; at += 16) {
+    if (at + 16 > line.size()) at = line.size() - 16;
+    Bytes16 chunk;
+    std::memcpy(&chunk, line.data() + at, 16);
+    for (int k = 0; k < kCount; ++k) seen[k] |= chunk == static_cast<unsigned char>(kLookedFor[k]);
+    if (at + 16 == line.size()) break;
+  }
+  for (int k = 0; k < kCount; ++k) {
+    uint64_t halves[2];
+    std::memcpy(halves, &seen[k], 16);
+    if ((halves[0] | halves[1]) != 0) held_ |= static_cast<uint8_t>(1u << k);
+  }
+}
