@@ -1,11 +1,12 @@
 #include "input/extract.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "common/ipv6.h"
-#include "common/masks.h"
 #include "common/regex.h"
 #include "input/layouts.h"
 #include "input/patterns.h"
@@ -487,11 +488,24 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
 }
 
 std::string strMask2Prefix(std::string_view mask) {
-  const auto& masks = maskTexts();
-  for (size_t n = 0; n < masks.size(); ++n) {
-    if (masks[n] == mask) return std::to_string(n);
+  // Read as the texts that maskTexts() holds: four numbers of up to three
+  // digits without a leading zero, none above 255, joined by dots.
+  uint32_t value = 0;
+  size_t i = 0;
+  for (int octet = 0; octet < 4; ++octet) {
+    if (octet > 0 && (i == mask.size() || mask[i++] != '.')) return {};
+    size_t begin = i;
+    unsigned number = 0;
+    while (i < mask.size() && i - begin < 3 && isDigit(mask[i])) {
+      number = number * 10 + static_cast<unsigned>(mask[i++] - '0');
+    }
+    if (i == begin || (mask[begin] == '0' && i - begin > 1) || number > 255) return {};
+    value = value << 8 | number;
   }
-  return {};
+  // The ones stand first and the zeros after them.
+  uint32_t zeros = ~value;
+  if (i != mask.size() || (zeros & (zeros + 1)) != 0) return {};
+  return std::to_string(std::popcount(value));
 }
 
 std::string strClassfulPrefix(std::string_view network) {

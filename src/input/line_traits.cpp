@@ -38,9 +38,14 @@ LineTraits::LineTraits(std::string_view line) {
     for (int k = 0; k < kCount; ++k) seen[k] |= chunk == static_cast<unsigned char>(kLookedFor[k]);
     if (at + 16 == line.size()) break;
   }
-  for (int k = 0; k < kCount; ++k) {
-    uint64_t halves[2];
-    std::memcpy(halves, &seen[k], 16);
-    if ((halves[0] | halves[1]) != 0) held_ |= static_cast<uint8_t>(1u << k);
-  }
+  // Each found character's bit, gathered into one byte.
+  Bytes16 bits = {};
+  for (int k = 0; k < kCount; ++k) bits |= seen[k] & static_cast<unsigned char>(1u << k);
+  uint64_t halves[2];
+  std::memcpy(halves, &bits, 16);
+  uint64_t folded = halves[0] | halves[1];
+  folded |= folded >> 32;
+  folded |= folded >> 16;
+  folded |= folded >> 8;
+  held_ = static_cast<uint8_t>(folded);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/masks.h"
 #include "input/identify.h"
 
 namespace {
@@ -182,6 +183,13 @@ TEST(MaskAndClassfulTables, MapTheirTexts) {
   EXPECT_EQ(strMask2Prefix("255.255.255.000"), "");
   EXPECT_EQ(strMask2Prefix("255.0.255.0"), "");
   EXPECT_EQ(strMask2Prefix(""), "");
+  for (const char* text : {"255.255.255.00", "255.255.255.0 ", "256.0.0.0", "255.255.255",
+                           "255.255.255.0.0", "+255.0.0.0", "255..255.0", "1255.0.0.0"}) {
+    EXPECT_EQ(strMask2Prefix(text), "") << text;
+  }
+  for (size_t n = 0; n < maskTexts().size(); ++n) {
+    EXPECT_EQ(strMask2Prefix(maskTexts()[n]), std::to_string(n));
+  }
   const std::pair<const char*, const char*> classful[] = {
       {"0.1.0.0", "/8"},      {"126.0.0.0", "/8"},  {"127.0.0.0", "Error"},
       {"128.0.0.0", "/16"},   {"191.1.0.0", "/16"}, {"192.0.0.0", "/24"},
