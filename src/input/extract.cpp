@@ -1,6 +1,5 @@
 #include "input/extract.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -24,8 +23,7 @@ constexpr size_t kFurtherPathBlanks = 10;
 
 void appendRoute(std::string_view route, RouteStart start, const RouteFilter& filter,
                  RouteList* routes, std::vector<RouteStart>* starts) {
-  // A plain loop: on a text this short it costs less than a library search.
-  bool ipv6 = std::find(route.begin(), route.end(), ':') != route.end();
+  bool ipv6 = route.find(':') != std::string_view::npos;
   if (!(ipv6 ? filter.ipv6 : filter.ipv4)) return;
   if (filter.dropDefaultRoute && (route == kDefaultRoute || route == kDefaultRoute6)) return;
   routes->push_back(route);
@@ -129,17 +127,19 @@ class NineRule {
     if (format == "NXOS_OSPF") rule_ = Rule::kNXOSOSPF;
   }
 
-  // Judges `line`, of `traits`; a route is stored in `route`, and `best`
-  // tells whether the line marks its path as the best one.
-  Verdict read(std::string_view line, const LineTraits& traits, std::string* route, bool* best) {
+  // Judges `line`; a route is stored in `route`, and `best` tells whether the
+  // line marks its path as the best one.
+  Verdict read(std::string_view line, std::string* route, bool* best) {
     *best = false;
     // Each pattern holds an IPv4 address: a line without a dot matches none
     // (but the NX-OS OSPF mask line, which follows its network whatever it
-    // holds).
+    // holds). A search stops at the first dot, early in a route line.
     if (rule_ == Rule::kGeneric && (line.empty() || !genericFirst_->has(line.front()))) {
       return Verdict::kNothing;
     }
-    if (rule_ != Rule::kNXOSOSPF && !traits.hasDot()) return Verdict::kNothing;
+    if (rule_ != Rule::kNXOSOSPF && line.find('.') == std::string_view::npos) {
+      return Verdict::kNothing;
+    }
     switch (rule_) {
       case Rule::kGeneric:
         if (!finds(*generic_, line, &m_)) return Verdict::kNothing;
@@ -148,9 +148,9 @@ class NineRule {
       case Rule::kRIB:
         return readRIB(line, route) ? Verdict::kRoute : Verdict::kNothing;
       case Rule::kBGP:
-        return readBGP(line, traits, route, best);
+        return readBGP(line, route, best);
       case Rule::kNXOSOSPF:
-        return readNXOSOSPF(line, traits, route);
+        return readNXOSOSPF(line, route);
       case Rule::kNone:
         break;
     }
@@ -169,8 +169,8 @@ class NineRule {
     return true;
   }
 
-  Verdict readBGP(std::string_view line, const LineTraits& traits, std::string* route, bool* best) {
-    if (!mayHoldBgpStatus(line, traits) || !finds(routePatterns.rxBGP, line, &m_)) {
+  Verdict readBGP(std::string_view line, std::string* route, bool* best) {
+    if (!finds(routePatterns.rxBGP, line, &m_)) {
       return Verdict::kNothing;
     }
     // Group 2 ends right before the path-type letter; the blanks follow it.
@@ -189,10 +189,11 @@ class NineRule {
     return Verdict::kRoute;
   }
 
-  Verdict readNXOSOSPF(std::string_view line, const LineTraits& traits, std::string* route) {
+  Verdict readNXOSOSPF(std::string_view line, std::string* route) {
     if (pending_.empty()) {
       // The pattern holds "(Link ID)".
-      if (!traits.hasParenthesis() || !finds(routePatterns.rxNXOS_OSPF, line, &m_)) {
+      if (line.find('(') == std::string_view::npos ||
+          !finds(routePatterns.rxNXOS_OSPF, line, &m_)) {
         return Verdict::kNothing;
       }
       pending_ = m_.group(1);
@@ -462,13 +463,13 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
     if (std::string_view command = echoedCommand(line); !command.empty()) {
       layouts.openSection(command);
     }
-    LineTraits traits(line);
-    Verdict verdict = nine.read(line, traits, &route, &best);
+    Verdict verdict = nine.read(line, &route, &best);
     // The tag's own rule reads the tag's family, whatever the section.
     Family family = tagFamily;
     if (verdict == Verdict::kRoute) {
       layouts.noteRoute(route, best);
     } else if (verdict == Verdict::kNothing) {
+      LineTraits traits(line);
       verdict = layouts.read(line, traits, &route);
       // Only a line that nothing has judged yet is read again as a terminal
       // shows it.

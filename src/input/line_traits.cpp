@@ -14,11 +14,15 @@ constexpr int kCount = sizeof kLookedFor;
 
 }  // namespace
 
-LineTraits::LineTraits(std::string_view line) {
-  size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  if (i == line.size()) return;
-  first_ = line[i];
+LineTraits::LineTraits(std::string_view line) : line_(line) {
+  while (rest_ < line.size() && (line[rest_] == ' ' || line[rest_] == '\t')) ++rest_;
+  if (rest_ < line.size()) first_ = line[rest_];
+}
+
+void LineTraits::lookAtRest() const {
+  looked_ = true;
+  std::string_view line = line_;
+  size_t i = rest_;
   if (line.size() - i < 16) {
     for (; i < line.size(); ++i) {
       for (int k = 0; k < kCount; ++k) {

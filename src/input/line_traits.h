@@ -8,17 +8,18 @@
 
 class LineTraits {
  public:
-  // Looks at every character of `line` once.
+  // Looks at the blanks that begin `line`; the rest is looked at, every
+  // character once, when a test below is first asked.
   explicit LineTraits(std::string_view line);
 
   // The first character after the blanks; '\0' for none.
   char first() const { return first_; }
-  bool hasDot() const { return (held_ & kDot) != 0; }
-  bool hasSlash() const { return (held_ & kSlash) != 0; }
-  bool hasColon() const { return (held_ & kColon) != 0; }
-  bool hasParenthesis() const { return (held_ & kParenthesis) != 0; }
-  bool hasStar() const { return (held_ & kStar) != 0; }
-  bool hasLetterR() const { return (held_ & kLetterR) != 0; }
+  bool hasDot() const { return holds(kDot); }
+  bool hasSlash() const { return holds(kSlash); }
+  bool hasColon() const { return holds(kColon); }
+  bool hasParenthesis() const { return holds(kParenthesis); }
+  bool hasStar() const { return holds(kStar); }
+  bool hasLetterR() const { return holds(kLetterR); }
   // The line holds a colon and a slash, as an IPv6 prefix does.
   bool mayHoldIpv6Prefix() const { return hasColon() && hasSlash(); }
 
@@ -31,8 +32,18 @@ class LineTraits {
   static constexpr uint8_t kLetterR = 32;
 
  private:
+  bool holds(uint8_t bit) const {
+    if (!looked_) lookAtRest();
+    return (held_ & bit) != 0;
+  }
+  // Finds which of the characters the line holds after its first blanks.
+  void lookAtRest() const;
+
+  std::string_view line_;
+  size_t rest_ = 0;
   char first_ = '\0';
-  uint8_t held_ = 0;
+  mutable bool looked_ = false;
+  mutable uint8_t held_ = 0;
 };
 
 #endif  // TAVIK_INPUT_LINE_TRAITS_H_
