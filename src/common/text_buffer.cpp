@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/big_vector.h"
+#include "common/output.h"
 
 TextBuffer::~TextBuffer() {
   if (data_ != nullptr) munmap(data_, capacity_);
@@ -20,6 +21,7 @@ TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
   std::swap(size_, other.size_);
   std::swap(capacity_, other.capacity_);
   std::swap(fileBacked_, other.fileBacked_);
+  std::swap(writable_, other.writable_);
   return *this;
 }
 
@@ -58,13 +60,23 @@ bool TextBuffer::assign(std::string_view text) {
 
 bool TextBuffer::mapFile(int fd, size_t size) {
   if (size == 0) return false;
-  // Read and write, privately: decoding changes the text in place.
-  void* region = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  // Read-only at first: populating writable private pages would copy every
+  // one of them, where most captures are never changed (see data()).
+  void* region = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
   if (region == MAP_FAILED) return false;
   if (data_ != nullptr) munmap(data_, capacity_);
   data_ = static_cast<char*>(region);
   size_ = size;
   capacity_ = size;
   fileBacked_ = true;
+  writable_ = false;
   return true;
+}
+
+char* TextBuffer::data() {
+  if (!writable_) {
+    if (mprotect(data_, capacity_, PROT_READ | PROT_WRITE) != 0) failOutOfMemory();
+    writable_ = true;
+  }
+  return data_;
 }

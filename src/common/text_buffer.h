@@ -26,7 +26,10 @@ class TextBuffer {
   // the buffer unchanged, when the file cannot be mapped.
   bool mapFile(int fd, size_t size);
 
-  char* data() { return data_; }
+  // The content, to be changed: a mapped file's pages become copies of
+  // their own as they are written (only then). Memory running out ends the
+  // process (failOutOfMemory).
+  char* data();
   size_t size() const { return size_; }
   size_t capacity() const { return capacity_; }
   // Sets the content's length; `size` must not exceed the capacity.
@@ -39,6 +42,8 @@ class TextBuffer {
   size_t capacity_ = 0;
   // The pages are a file's: the buffer cannot grow in place.
   bool fileBacked_ = false;
+  // The pages may be written (a mapped file's are read-only until asked for).
+  bool writable_ = true;
 };
 
 #endif  // TAVIK_COMMON_TEXT_BUFFER_H_

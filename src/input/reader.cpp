@@ -176,18 +176,17 @@ bool blReadFile(const ReadOnlyFile& file, InputLines* dest, std::string* error) 
 void decodeText(TextBuffer* text) {
   decodeUtf16(text);
   static constexpr char kByteOrderMark[] = "\xef\xbb\xbf";
-  char* data = text->data();
-  size_t size = text->size();
+  // The text is asked for to be changed only where it changes: a mapped
+  // file's pages stay the system's until then.
   if (text->view().starts_with(kByteOrderMark)) {
-    size -= 3;
-    std::memmove(data, data + 3, size);
+    size_t size = text->size() - 3;
+    std::memmove(text->data(), text->data() + 3, size);
     text->setSize(size);
   }
-  if (size != 0 && std::memchr(data, '\n', size) == nullptr) {
-    for (char* cr = static_cast<char*>(std::memchr(data, '\r', size)); cr != nullptr;
-         cr = static_cast<char*>(
-             std::memchr(cr + 1, '\r', size - static_cast<size_t>(cr + 1 - data)))) {
-      *cr = '\n';
+  std::string_view view = text->view();
+  if (!view.empty() && view.find('\n') == std::string_view::npos) {
+    for (size_t cr = view.find('\r'); cr != std::string_view::npos; cr = view.find('\r', cr + 1)) {
+      text->data()[cr] = '\n';
     }
   }
   dropTimestamps(text);
