@@ -4,7 +4,8 @@
 #include <array>
 #include <iterator>
 #include <map>
-#include <set>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -83,13 +84,43 @@ bool before(const Placed& a, const Placed& b) {
   return a.side != b.side ? a.side < b.side : a.record->line < b.record->line;
 }
 
-std::multiset<std::pair<std::string, std::string>> hopSet(const RouteRecord& record,
-                                                          bool interfaces) {
-  std::multiset<std::pair<std::string, std::string>> hops;
-  for (const NextHop& hop : record.nextHops) {
-    hops.emplace(hop.address, interfaces ? hop.interface : std::string());
+// The records of one capture (`side`), placed in route order: a table prints
+// its routes in that order as a rule, so mostly nothing moves.
+std::vector<Placed> placeInOrder(const std::vector<RouteRecord>& records,
+                                 const std::map<std::string_view, uint32_t>& ranks, int side) {
+  std::vector<Placed> placed;
+  placed.reserve(records.size());
+  std::string_view lastTable;
+  uint32_t lastRank = 0;
+  for (const RouteRecord& record : records) {
+    if (record.table != lastTable || placed.empty()) {
+      lastTable = record.table;
+      lastRank = ranks.at(lastTable);
+    }
+    placed.push_back({&record, lastRank, addressOrder(record.prefix), side});
   }
-  return hops;
+  if (!std::is_sorted(placed.begin(), placed.end(), before)) {
+    std::sort(placed.begin(), placed.end(), before);
+  }
+  return placed;
+}
+
+// True when `a` and `b` hold the same next hops, as sets with repeats; with
+// `interfaces` false, the same addresses.
+bool sameHops(const RouteRecord& a, const RouteRecord& b, bool interfaces) {
+  if (a.nextHops.size() != b.nextHops.size()) return false;
+  auto key = [interfaces](const NextHop& hop) {
+    return std::pair<std::string_view, std::string_view>(
+        hop.address, interfaces ? std::string_view(hop.interface) : std::string_view());
+  };
+  // Most routes have one next hop: compared without sorting.
+  if (a.nextHops.size() == 1) return key(a.nextHops[0]) == key(b.nextHops[0]);
+  std::vector<std::pair<std::string_view, std::string_view>> x, y;
+  for (const NextHop& hop : a.nextHops) x.push_back(key(hop));
+  for (const NextHop& hop : b.nextHops) y.push_back(key(hop));
+  std::sort(x.begin(), x.end());
+  std::sort(y.begin(), y.end());
+  return x == y;
 }
 
 // The names of the fields in which `a` and `b` differ, where both print them.
@@ -107,7 +138,7 @@ std::vector<std::string_view> differingFields(const RouteRecord& a, const RouteR
   number(weighed.distance, a.distance, b.distance, "distance");
   number(weighed.metric, a.metric, b.metric, "metric");
   if (weighed.nextHops && !a.nextHops.empty() && !b.nextHops.empty() &&
-      hopSet(a, weighed.nextHopInterfaces) != hopSet(b, weighed.nextHopInterfaces)) {
+      !sameHops(a, b, weighed.nextHopInterfaces)) {
     fields.push_back("next_hops");
   }
   number(weighed.localPref, a.localPref, b.localPref, "local_pref");
@@ -129,28 +160,29 @@ RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
   // Tables ranked by name once, so that the sort compares numbers.
   std::map<std::string_view, uint32_t> ranks;
   for (const auto* records : {&first, &second}) {
-    for (const RouteRecord& record : *records) ranks.emplace(record.table, 0);
+    // Looked up only where the table changes: a table's routes stand together.
+    const std::string* last = nullptr;
+    for (const RouteRecord& record : *records) {
+      if (last == nullptr || record.table != *last) ranks.emplace(record.table, 0);
+      last = &record.table;
+    }
   }
   uint32_t rank = 0;
   for (auto& [name, value] : ranks) value = rank++;
-  // Each capture in route order (a table prints its routes in that order as a
-  // rule, so mostly nothing moves), then both merged.
+  // Each capture in route order, the second on a thread of its own while the
+  // first is placed here; then both merged.
   std::vector<Placed> sides[2];
-  for (int side : {0, 1}) {
-    const std::vector<RouteRecord>& records = side == 0 ? first : second;
-    sides[side].reserve(records.size());
-    std::string_view lastTable;
-    uint32_t lastRank = 0;
-    for (const RouteRecord& record : records) {
-      if (record.table != lastTable || sides[side].empty()) {
-        lastTable = record.table;
-        lastRank = ranks[lastTable];
-      }
-      sides[side].push_back({&record, lastRank, addressOrder(record.prefix), side});
-    }
-    if (!std::is_sorted(sides[side].begin(), sides[side].end(), before)) {
-      std::sort(sides[side].begin(), sides[side].end(), before);
-    }
+  std::thread worker;
+  try {
+    worker = std::thread([&] { sides[1] = placeInOrder(second, ranks, 1); });
+  } catch (const std::system_error&) {
+    // No thread to be had: one after the other.
+  }
+  sides[0] = placeInOrder(first, ranks, 0);
+  if (worker.joinable()) {
+    worker.join();
+  } else {
+    sides[1] = placeInOrder(second, ranks, 1);
   }
   std::vector<Placed> placed(sides[0].size() + sides[1].size());
   std::merge(sides[0].begin(), sides[0].end(), sides[1].begin(), sides[1].end(), placed.begin(),

@@ -604,7 +604,9 @@ void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord*
     return;
   }
   std::optional<int64_t> metric, localPref, weight;
-  std::string asPath;
+  // Where the path's first word and its last, the origin code, begin.
+  size_t pathBegin = std::string_view::npos;
+  size_t originBegin = 0;
   for (size_t at = path.rest; at < line.size();) {
     size_t begin = skipBlanks(line, at);
     if (begin == line.size()) break;
@@ -614,8 +616,8 @@ void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord*
     // The weight is always printed: what follows it, or begins under the
     // path's header, is the path.
     if (weight || begin + 1 >= columns.path) {
-      asPath += asPath.empty() ? "" : " ";
-      asPath += token;
+      if (pathBegin == std::string_view::npos) pathBegin = begin;
+      originBegin = begin;
       continue;
     }
     // Arista prints "-" for a value that does not apply.
@@ -625,7 +627,8 @@ void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord*
       return span.begin < span.end && begin < span.end && end > span.begin;
     };
     int spans = under(columns.metric) + under(columns.localPref) + under(columns.weight);
-    if (spans != 1 || !number(token)) return;
+    std::optional<int64_t> value = number(token);
+    if (spans != 1 || !value) return;
     const BgpColumns::Span& span = under(columns.metric)      ? columns.metric
                                    : under(columns.localPref) ? columns.localPref
                                                               : columns.weight;
@@ -634,14 +637,22 @@ void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord*
                                     : &span == &columns.localPref ? localPref
                                                                   : weight;
     if (field) return;
-    field = number(token);
+    field = value;
   }
   record->metric = metric;
   record->localPref = localPref;
   record->weight = weight;
-  // The origin code ends the path: "65001 65002 i".
-  size_t origin = asPath.find_last_of(' ');
-  record->asPath = origin == std::string::npos ? std::string() : asPath.substr(0, origin);
+  // The words before the origin code ("65001 65002 i"), one blank between
+  // each two.
+  record->asPath.clear();
+  if (pathBegin == std::string_view::npos || originBegin == pathBegin) return;
+  std::string_view words = line.substr(pathBegin, originBegin - pathBegin);
+  for (size_t at = 0; at < words.size();) {
+    size_t end = wordEnd(words, at);
+    if (!record->asPath.empty()) record->asPath += ' ';
+    record->asPath.append(words.substr(at, end - at));
+    at = skipBlanks(words, end);
+  }
 }
 
 // A BGP table entry: the best path ("> "), or the first, gives the status,
@@ -651,7 +662,9 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
   // "BGP routing table entry for 10.1.0.0/16": a detail, not a table line.
   if (trim(block.front()).starts_with("BGP routing table entry for")) return;
   std::string_view network = std::string_view(record->prefix).substr(0, record->prefix.find('/'));
-  std::vector<BgpPath> paths;
+  // Kept from entry to entry of the thread: a full table has a million.
+  thread_local std::vector<BgpPath> paths;
+  paths.clear();
   BgpPath path;
   for (size_t i = 0; i < block.size(); ++i) {
     if (readBgpPath(block[i], network, &path)) {
@@ -678,7 +691,8 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
   record->code = std::string(best->status);
   readBgpColumns(*best, columns, record);
   for (const BgpPath& candidate : paths) {
-    bool multipath = candidate.status.find_first_of("m=") != std::string_view::npos;
+    bool multipath = std::any_of(candidate.status.begin(), candidate.status.end(),
+                                 [](char c) { return c == 'm' || c == '='; });
     if ((&candidate == best || multipath) && !candidate.nextHop.empty()) {
       record->nextHops.push_back({plainAddress(candidate.nextHop), ""});
     }
@@ -758,6 +772,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
   BgpColumns columns;
   size_t read = 0;
   Match m;
+  Block block;
   std::vector<RouteRecord> records(routes.size());
   for (size_t r = 0; r < routes.size(); ++r) {
     RouteRecord& record = records[r];
@@ -783,7 +798,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     record.section = starts[r].section.empty() ? std::string_view(format) : starts[r].section;
     size_t end =
         r + 1 < routes.size() ? std::max(starts[r + 1].line - 1, record.line) : text.size();
-    Block block{text[record.line - 1]};
+    block.assign(1, text[record.line - 1]);
     for (size_t i = record.line; i < end && !endsBlock(text[i], starts[r].family); ++i)
       block.push_back(text[i]);
     readEntry(format, starts[r].family, block, columns, arista, &record);
