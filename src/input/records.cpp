@@ -5,6 +5,7 @@
 #include <charconv>
 #include <span>
 
+#include "common/char_set.h"
 #include "common/ipv6.h"
 #include "common/regex.h"
 #include "input/layouts.h"
@@ -554,34 +555,74 @@ struct BgpPath {
   size_t rest = 0;  // where the columns after the next hop begin
 };
 
+// The parts of a path line: the status field [0, statusEnd), the network
+// printed on it (empty when none) and the next hop (empty for "-"), and
+// where what follows them begins.
+struct PathParts {
+  size_t statusEnd = 0;
+  std::string_view network;
+  std::string_view nextHop;
+  size_t end = 0;
+};
+
+// Splits a path line as the pattern
+//   ^([ \t]*[*>|=#a-zA-Z ]*?)[ \t]*(?:NETWORK(?:/\d{1,3})?[ \t]*)?(?:\([^)]*\)[ \t]*)?
+//   (?:-|NEXT-HOP)(?=[ \t]|$)
+// matches it: the status is the shortest that lets the rest match. The rest
+// begins after blanks with a character that no blank is, so it is tried once
+// at the end of each run of blanks, and only where such a character stands:
+// the pattern itself would try it again at every blank of a long run.
+bool splitPathLine(std::string_view line, PathParts* parts) {
+  // The network (with the best-path reason of a "wide" table), and the next
+  // hop: an address, or "-" for a route of this router.
+  static const Regex rest(
+      R"(^(?:((?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f.]*:[0-9A-Fa-f:.]*(?=/))(?:/\d{1,3})?[ \t]*+)?)"
+      R"((?:\([^)]*\)[ \t]*+)?(?:-|)" +
+      kHopAddress + R"()(?=[ \t]|$))");
+  static const CharSet kStatus("*>|=#ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ");
+  static const CharSet kRestFirst("0123456789ABCDEFabcdef.:(-");
+  Match m;
+  size_t tried = std::string_view::npos;
+  for (size_t at = skipBlanks(line, 0);; ++at) {
+    size_t from = skipBlanks(line, at);
+    if (from != tried && from < line.size() && kRestFirst.has(line[from])) {
+      tried = from;
+      if (finds(rest, line.substr(from), &m)) {
+        parts->statusEnd = at;
+        parts->network = m.group(1);
+        parts->nextHop = m.group(2);
+        parts->end = from + m.end(0);
+        return true;
+      }
+    }
+    if (at == line.size() || !kStatus.has(line[at])) return false;
+  }
+}
+
 // Reads a path line: the status, the network when `network` stands on it,
 // then the next hop. False for a line that is no path line.
 bool readBgpPath(std::string_view line, std::string_view network, BgpPath* path) {
-  // The status, the network (with the best-path reason of a "wide" table),
-  // and the next hop: an address, or "-" for a route of this router.
-  static const Regex pathLine(
-      R"(^([ \t]*[*>|=#a-zA-Z ]*?)[ \t]*(?:((?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f.]*:[0-9A-Fa-f:.]*(?=/)))"
-      R"((?:/\d{1,3})?[ \t]*)?(?:\([^)]*\)[ \t]*)?(?:-|)" +
-      kHopAddress + R"()(?=[ \t]|$))");
-  Match m;
-  if (!finds(pathLine, line, &m)) return false;
+  PathParts parts;
+  if (!splitPathLine(line, &parts)) return false;
   // A network on the line must be the entry's own; a status letter may be
   // glued to it.
-  size_t statusEnd = m.end(1);
-  std::string_view nextHop = m.group(3);
-  size_t rest = m.end(0);
-  if (!m.group(2).empty()) {
+  size_t statusEnd = parts.statusEnd;
+  std::string_view nextHop = parts.nextHop;
+  size_t rest = parts.end;
+  if (!parts.network.empty()) {
+    size_t networkAt = static_cast<size_t>(parts.network.data() - line.data());
+    size_t networkEnd = networkAt + parts.network.size();
     size_t at = printedNetworkAt(line, network);
-    bool own = at != std::string_view::npos && at <= m.start(2) + 1;
+    bool own = at != std::string_view::npos && at <= networkAt + 1;
     // Arista prints "-" for a metric that does not apply: in "10.0.0.53  -"
     // the address without a length is the next hop.
-    bool hopBeforeDash = nextHop.empty() && line.substr(m.end(2)).find('/') != 0;
+    bool hopBeforeDash = nextHop.empty() && line.substr(networkEnd).find('/') != 0;
     if (!own && !hopBeforeDash) return false;
     if (own) {
       statusEnd = at;
     } else {
-      nextHop = m.group(2);
-      rest = m.end(2);
+      nextHop = parts.network;
+      rest = networkEnd;
     }
   }
   path->line = line;
