@@ -221,6 +221,21 @@ TEST(HostPrompt, MatchesAsItsPlainEcmaScriptForms) {
   }
 }
 
+namespace {
+
+// The known lines, then 20,000 random and 20,000 mutated ones.
+std::vector<std::string> sampleLines(unsigned seed) {
+  std::mt19937 gen(seed);
+  std::vector<std::string> lines = kKnownLines;
+  for (int i = 0; i < 20000; ++i) {
+    lines.push_back(randomLine(gen));
+    lines.push_back(mutatedLine(gen, kKnownLines));
+  }
+  return lines;
+}
+
+}  // namespace
+
 // Identification skips patterns by a line's first character and by a
 // character every match holds; the tag must be the one that trying every
 // pattern in order gives.
@@ -231,12 +246,7 @@ TEST(IdentifySource, QuickTestsChangeNoTag) {
       {&rx.rxNXOS_RIB, "NXOS_RIB"}, {&rx.rxNXOS_OSPF, "NXOS_OSPF"}, {&rx.rxBGP, "BGP"},
       {&rx.rxJRIB, "JRIB"},         {&rx.rxJBGP, "JBGP"},           {&rx.rxJOSPF, "JOSPF"},
   };
-  std::mt19937 gen(17);
-  std::vector<std::string> lines = kKnownLines;
-  for (int i = 0; i < 20000; ++i) {
-    lines.push_back(randomLine(gen));
-    lines.push_back(mutatedLine(gen, kKnownLines));
-  }
+  std::vector<std::string> lines = sampleLines(17);
   int tagged = 0;
   for (const std::string& line : lines) {
     const char* expected = nullptr;
@@ -261,14 +271,8 @@ TEST(IdentifySource, QuickTestsChangeNoTag) {
 // must agree with plain searches: a quick test that turns a matching line
 // away would lose its route.
 TEST(QuickTests, AgreeWithPlainSearches) {
-  std::mt19937 gen(23);
-  std::vector<std::string> lines = kKnownLines;
-  for (int i = 0; i < 20000; ++i) {
-    lines.push_back(randomLine(gen));
-    lines.push_back(mutatedLine(gen, kKnownLines));
-  }
   int bgp = 0;
-  for (const std::string& line : lines) {
+  for (const std::string& line : sampleLines(23)) {
     LineTraits traits(line);
     auto holds = [&](char c) { return line.find(c) != std::string::npos; };
     size_t first = line.find_first_not_of(" \t");
