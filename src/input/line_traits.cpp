@@ -12,6 +12,22 @@ typedef unsigned char Bytes16 __attribute__((vector_size(16)));
 constexpr char kLookedFor[] = {'.', '/', ':', '(', '*', 'r'};
 constexpr int kCount = sizeof kLookedFor;
 
+// For each character looked for, sixteen copies of it, and sixteen of its
+// bit.
+struct Spread {
+  Bytes16 chars[kCount];
+  Bytes16 bits[kCount];
+};
+
+const Spread kSpread = [] {
+  Spread spread;
+  for (int k = 0; k < kCount; ++k) {
+    std::memset(&spread.chars[k], kLookedFor[k], sizeof spread.chars[k]);
+    std::memset(&spread.bits[k], 1 << k, sizeof spread.bits[k]);
+  }
+  return spread;
+}();
+
 }  // namespace
 
 LineTraits::LineTraits(std::string_view line) : line_(line) {
@@ -39,12 +55,12 @@ void LineTraits::lookAtRest() const {
     if (at + 16 > line.size()) at = line.size() - 16;
     Bytes16 chunk;
     std::memcpy(&chunk, line.data() + at, 16);
-    for (int k = 0; k < kCount; ++k) seen[k] |= chunk == static_cast<unsigned char>(kLookedFor[k]);
+    for (int k = 0; k < kCount; ++k) seen[k] |= chunk == kSpread.chars[k];
     if (at + 16 == line.size()) break;
   }
   // Each found character's bit, gathered into one byte.
   Bytes16 bits = {};
-  for (int k = 0; k < kCount; ++k) bits |= seen[k] & static_cast<unsigned char>(1u << k);
+  for (int k = 0; k < kCount; ++k) bits |= seen[k] & kSpread.bits[k];
   uint64_t halves[2];
   std::memcpy(halves, &bits, 16);
   uint64_t folded = halves[0] | halves[1];
