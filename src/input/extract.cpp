@@ -170,9 +170,7 @@ class NineRule {
   }
 
   Verdict readBGP(std::string_view line, std::string* route, bool* best) {
-    if (!finds(routePatterns.rxBGP, line, &m_)) {
-      return Verdict::kNothing;
-    }
+    if (!finds(routePatterns.rxBGP, line, &m_)) return Verdict::kNothing;
     // Group 2 ends right before the path-type letter; the blanks follow it.
     if (m_.start(3) - m_.end(2) - 1 >= kFurtherPathBlanks) return Verdict::kFurtherPath;
     std::string_view network = m_.group(3);

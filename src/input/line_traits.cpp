@@ -8,7 +8,8 @@ namespace {
 // chooses for the target).
 typedef unsigned char Bytes16 __attribute__((vector_size(16)));
 
-// The characters looked for, in the order of their bits.
+// The characters looked for, in the order of their bits (LineTraits::kDot
+// first).
 constexpr char kLookedFor[] = {'.', '/', ':', '(', '*', 'r'};
 constexpr int kCount = sizeof kLookedFor;
 

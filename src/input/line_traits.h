@@ -23,7 +23,9 @@ class LineTraits {
   // The line holds a colon and a slash, as an IPv6 prefix does.
   bool mayHoldIpv6Prefix() const { return hasColon() && hasSlash(); }
 
-  // One bit for each character looked for.
+ private:
+  // One bit for each character looked for, in the order in which
+  // line_traits.cpp lists them.
   static constexpr uint8_t kDot = 1;
   static constexpr uint8_t kSlash = 2;
   static constexpr uint8_t kColon = 4;
@@ -31,7 +33,6 @@ class LineTraits {
   static constexpr uint8_t kStar = 16;
   static constexpr uint8_t kLetterR = 32;
 
- private:
   bool holds(uint8_t bit) const {
     if (!looked_) lookAtRest();
     return (held_ & bit) != 0;
