@@ -1,9 +1,8 @@
 #include "cli/driver.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "cli/completion.h"
@@ -14,6 +13,7 @@
 #include "common/file.h"
 #include "common/output.h"
 #include "common/run_flags.h"
+#include "common/tasks.h"
 #include "input/extract.h"
 #include "input/hostname.h"
 #include "input/identify.h"
@@ -50,9 +50,10 @@ struct Preparation {
 
 // Reads, identifies and extracts the capture `input`, typed as `path`, the
 // default route left out when `flags` ask for the component search, with the
-// records of its routes when `withRecords`; prints nothing.
+// records of its routes when `withRecords`, on `threads` threads at most;
+// prints nothing.
 Preparation prepare(const ReadOnlyFile& input, const std::string& path, const RunFlags& flags,
-                    bool withRecords) {
+                    bool withRecords, unsigned threads) {
   Preparation p;
   Capture& file = p.capture;
   file.path = path;
@@ -62,11 +63,13 @@ Preparation prepare(const ReadOnlyFile& input, const std::string& path, const Ru
   }
   std::string host;
   if (blGetHostname(file.lines, &host)) file.host = host;
-  if (!vdIDsource(file.lines, &file.format)) {
+  PieceSplit split;
+  split.pieces = threads;
+  if (!vdIDsource(file.lines, &file.format, split)) {
     p.stage = looksBinary(file.lines.text()) ? Stage::kNotText : Stage::kNotRecognized;
   } else if (!vdExtractRoutes(file.lines, file.format, routeFilter(flags), &file.routes,
                               withRecords ? &file.starts : nullptr,
-                              flags.blUnread ? &file.unread : nullptr)) {
+                              flags.blUnread ? &file.unread : nullptr, split)) {
     // For the report of what changed alone, a table without routes is an
     // empty table (before a VRF was made, after it was removed).
     bool changesOnly = flags.blRouteChanges && !flags.blDifference && !flags.blMatch &&
@@ -119,19 +122,13 @@ void printFailure(const Preparation& p, const std::string& arg) {
 // second, identifying the first, the second, extracting the first, the second.
 bool prepareBoth(const RunFlags& flags, const std::string& arg1, const std::string& arg2,
                  const TestStreams& inputs, Preparation* first, Preparation* second) {
-  std::thread worker;
-  try {
-    worker =
-        std::thread([&] { *second = prepare(*inputs.second, arg2, flags, flags.blRouteChanges); });
-  } catch (const std::system_error&) {
-    // No thread to be had: one after the other.
-  }
-  *first = prepare(*inputs.first, arg1, flags, flags.blRouteChanges);
-  if (worker.joinable()) {
-    worker.join();
-  } else {
-    *second = prepare(*inputs.second, arg2, flags, flags.blRouteChanges);
-  }
+  Preparation* preparations[2] = {first, second};
+  const ReadOnlyFile* files[2] = {inputs.first.get(), inputs.second.get()};
+  const std::string* paths[2] = {&arg1, &arg2};
+  runTasks(2, [&](size_t k) {
+    *preparations[k] = prepare(*files[k], *paths[k], flags, flags.blRouteChanges,
+                               std::max(hardwareThreads() / 2, 1u));
+  });
   if (stepReached(*first) == 3 && stepReached(*second) == 3) return true;
   if (stepReached(*first) <= stepReached(*second)) {
     printFailure(*first, arg1);
@@ -145,7 +142,7 @@ bool prepareBoth(const RunFlags& flags, const std::string& arg1, const std::stri
 // count or, when `list`, its routes.
 int reportSingleFile(const RunFlags& flags, const std::string& arg, const ReadOnlyFile& input,
                      bool list) {
-  Preparation p = prepare(input, arg, flags, list && flags.blJson);
+  Preparation p = prepare(input, arg, flags, list && flags.blJson, hardwareThreads());
   if (p.stage != Stage::kDone) {
     printFailure(p, arg);
     // A capture that gave no route is where the unread lines matter most.

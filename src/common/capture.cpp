@@ -27,14 +27,25 @@ RouteList::RouteList(std::initializer_list<std::string_view> routes) {
 }
 
 void RouteList::push_back(std::string_view route) {
+  size_t used = appendText(route);
+  ends_.push_back(used + route.size());
+}
+
+void RouteList::append(const RouteList& other) {
+  size_t used = appendText(other.text_.view());
+  ends_.reserve(ends_.size() + other.ends_.size());
+  for (uint64_t end : other.ends_) ends_.push_back(used + end);
+}
+
+size_t RouteList::appendText(std::string_view text) {
   size_t used = text_.size();
-  if (used + route.size() > text_.capacity() &&
-      !text_.reserve(std::max(text_.capacity() * 2, used + route.size()))) {
+  if (used + text.size() > text_.capacity() &&
+      !text_.reserve(std::max(text_.capacity() * 2, used + text.size()))) {
     failOutOfMemory();
   }
-  if (!route.empty()) std::memcpy(text_.data() + used, route.data(), route.size());
-  text_.setSize(used + route.size());
-  ends_.push_back(used + route.size());
+  if (!text.empty()) std::memcpy(text_.data() + used, text.data(), text.size());
+  text_.setSize(used + text.size());
+  return used;
 }
 
 bool RouteList::operator==(const RouteList& other) const {

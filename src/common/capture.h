@@ -45,6 +45,8 @@ class InputLines {
 class LineCursor {
  public:
   explicit LineCursor(const InputLines& lines) : text_(lines.text()) {}
+  // Walks the lines of `text`, as of an InputLines that holds it.
+  explicit LineCursor(std::string_view text) : text_(text) {}
   // Stores the next line in `line` and returns true; false past the last line.
   bool next(std::string_view* line);
 
@@ -100,6 +102,8 @@ class RouteList {
 
   // Appends `route`; the process ends with a message when memory runs out.
   void push_back(std::string_view route);
+  // Appends every route of `other`, in its order.
+  void append(const RouteList& other);
   // Removes every route.
   void clear() {
     text_.setSize(0);
@@ -116,6 +120,9 @@ class RouteList {
   bool operator==(const RouteList& other) const;
 
  private:
+  // Appends `text` to the routes' texts; returns where it begins.
+  size_t appendText(std::string_view text);
+
   TextBuffer text_;
   BigVector<uint64_t> ends_;
 };

@@ -4,12 +4,11 @@
 #include <array>
 #include <iterator>
 #include <map>
-#include <system_error>
-#include <thread>
 #include <tuple>
 #include <utility>
 
 #include "common/ipv6.h"
+#include "common/tasks.h"
 
 namespace {
 
@@ -169,21 +168,12 @@ RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
   }
   uint32_t rank = 0;
   for (auto& [name, value] : ranks) value = rank++;
-  // Each capture in route order, the second on a thread of its own while the
-  // first is placed here; then both merged.
+  // Each capture in route order, the two side by side; then both merged.
   std::vector<Placed> sides[2];
-  std::thread worker;
-  try {
-    worker = std::thread([&] { sides[1] = placeInOrder(second, ranks, 1); });
-  } catch (const std::system_error&) {
-    // No thread to be had: one after the other.
-  }
-  sides[0] = placeInOrder(first, ranks, 0);
-  if (worker.joinable()) {
-    worker.join();
-  } else {
-    sides[1] = placeInOrder(second, ranks, 1);
-  }
+  const std::vector<RouteRecord>* records[2] = {&first, &second};
+  runTasks(2, [&](size_t side) {
+    sides[side] = placeInOrder(*records[side], ranks, static_cast<int>(side));
+  });
   std::vector<Placed> placed(sides[0].size() + sides[1].size());
   std::merge(sides[0].begin(), sides[0].end(), sides[1].begin(), sides[1].end(), placed.begin(),
              before);

@@ -2,11 +2,13 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "common/ipv6.h"
 #include "common/regex.h"
+#include "common/tasks.h"
 #include "input/layouts.h"
 #include "input/patterns.h"
 #include "input/render.h"
@@ -16,6 +18,14 @@ namespace {
 
 constexpr std::string_view kDefaultRoute = "0.0.0.0/0";
 constexpr std::string_view kDefaultRoute6 = "::/0";
+
+// The section of a reader that starts within a capture, before lines that name
+// one: the section in force there, known once the lines before are read.
+constexpr std::string_view kSectionInForce = "\x01section in force";
+
+bool isSectionInForce(std::string_view section) {
+  return section.data() == kSectionInForce.data();
+}
 
 // A further path of a "show ip bgp" network has a blank network column, so
 // this many blanks or more stand between its path-type letter and its next hop.
@@ -157,6 +167,11 @@ class NineRule {
     return Verdict::kNothing;
   }
 
+  // True when the lines after this rule's and `truth`'s give the same.
+  bool agreesWith(const NineRule& truth) const {
+    return subnetLength_ == truth.subnetLength_ && pending_ == truth.pending_;
+  }
+
  private:
   bool readRIB(std::string_view line, std::string* route) {
     // Set by each subnetted header and never cleared: it also applies to later
@@ -210,8 +225,10 @@ class NineRule {
   Rule rule_ = Rule::kNone;
   const Regex* generic_ = nullptr;
   const CharSet* genericFirst_ = nullptr;
+  // What the lines read so far left (agreesWith compares every one).
   std::string subnetLength_;
   std::string pending_;
+  // Scratch of one line.
   Match m_;
 };
 
@@ -244,6 +261,21 @@ class LayoutReader {
   std::string_view section() const { return section_; }
   // A command was echoed, and no line since showed a table layout.
   bool awaitsTable() const { return sectionOpen_; }
+
+  // Starts within a capture: the section is the one in force there.
+  void startWithin() { section_ = kSectionInForce; }
+
+  // True when the lines after this reader's and `truth`'s give the same, but
+  // for the name of a section in force.
+  bool agreesWith(const LayoutReader& truth) const {
+    bool sameSection = isSectionInForce(section_) ||
+                       (section_ == truth.section_ && !isSectionInForce(truth.section_));
+    return sameSection && family_ == truth.family_ && sectionOpen_ == truth.sectionOpen_ &&
+           rows_ == truth.rows_ && ipv6Rows_ == truth.ipv6Rows_ &&
+           tracksEntries_ == truth.tracksEntries_ && subnetLength_ == truth.subnetLength_ &&
+           entry_ == truth.entry_ && entryHasBest_ == truth.entryHasBest_ &&
+           linkNetwork_ == truth.linkNetwork_;
+  }
 
   // Judges `line` by the family's rows: a route (stored in `route`), a line
   // that is provably none (a further path, or another path line of the entry
@@ -409,7 +441,8 @@ class LayoutReader {
     return true;
   }
 
-  // The family of the capture's tag, and the family of the section read.
+  // The family of the capture's tag, and the family of the section read;
+  // what the lines read so far left (agreesWith compares every one).
   Family tagFamily_;
   Family family_ = Family::kNone;
   // A command was echoed, and no line since told the family of its output.
@@ -427,12 +460,9 @@ class LayoutReader {
   bool entryHasBest_ = false;
   // The network of an OSPF stub link, until the mask line below it.
   std::string linkNetwork_;
+  // Scratch of one line.
   Match m_;
 };
-
-}  // namespace
-
-namespace {
 
 // Why a line judged `verdict` gave no route.
 UnreadReason unreadReason(Verdict verdict, bool awaitsTable) {
@@ -441,47 +471,165 @@ UnreadReason unreadReason(Verdict verdict, bool awaitsTable) {
   return awaitsTable ? UnreadReason::kNotTableLine : UnreadReason::kUnknown;
 }
 
+// Where the lines of a piece put what they give.
+struct PieceOutput {
+  RouteList* routes;
+  std::vector<RouteStart>* starts;
+  std::vector<UnreadLine>* unread;
+};
+
+// The rule of the tag and the layouts, fed the lines of a capture in order.
+class Extraction {
+ public:
+  Extraction(const SourceFormat& format, const RouteFilter& filter, bool controls)
+      : filter_(filter),
+        controls_(controls),
+        tagFamily_(familyOf(format)),
+        nine_(format),
+        layouts_(tagFamily_) {}
+
+  // Reads every line of `text`, numbered from 1, into `out`; with `out`
+  // null, only to know the state after them. Returns the number of lines.
+  size_t read(std::string_view text, const PieceOutput* out) {
+    LineCursor cursor(text);
+    std::string_view line;
+    size_t number = 0;
+    while (cursor.next(&line)) {
+      ++number;
+      if (std::string_view command = echoedCommand(line); !command.empty()) {
+        layouts_.openSection(command);
+      }
+      Verdict verdict = nine_.read(line, &route_, &best_);
+      // The tag's own rule reads the tag's family, whatever the section.
+      Family family = tagFamily_;
+      if (verdict == Verdict::kRoute) {
+        layouts_.noteRoute(route_, best_);
+      } else if (verdict == Verdict::kNothing) {
+        LineTraits traits(line);
+        verdict = layouts_.read(line, traits, &route_);
+        // Only a line that nothing has judged yet is read again as a
+        // terminal shows it.
+        if (verdict == Verdict::kNothing && mayRender(line, controls_) &&
+            renderLine(line, &rendered_)) {
+          verdict = layouts_.read(rendered_, LineTraits(rendered_), &route_);
+        }
+        family = layouts_.family();
+      }
+      if (out == nullptr) continue;
+      if (verdict == Verdict::kRoute) {
+        appendRoute(route_, {number, family, layouts_.section()}, filter_, out->routes,
+                    out->starts);
+      } else if (out->unread != nullptr && looksLikeRoute(line)) {
+        out->unread->push_back({number, line, unreadReason(verdict, layouts_.awaitsTable())});
+      }
+    }
+    return number;
+  }
+
+  // Starts within a capture (see LayoutReader::startWithin).
+  void startWithin() { layouts_.startWithin(); }
+  // True when the lines after this extraction's read so far and after
+  // `truth`'s give the same, but for the name of a section in force.
+  bool agreesWith(const Extraction& truth) const {
+    return nine_.agreesWith(truth.nine_) && layouts_.agreesWith(truth.layouts_);
+  }
+  // The section of the lines read last.
+  std::string_view section() const { return layouts_.section(); }
+
+ private:
+  RouteFilter filter_;
+  bool controls_;
+  Family tagFamily_;
+  NineRule nine_;
+  LayoutReader layouts_;
+  // Scratch of one line.
+  std::string route_;
+  std::string rendered_;
+  bool best_ = false;
+};
+
+// One piece of a capture read on a thread: from the state that the lines
+// before it give, read first; and what it gave, numbered from its first line.
+struct Piece {
+  std::string_view text;
+  std::optional<Extraction> extraction;
+  std::optional<Extraction> startState;
+  RouteList routes;
+  std::vector<RouteStart> starts;
+  std::vector<UnreadLine> unread;
+  size_t lines = 0;
+};
+
 }  // namespace
 
 bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const RouteFilter& filter,
                      RouteList* routes, std::vector<RouteStart>* starts,
-                     std::vector<UnreadLine>* unread) {
-  NineRule nine(format);
-  const Family tagFamily = familyOf(format);
-  LayoutReader layouts(tagFamily);
-  std::string route;
-  std::string rendered;
-  bool best = false;
-  const bool controls = holdsTerminalControls(lines.text());
-  LineCursor cursor(lines);
-  std::string_view line;
-  size_t number = 0;
-  while (cursor.next(&line)) {
-    ++number;
-    if (std::string_view command = echoedCommand(line); !command.empty()) {
-      layouts.openSection(command);
+                     std::vector<UnreadLine>* unread, const PieceSplit& split) {
+  const std::string_view text = lines.text();
+  const bool controls = holdsTerminalControls(text);
+  std::vector<std::string_view> cut = cutAtLines(text, split);
+  if (cut.size() == 1) {
+    PieceOutput out{routes, starts, unread};
+    Extraction(format, filter, controls).read(text, &out);
+    return !routes->empty();
+  }
+  // Each piece is read from the state that the lines just before it give.
+  // That is the state that the whole text before it gives as a rule; where
+  // it is not, the piece is read again after the piece before it.
+  std::vector<Piece> pieces(cut.size());
+  // The first piece's lines go where the caller asked; the others' are
+  // appended there once it is known that they stand.
+  auto outputOf = [&](size_t k) {
+    Piece& piece = pieces[k];
+    if (k == 0) return PieceOutput{routes, starts, unread};
+    return PieceOutput{&piece.routes, starts != nullptr ? &piece.starts : nullptr,
+                       unread != nullptr ? &piece.unread : nullptr};
+  };
+  runTasks(pieces.size(), [&](size_t k) {
+    Piece& piece = pieces[k];
+    piece.text = cut[k];
+    piece.extraction.emplace(format, filter, controls);
+    if (k > 0) {
+      piece.extraction->startWithin();
+      piece.extraction->read(linesBefore(text, piece.text, split.leadLines), nullptr);
+      piece.startState = piece.extraction;
     }
-    Verdict verdict = nine.read(line, &route, &best);
-    // The tag's own rule reads the tag's family, whatever the section.
-    Family family = tagFamily;
-    if (verdict == Verdict::kRoute) {
-      layouts.noteRoute(route, best);
-    } else if (verdict == Verdict::kNothing) {
-      LineTraits traits(line);
-      verdict = layouts.read(line, traits, &route);
-      // Only a line that nothing has judged yet is read again as a terminal
-      // shows it.
-      if (verdict == Verdict::kNothing && mayRender(line, controls) &&
-          renderLine(line, &rendered)) {
-        verdict = layouts.read(rendered, LineTraits(rendered), &route);
+    PieceOutput out = outputOf(k);
+    piece.lines = piece.extraction->read(piece.text, &out);
+  });
+  size_t offset = pieces[0].lines;
+  // The extraction that read the text before the piece, and the name of the
+  // section in force where the piece begins.
+  Extraction* before = &*pieces[0].extraction;
+  std::string_view inForce = before->section();
+  for (size_t k = 1; k < pieces.size(); ++k) {
+    Piece& piece = pieces[k];
+    if (piece.startState->agreesWith(*before)) {
+      before = &*piece.extraction;
+    } else {
+      piece.routes.clear();
+      piece.starts.clear();
+      piece.unread.clear();
+      PieceOutput out = outputOf(k);
+      before->read(piece.text, &out);
+    }
+    routes->append(piece.routes);
+    piece.routes = RouteList();
+    if (starts != nullptr) {
+      for (RouteStart start : piece.starts) {
+        start.line += offset;
+        if (isSectionInForce(start.section)) start.section = inForce;
+        starts->push_back(start);
       }
-      family = layouts.family();
     }
-    if (verdict == Verdict::kRoute) {
-      appendRoute(route, {number, family, layouts.section()}, filter, routes, starts);
-    } else if (unread != nullptr && looksLikeRoute(line)) {
-      unread->push_back({number, line, unreadReason(verdict, layouts.awaitsTable())});
+    if (unread != nullptr) {
+      for (UnreadLine line : piece.unread) {
+        line.line += offset;
+        unread->push_back(line);
+      }
     }
+    offset += piece.lines;
+    if (!isSectionInForce(before->section())) inForce = before->section();
   }
   return !routes->empty();
 }

@@ -9,6 +9,7 @@
 #include "common/capture.h"
 #include "common/route_start.h"
 #include "common/unread_line.h"
+#include "input/text_pieces.h"
 
 // Which of the routes read an extraction keeps.
 struct RouteFilter {
@@ -24,10 +25,12 @@ struct RouteFilter {
 // finds in `lines` and `filter` keeps, in file order; to `starts`, when
 // given, where each one was read; and to `unread`, when given, every line
 // that looks like a route and gave none. An IPv6 route is written in its
-// canonical text (RFC 5952). Returns true when `routes` is not empty.
+// canonical text (RFC 5952). A long text may be read in pieces side by side,
+// as `split` allows; what it gives is the same. Returns true when `routes` is
+// not empty.
 bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const RouteFilter& filter,
                      RouteList* routes, std::vector<RouteStart>* starts = nullptr,
-                     std::vector<UnreadLine>* unread = nullptr);
+                     std::vector<UnreadLine>* unread = nullptr, const PieceSplit& split = {});
 
 // The prefix length of a contiguous dotted mask as digits ("24" for
 // "255.255.255.0"); empty text for any other text.

@@ -1,0 +1,95 @@
+// A capture read in pieces side by side gives what one read from its first
+// line to its last gives.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/file.h"
+#include "input/extract.h"
+#include "input/identify.h"
+#include "input/reader.h"
+#include "input/text_pieces.h"
+
+namespace {
+
+// Everything an identification and an extraction give, as comparable text.
+struct Reading {
+  bool identified = false;
+  SourceFormat tag;
+  std::vector<std::tuple<std::string, size_t, Family, std::string>> routes;
+  std::vector<std::tuple<size_t, std::string, UnreadReason>> unread;
+
+  bool operator==(const Reading&) const = default;
+};
+
+Reading readInPieces(const InputLines& lines, const PieceSplit& split) {
+  Reading reading;
+  reading.identified = vdIDsource(lines, &reading.tag, split);
+  if (!reading.identified) return reading;
+  RouteList routes;
+  std::vector<RouteStart> starts;
+  std::vector<UnreadLine> unread;
+  vdExtractRoutes(lines, reading.tag, RouteFilter{}, &routes, &starts, &unread, split);
+  for (size_t i = 0; i < routes.size(); ++i) {
+    reading.routes.emplace_back(routes[i], starts[i].line, starts[i].family,
+                                std::string(starts[i].section));
+  }
+  for (const UnreadLine& line : unread) {
+    reading.unread.emplace_back(line.line, std::string(line.text), line.reason);
+  }
+  return reading;
+}
+
+}  // namespace
+
+TEST(Pieces, CutAtLineEnds) {
+  const std::string text = "a\nbb\n\nccc\r\nd\ne";
+  for (unsigned pieces : {1u, 2u, 3u, 5u, 20u}) {
+    std::vector<std::string_view> cut = cutAtLines(text, {pieces, 1, 0});
+    EXPECT_LE(cut.size(), pieces);
+    std::string joined;
+    for (size_t k = 0; k < cut.size(); ++k) {
+      EXPECT_FALSE(cut[k].empty());
+      if (k + 1 < cut.size()) {
+        EXPECT_EQ(cut[k].back(), '\n');
+      }
+      joined.append(cut[k]);
+    }
+    EXPECT_EQ(joined, text) << pieces;
+  }
+  // Too short to cut: one piece.
+  EXPECT_EQ(cutAtLines(text, {8, 1024, 0}).size(), 1u);
+  const std::string_view whole = text;
+  EXPECT_EQ(linesBefore(whole, whole.substr(6), 1), "\n");
+  EXPECT_EQ(linesBefore(whole, whole.substr(6), 2), "bb\n\n");
+  EXPECT_EQ(linesBefore(whole, whole.substr(6), 9), "a\nbb\n\n");
+  EXPECT_EQ(linesBefore(whole, whole.substr(0), 3), "");
+}
+
+// Every real capture, cut in pieces of a few lines each, with no lines,
+// three lines and many before each piece: the lines before a piece give its
+// state in some pieces and not in others, which are read again.
+TEST(Pieces, GiveWhatOneReadGivesOnRealCaptures) {
+  const std::filesystem::path root = TAVIK_CAPTURES_DIR;
+  if (!std::filesystem::is_directory(root)) GTEST_SKIP() << "no real captures at " << root;
+  int compared = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::filesystem::path& path = entry.path();
+    if (!entry.is_regular_file() || path.extension() != ".txt") continue;
+    ReadOnlyFile file(path.string());
+    InputLines lines;
+    std::string error;
+    ASSERT_TRUE(blReadFile(file, &lines, &error)) << path;
+    const Reading whole = readInPieces(lines, {});
+    for (const PieceSplit& split : {PieceSplit{2, 1, 0}, PieceSplit{3, 1, 3},
+                                    PieceSplit{7, 64, 200}, PieceSplit{64, 16, 1}}) {
+      EXPECT_EQ(readInPieces(lines, split), whole)
+          << path << " in " << split.pieces << " pieces, " << split.leadLines << " lines before";
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 200);
+}
