@@ -16,7 +16,6 @@
 #include "common/tasks.h"
 #include "input/extract.h"
 #include "input/hostname.h"
-#include "input/identify.h"
 #include "input/reader.h"
 #include "input/records.h"
 #include "report/report.h"
@@ -65,11 +64,11 @@ Preparation prepare(const ReadOnlyFile& input, const std::string& path, const Ru
   if (blGetHostname(file.lines, &host)) file.host = host;
   PieceSplit split;
   split.pieces = threads;
-  if (!vdIDsource(file.lines, &file.format, split)) {
+  if (!identifyAndExtract(file.lines, routeFilter(flags), split, &file.format, &file.routes,
+                          withRecords ? &file.starts : nullptr,
+                          flags.blUnread ? &file.unread : nullptr)) {
     p.stage = looksBinary(file.lines.text()) ? Stage::kNotText : Stage::kNotRecognized;
-  } else if (!vdExtractRoutes(file.lines, file.format, routeFilter(flags), &file.routes,
-                              withRecords ? &file.starts : nullptr,
-                              flags.blUnread ? &file.unread : nullptr, split)) {
+  } else if (file.routes.empty()) {
     // For the report of what changed alone, a table without routes is an
     // empty table (before a VRF was made, after it was removed).
     bool changesOnly = flags.blRouteChanges && !flags.blDifference && !flags.blMatch &&

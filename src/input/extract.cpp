@@ -9,6 +9,7 @@
 #include "common/ipv6.h"
 #include "common/regex.h"
 #include "common/tasks.h"
+#include "input/identify.h"
 #include "input/layouts.h"
 #include "input/patterns.h"
 #include "input/render.h"
@@ -137,9 +138,9 @@ class NineRule {
     if (format == "NXOS_OSPF") rule_ = Rule::kNXOSOSPF;
   }
 
-  // Judges `line`; a route is stored in `route`, and `best` tells whether the
-  // line marks its path as the best one.
-  Verdict read(std::string_view line, std::string* route, bool* best) {
+  // Judges `line`, of `traits`; a route is stored in `route`, and `best`
+  // tells whether the line marks its path as the best one.
+  Verdict read(std::string_view line, const LineTraits& traits, std::string* route, bool* best) {
     *best = false;
     // Each pattern holds an IPv4 address: a line without a dot matches none
     // (but the NX-OS OSPF mask line, which follows its network whatever it
@@ -158,7 +159,7 @@ class NineRule {
       case Rule::kRIB:
         return readRIB(line, route) ? Verdict::kRoute : Verdict::kNothing;
       case Rule::kBGP:
-        return readBGP(line, route, best);
+        return readBGP(line, traits, route, best);
       case Rule::kNXOSOSPF:
         return readNXOSOSPF(line, route);
       case Rule::kNone:
@@ -184,8 +185,10 @@ class NineRule {
     return true;
   }
 
-  Verdict readBGP(std::string_view line, std::string* route, bool* best) {
-    if (!finds(routePatterns.rxBGP, line, &m_)) return Verdict::kNothing;
+  Verdict readBGP(std::string_view line, const LineTraits& traits, std::string* route, bool* best) {
+    if (!traits.mayHoldBgpStatus() || !finds(routePatterns.rxBGP, line, &m_)) {
+      return Verdict::kNothing;
+    }
     // Group 2 ends right before the path-type letter; the blanks follow it.
     if (m_.start(3) - m_.end(2) - 1 >= kFurtherPathBlanks) return Verdict::kFurtherPath;
     std::string_view network = m_.group(3);
@@ -481,9 +484,12 @@ struct PieceOutput {
 // The rule of the tag and the layouts, fed the lines of a capture in order.
 class Extraction {
  public:
-  Extraction(const SourceFormat& format, const RouteFilter& filter, bool controls)
+  // With `watchNine`, a read stops at the first line that one of the nine
+  // patterns matches (nineTag).
+  Extraction(const SourceFormat& format, const RouteFilter& filter, bool controls, bool watchNine)
       : filter_(filter),
         controls_(controls),
+        watchNine_(watchNine),
         tagFamily_(familyOf(format)),
         nine_(format),
         layouts_(tagFamily_) {}
@@ -499,13 +505,14 @@ class Extraction {
       if (std::string_view command = echoedCommand(line); !command.empty()) {
         layouts_.openSection(command);
       }
-      Verdict verdict = nine_.read(line, &route_, &best_);
+      LineTraits traits(line);
+      if (watchNine_ && out != nullptr && (nineTag_ = nineTagOf(line, traits)) != nullptr) break;
+      Verdict verdict = nine_.read(line, traits, &route_, &best_);
       // The tag's own rule reads the tag's family, whatever the section.
       Family family = tagFamily_;
       if (verdict == Verdict::kRoute) {
         layouts_.noteRoute(route_, best_);
       } else if (verdict == Verdict::kNothing) {
-        LineTraits traits(line);
         verdict = layouts_.read(line, traits, &route_);
         // Only a line that nothing has judged yet is read again as a
         // terminal shows it.
@@ -535,10 +542,15 @@ class Extraction {
   }
   // The section of the lines read last.
   std::string_view section() const { return layouts_.section(); }
+  // The tag of the line of the nine patterns where a read stopped; nullptr
+  // where none stopped it.
+  const char* nineTag() const { return nineTag_; }
 
  private:
   RouteFilter filter_;
   bool controls_;
+  bool watchNine_;
+  const char* nineTag_ = nullptr;
   Family tagFamily_;
   NineRule nine_;
   LayoutReader layouts_;
@@ -560,18 +572,21 @@ struct Piece {
   size_t lines = 0;
 };
 
-}  // namespace
-
-bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const RouteFilter& filter,
-                     RouteList* routes, std::vector<RouteStart>* starts,
-                     std::vector<UnreadLine>* unread, const PieceSplit& split) {
+// What vdExtractRoutes does, but with `watchNine` it stops at the first line
+// that one of the nine patterns matches and returns that line's tag, the
+// routes then incomplete; else returns nullptr.
+const char* readPieces(const InputLines& lines, const SourceFormat& format,
+                       const RouteFilter& filter, const PieceSplit& split, bool watchNine,
+                       RouteList* routes, std::vector<RouteStart>* starts,
+                       std::vector<UnreadLine>* unread) {
   const std::string_view text = lines.text();
   const bool controls = holdsTerminalControls(text);
   std::vector<std::string_view> cut = cutAtLines(text, split);
   if (cut.size() == 1) {
     PieceOutput out{routes, starts, unread};
-    Extraction(format, filter, controls).read(text, &out);
-    return !routes->empty();
+    Extraction extraction(format, filter, controls, watchNine);
+    extraction.read(text, &out);
+    return extraction.nineTag();
   }
   // Each piece is read from the state that the lines just before it give.
   // That is the state that the whole text before it gives as a rule; where
@@ -588,7 +603,7 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
   runTasks(pieces.size(), [&](size_t k) {
     Piece& piece = pieces[k];
     piece.text = cut[k];
-    piece.extraction.emplace(format, filter, controls);
+    piece.extraction.emplace(format, filter, controls, watchNine);
     if (k > 0) {
       piece.extraction->startWithin();
       piece.extraction->read(linesBefore(text, piece.text, split.leadLines), nullptr);
@@ -597,6 +612,9 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
     PieceOutput out = outputOf(k);
     piece.lines = piece.extraction->read(piece.text, &out);
   });
+  for (const Piece& piece : pieces) {
+    if (piece.extraction->nineTag() != nullptr) return piece.extraction->nineTag();
+  }
   size_t offset = pieces[0].lines;
   // The extraction that read the text before the piece, and the name of the
   // section in force where the piece begins.
@@ -631,7 +649,34 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
     offset += piece.lines;
     if (!isSectionInForce(before->section())) inForce = before->section();
   }
+  return nullptr;
+}
+
+}  // namespace
+
+bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const RouteFilter& filter,
+                     RouteList* routes, std::vector<RouteStart>* starts,
+                     std::vector<UnreadLine>* unread, const PieceSplit& split) {
+  readPieces(lines, format, filter, split, false, routes, starts, unread);
   return !routes->empty();
+}
+
+bool identifyAndExtract(const InputLines& lines, const RouteFilter& filter, const PieceSplit& split,
+                        SourceFormat* format, RouteList* routes, std::vector<RouteStart>* starts,
+                        std::vector<UnreadLine>* unread) {
+  bool byLayout = false;
+  if (!firstTag(lines, format, &byLayout)) return false;
+  // A layout's tag stands only while no line of the nine turns up: the lines
+  // are watched for one as they are read.
+  const char* nine = readPieces(lines, *format, filter, split, byLayout, routes, starts, unread);
+  if (nine != nullptr) {
+    *format = nine;
+    routes->clear();
+    if (starts != nullptr) starts->clear();
+    if (unread != nullptr) unread->clear();
+    readPieces(lines, *format, filter, split, false, routes, starts, unread);
+  }
+  return true;
 }
 
 std::string strMask2Prefix(std::string_view mask) {

@@ -32,6 +32,14 @@ bool vdExtractRoutes(const InputLines& lines, const SourceFormat& format, const 
                      RouteList* routes, std::vector<RouteStart>* starts = nullptr,
                      std::vector<UnreadLine>* unread = nullptr, const PieceSplit& split = {});
 
+// Tags `format` as vdIDsource does and extracts the routes of that format as
+// vdExtractRoutes does, reading the lines once where a layout gives the tag.
+// Returns false, with `format` as it was, when the capture is not recognised;
+// else true, whether routes were found or not.
+bool identifyAndExtract(const InputLines& lines, const RouteFilter& filter, const PieceSplit& split,
+                        SourceFormat* format, RouteList* routes, std::vector<RouteStart>* starts,
+                        std::vector<UnreadLine>* unread);
+
 // The prefix length of a contiguous dotted mask as digits ("24" for
 // "255.255.255.0"); empty text for any other text.
 std::string strMask2Prefix(std::string_view mask);

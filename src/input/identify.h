@@ -2,7 +2,10 @@
 #ifndef TAVIK_INPUT_IDENTIFY_H_
 #define TAVIK_INPUT_IDENTIFY_H_
 
+#include <string_view>
+
 #include "common/capture.h"
+#include "input/line_traits.h"
 #include "input/text_pieces.h"
 
 // Tags `format` with the format of the first line that matches one of the nine
@@ -12,5 +15,15 @@
 // line is either. A long text may be searched in pieces side by side, as
 // `split` allows; the tag is the same.
 bool vdIDsource(const InputLines& lines, SourceFormat* format, const PieceSplit& split = {});
+
+// The tag of the first of the nine whose pattern matches `line`, of
+// `traits`, in vdIDsource's order; nullptr for none.
+const char* nineTagOf(std::string_view line, const LineTraits& traits);
+
+// Tags `format` with the tag of the first line that one of the nine patterns
+// or an identifying layout reads, and returns true; false for none. A tag
+// from a layout (`byLayout`) is vdIDsource's only when no later line matches
+// one of the nine.
+bool firstTag(const InputLines& lines, SourceFormat* format, bool* byLayout);
 
 #endif  // TAVIK_INPUT_IDENTIFY_H_

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "input/patterns.h"
+
 namespace {
 
 // Sixteen bytes compared at once (SSE2, NEON or plain code, as the compiler
@@ -10,7 +12,7 @@ typedef unsigned char Bytes16 __attribute__((vector_size(16)));
 
 // The characters looked for, in the order of their bits (LineTraits::kDot
 // first).
-constexpr char kLookedFor[] = {'.', '/', ':', '(', '*', 'r'};
+constexpr char kLookedFor[] = {'.', '/', ':', '('};
 constexpr int kCount = sizeof kLookedFor;
 
 // For each character looked for, sixteen copies of it, and sixteen of its
@@ -34,6 +36,11 @@ const Spread kSpread = [] {
 LineTraits::LineTraits(std::string_view line) : line_(line) {
   while (rest_ < line.size() && (line[rest_] == ' ' || line[rest_] == '\t')) ++rest_;
   if (rest_ < line.size()) first_ = line[rest_];
+}
+
+bool LineTraits::mayHoldBgpStatus() const {
+  if (bgpStatus_ < 0) bgpStatus_ = ::mayHoldBgpStatus(line_) ? 1 : 0;
+  return bgpStatus_ == 1;
 }
 
 void LineTraits::lookAtRest() const {

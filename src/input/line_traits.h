@@ -18,10 +18,11 @@ class LineTraits {
   bool hasSlash() const { return holds(kSlash); }
   bool hasColon() const { return holds(kColon); }
   bool hasParenthesis() const { return holds(kParenthesis); }
-  bool hasStar() const { return holds(kStar); }
-  bool hasLetterR() const { return holds(kLetterR); }
   // The line holds a colon and a slash, as an IPv6 prefix does.
   bool mayHoldIpv6Prefix() const { return hasColon() && hasSlash(); }
+  // The line holds what the BGP route-line pattern requires before its
+  // address (see mayHoldBgpStatus), asked once.
+  bool mayHoldBgpStatus() const;
 
  private:
   // One bit for each character looked for, in the order in which
@@ -30,8 +31,6 @@ class LineTraits {
   static constexpr uint8_t kSlash = 2;
   static constexpr uint8_t kColon = 4;
   static constexpr uint8_t kParenthesis = 8;
-  static constexpr uint8_t kStar = 16;
-  static constexpr uint8_t kLetterR = 32;
 
   bool holds(uint8_t bit) const {
     if (!looked_) lookAtRest();
@@ -45,6 +44,8 @@ class LineTraits {
   char first_ = '\0';
   mutable bool looked_ = false;
   mutable uint8_t held_ = 0;
+  // -1 until asked.
+  mutable int8_t bgpStatus_ = -1;
 };
 
 #endif  // TAVIK_INPUT_LINE_TRAITS_H_

@@ -80,9 +80,8 @@ bool statusFollows(std::string_view line, size_t i) {
 
 }  // namespace
 
-bool mayHoldBgpStatus(std::string_view line, const LineTraits& traits) {
+bool mayHoldBgpStatus(std::string_view line) {
   for (char mark : {'*', 'r'}) {
-    if (!(mark == '*' ? traits.hasStar() : traits.hasLetterR())) continue;
     for (size_t at = line.find(mark); at != std::string_view::npos; at = line.find(mark, at + 1)) {
       if (statusFollows(line, at + 1)) return true;
     }

@@ -7,7 +7,6 @@
 
 #include "common/char_set.h"
 #include "common/regex.h"
-#include "input/line_traits.h"
 
 struct RoutePatterns {
   // Identification, tried in this order.
@@ -37,9 +36,9 @@ extern const RoutePatterns routePatterns;
 // nullptr for a pattern that is searched anywhere in the line.
 const CharSet* firstCharacters(const Regex& pattern);
 
-// False when `line`, of `traits`, lacks what rxBGP requires before its
-// address: a '*' or 'r', then a '>' or blanks, a path-type letter, blanks and
-// a digit. A line that has it may match.
-bool mayHoldBgpStatus(std::string_view line, const LineTraits& traits);
+// False when `line` lacks what rxBGP requires before its address: a '*' or
+// 'r', then a '>' or blanks, a path-type letter, blanks and a digit. A line
+// that has it may match.
+bool mayHoldBgpStatus(std::string_view line);
 
 #endif  // TAVIK_INPUT_PATTERNS_H_

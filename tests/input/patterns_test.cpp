@@ -12,6 +12,7 @@
 
 #include "input/hostname.h"
 #include "input/identify.h"
+#include "input/line_traits.h"
 #include "input/render.h"
 
 namespace {
@@ -281,11 +282,9 @@ TEST(QuickTests, AgreeWithPlainSearches) {
     ASSERT_EQ(traits.hasSlash(), holds('/')) << line;
     ASSERT_EQ(traits.hasColon(), holds(':')) << line;
     ASSERT_EQ(traits.hasParenthesis(), holds('(')) << line;
-    ASSERT_EQ(traits.hasStar(), holds('*')) << line;
-    ASSERT_EQ(traits.hasLetterR(), holds('r')) << line;
     if (!finds(routePatterns.rxBGP, line)) continue;
     ++bgp;
-    ASSERT_TRUE(mayHoldBgpStatus(line, traits)) << line;
+    ASSERT_TRUE(mayHoldBgpStatus(line)) << line;
   }
   EXPECT_GT(bgp, 500);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/file.h"
@@ -25,6 +26,19 @@ struct Reading {
   bool operator==(const Reading&) const = default;
 };
 
+// What the routes, their starts and the unread lines give, into `reading`.
+void note(const RouteList& routes, const std::vector<RouteStart>& starts,
+          const std::vector<UnreadLine>& unread, Reading* reading) {
+  for (size_t i = 0; i < routes.size(); ++i) {
+    reading->routes.emplace_back(routes[i], starts[i].line, starts[i].family,
+                                 std::string(starts[i].section));
+  }
+  for (const UnreadLine& line : unread) {
+    reading->unread.emplace_back(line.line, std::string(line.text), line.reason);
+  }
+}
+
+// Identified, then extracted.
 Reading readInPieces(const InputLines& lines, const PieceSplit& split) {
   Reading reading;
   reading.identified = vdIDsource(lines, &reading.tag, split);
@@ -33,14 +47,34 @@ Reading readInPieces(const InputLines& lines, const PieceSplit& split) {
   std::vector<RouteStart> starts;
   std::vector<UnreadLine> unread;
   vdExtractRoutes(lines, reading.tag, RouteFilter{}, &routes, &starts, &unread, split);
-  for (size_t i = 0; i < routes.size(); ++i) {
-    reading.routes.emplace_back(routes[i], starts[i].line, starts[i].family,
-                                std::string(starts[i].section));
-  }
-  for (const UnreadLine& line : unread) {
-    reading.unread.emplace_back(line.line, std::string(line.text), line.reason);
-  }
+  note(routes, starts, unread, &reading);
   return reading;
+}
+
+// Identified and extracted together.
+Reading readTogether(const InputLines& lines, const PieceSplit& split) {
+  Reading reading;
+  RouteList routes;
+  std::vector<RouteStart> starts;
+  std::vector<UnreadLine> unread;
+  reading.identified =
+      identifyAndExtract(lines, RouteFilter{}, split, &reading.tag, &routes, &starts, &unread);
+  note(routes, starts, unread, &reading);
+  return reading;
+}
+
+// Every way of reading `lines` gives what identifying, then extracting in one
+// piece gives.
+void compareReadings(const InputLines& lines, const std::string& name) {
+  const Reading whole = readInPieces(lines, {});
+  EXPECT_EQ(readTogether(lines, {}), whole) << name;
+  for (const PieceSplit& split :
+       {PieceSplit{2, 1, 0}, PieceSplit{3, 1, 3}, PieceSplit{7, 64, 200}, PieceSplit{64, 16, 1}}) {
+    const std::string how = " in " + std::to_string(split.pieces) + " pieces, " +
+                            std::to_string(split.leadLines) + " lines before";
+    EXPECT_EQ(readInPieces(lines, split), whole) << name << how;
+    EXPECT_EQ(readTogether(lines, split), whole) << name << how;
+  }
 }
 
 }  // namespace
@@ -69,6 +103,25 @@ TEST(Pieces, CutAtLineEnds) {
   EXPECT_EQ(linesBefore(whole, whole.substr(0), 3), "");
 }
 
+// A layout's line comes first, a line of the nine patterns later: the nine's
+// tag holds, as does the layout's where no such line follows.
+TEST(Pieces, TagOfALaterLineOfTheNineHolds) {
+  const std::string layoutFirst =
+      " *>  10.1.0.0/16      192.0.2.1                0             0 65001 i\n"
+      " *>  10.3.0.0/16      192.0.2.1                0             0 65001 i\n";
+  const std::string nineLater =
+      layoutFirst + "O        10.2.0.0/16 [110/2] via 10.1.1.2, 00:01:02, Gi0/1\n";
+  for (const auto& [text, tag] : {std::pair{layoutFirst, "BGP"}, std::pair{nineLater, "RIB"}}) {
+    InputLines lines;
+    lines.assign(text);
+    SourceFormat format;
+    RouteList routes;
+    ASSERT_TRUE(identifyAndExtract(lines, RouteFilter{}, {}, &format, &routes, nullptr, nullptr));
+    EXPECT_EQ(format, tag);
+    compareReadings(lines, tag);
+  }
+}
+
 // Every real capture, cut in pieces of a few lines each, with no lines,
 // three lines and many before each piece: the lines before a piece give its
 // state in some pieces and not in others, which are read again.
@@ -83,12 +136,7 @@ TEST(Pieces, GiveWhatOneReadGivesOnRealCaptures) {
     InputLines lines;
     std::string error;
     ASSERT_TRUE(blReadFile(file, &lines, &error)) << path;
-    const Reading whole = readInPieces(lines, {});
-    for (const PieceSplit& split : {PieceSplit{2, 1, 0}, PieceSplit{3, 1, 3},
-                                    PieceSplit{7, 64, 200}, PieceSplit{64, 16, 1}}) {
-      EXPECT_EQ(readInPieces(lines, split), whole)
-          << path << " in " << split.pieces << " pieces, " << split.leadLines << " lines before";
-    }
+    compareReadings(lines, path.string());
     ++compared;
   }
   EXPECT_GT(compared, 200);
