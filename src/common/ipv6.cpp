@@ -130,3 +130,28 @@ bool canonicalIpv6(std::string_view text, std::string* canonical) {
   *canonical = out;
   return true;
 }
+
+bool holdsIpv6Groups(std::string_view text) {
+  auto isHex = [&](size_t i) {
+    if (i >= text.size()) return false;
+    char c = text[i];
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  };
+  for (size_t colon = text.find(':'); colon != std::string_view::npos;
+       colon = text.find(':', colon + 1)) {
+    if (colon + 1 < text.size() && text[colon + 1] == ':') return true;
+    if (colon == 0 || !isHex(colon - 1)) continue;
+    // Two inner groups of one to four digits, each closed by a colon, then
+    // a digit of the last group.
+    size_t at = colon + 1;
+    bool groups = true;
+    for (int group = 0; group < 2 && groups; ++group) {
+      size_t digits = 0;
+      while (isHex(at + digits)) ++digits;
+      groups = digits >= 1 && digits <= 4 && at + digits < text.size() && text[at + digits] == ':';
+      at += digits + 1;
+    }
+    if (groups && isHex(at)) return true;
+  }
+  return false;
+}

@@ -19,4 +19,9 @@ bool ipv6Groups(std::string_view text, std::array<uint16_t, 8>* address);
 // is no IPv6 address (a zone id, a length or any other text included).
 bool canonicalIpv6(std::string_view text, std::string* canonical);
 
+// True when `text` holds "::", or four groups of hex digits joined by colons
+// ("fe80:0:1:2", each inner group of one to four digits), as an IPv6 address
+// does and a time ("10:00:01") does not.
+bool holdsIpv6Groups(std::string_view text);
+
 #endif  // TAVIK_COMMON_IPV6_H_

@@ -76,32 +76,7 @@ bool hasAddress(std::string_view line) {
     if (dots >= 3) return true;
   }
   // An IPv6 address: "::", or four groups and more (a time has three).
-  size_t colon = line.find(':');
-  if (colon == std::string_view::npos || line.find(':', colon + 1) == std::string_view::npos) {
-    return false;
-  }
-  static const Regex ipv6(R"(::|[0-9A-Fa-f]{1,4}(?::[0-9A-Fa-f]{1,4}){3})");
-  return finds(ipv6, line);
-}
-
-// True when `line`, of `traits`, holds an address glued to a length
-// ("10.1.0.0/16", "2001:db8::/32"): "ge-0/0/0.0" holds none.
-bool holdsPrefix(std::string_view line, const LineTraits& traits) {
-  if (!traits.hasSlash()) return false;
-  for (size_t slash = line.find('/'); slash != std::string_view::npos;
-       slash = line.find('/', slash + 1)) {
-    size_t begin = slash;
-    bool separator = false;
-    while (begin > 0) {
-      char c = line[begin - 1];
-      bool hex = isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-      if (!hex && c != '.' && c != ':') break;
-      separator = separator || c == '.' || c == ':';
-      --begin;
-    }
-    if (separator && slash + 1 < line.size() && isDigit(line[slash + 1])) return true;
-  }
-  return false;
+  return holdsIpv6Groups(line);
 }
 
 // What the rule of one of the nine tags says of a line.
@@ -299,11 +274,12 @@ class LayoutReader {
     if (readByRows(line, traits, route, &verdict)) return verdict;
     // A table of another family that follows without a command echo begins
     // at its first route line.
-    if (holdsPrefix(line, traits) && useFamilyOf(line, traits) &&
+    if (traits.holdsPrefix() && useFamilyOf(line, traits) &&
         readByRows(line, traits, route, &verdict)) {
       return verdict;
     }
-    if (family_ == Family::kRouteTable && finds(subnettedHeader(), line, &m_)) {
+    // A subnetted header holds a dotted network.
+    if (family_ == Family::kRouteTable && traits.hasDot() && finds(subnettedHeader(), line, &m_)) {
       subnetLength_ = m_.group(1);
       if (subnetLength_.empty()) {
         // A mask that is not contiguous gives no length.

@@ -38,6 +38,30 @@ LineTraits::LineTraits(std::string_view line) : line_(line) {
   if (rest_ < line.size()) first_ = line[rest_];
 }
 
+bool LineTraits::holdsPrefix() const {
+  if (prefix_ >= 0) return prefix_ == 1;
+  prefix_ = 0;
+  if (!hasSlash()) return false;
+  std::string_view line = line_;
+  for (size_t slash = line.find('/'); slash != std::string_view::npos;
+       slash = line.find('/', slash + 1)) {
+    size_t begin = slash;
+    bool separator = false;
+    while (begin > 0) {
+      char c = line[begin - 1];
+      bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+      if (!hex && c != '.' && c != ':') break;
+      separator = separator || c == '.' || c == ':';
+      --begin;
+    }
+    if (separator && slash + 1 < line.size() && line[slash + 1] >= '0' && line[slash + 1] <= '9') {
+      prefix_ = 1;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool LineTraits::mayHoldBgpStatus() const {
   if (bgpStatus_ < 0) bgpStatus_ = ::mayHoldBgpStatus(line_) ? 1 : 0;
   return bgpStatus_ == 1;

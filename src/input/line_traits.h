@@ -18,8 +18,14 @@ class LineTraits {
   bool hasSlash() const { return holds(kSlash); }
   bool hasColon() const { return holds(kColon); }
   bool hasParenthesis() const { return holds(kParenthesis); }
-  // The line holds a colon and a slash, as an IPv6 prefix does.
-  bool mayHoldIpv6Prefix() const { return hasColon() && hasSlash(); }
+  // The line holds an address glued to a length ("10.1.0.0/16",
+  // "2001:db8::/32"): a slash after a run of hex digits, dots and colons that
+  // holds a dot or a colon, before a digit ("ge-0/0/0.0" holds none). Asked
+  // once.
+  bool holdsPrefix() const;
+  // The line holds a colon and such a prefix, as a line of an IPv6 prefix
+  // does.
+  bool mayHoldIpv6Prefix() const { return hasColon() && holdsPrefix(); }
   // The line holds what the BGP route-line pattern requires before its
   // address (see mayHoldBgpStatus), asked once.
   bool mayHoldBgpStatus() const;
@@ -46,6 +52,7 @@ class LineTraits {
   mutable uint8_t held_ = 0;
   // -1 until asked.
   mutable int8_t bgpStatus_ = -1;
+  mutable int8_t prefix_ = -1;
 };
 
 #endif  // TAVIK_INPUT_LINE_TRAITS_H_

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "common/ipv6.h"
 #include "input/hostname.h"
 #include "input/identify.h"
+#include "input/layouts.h"
 #include "input/line_traits.h"
 #include "input/render.h"
 
@@ -70,7 +72,14 @@ const std::vector<std::string> kPieces = {" ",
                                           " Network/Subnet Number:",
                                           "(Link Data)",
                                           " Network Mask:",
-                                          "255.255.255.0"};
+                                          "255.255.255.0",
+                                          ":",
+                                          "::",
+                                          "2001:db8:",
+                                          "fe80::1",
+                                          "ABCD:",
+                                          "12345",
+                                          "/64"};
 
 std::string randomLine(std::mt19937& gen) {
   std::uniform_int_distribution<size_t> count(0, 9);
@@ -127,7 +136,14 @@ const std::vector<std::string> kKnownLines = {
     "(-)#",
     "-(#x",
     "router.lab#",
-    "a-b(c)#"};
+    "a-b(c)#",
+    "OE2 2001:DB8:5::/64 [110/20]",
+    "     via FE80::1, GigabitEthernet0/0",
+    " *>  2000:363:8000::/35",
+    "                      2001:db8::1         0             0 6939 1000 i",
+    "B>*2064:100::3/128 [20/0] via fc00::6, PortChannel0005, 1d11h34m",
+    "2001:db8:1::/127   *[BGP/170] 2d 04:05:35, MED 0, localpref 100",
+    "2001:db8:cdc9:144::/64, ubest/mbest: 1/0"};
 
 // Returns whether the line matched, after checking that both forms agree.
 bool expectSame(const Case& c, const std::regex& reference, const std::string& line) {
@@ -272,7 +288,9 @@ TEST(IdentifySource, QuickTestsChangeNoTag) {
 // must agree with plain searches: a quick test that turns a matching line
 // away would lose its route.
 TEST(QuickTests, AgreeWithPlainSearches) {
+  const Regex kIpv6Groups(R"(::|[0-9A-Fa-f]{1,4}(?::[0-9A-Fa-f]{1,4}){3})");
   int bgp = 0;
+  int ipv6 = 0;
   for (const std::string& line : sampleLines(23)) {
     LineTraits traits(line);
     auto holds = [&](char c) { return line.find(c) != std::string::npos; };
@@ -282,9 +300,16 @@ TEST(QuickTests, AgreeWithPlainSearches) {
     ASSERT_EQ(traits.hasSlash(), holds('/')) << line;
     ASSERT_EQ(traits.hasColon(), holds(':')) << line;
     ASSERT_EQ(traits.hasParenthesis(), holds('(')) << line;
+    ASSERT_EQ(holdsIpv6Groups(line), finds(kIpv6Groups, line)) << line;
+    for (const Layout& row : layouts()) {
+      if (!row.ipv6 || !finds(row.pattern, line)) continue;
+      ++ipv6;
+      ASSERT_TRUE(traits.mayHoldIpv6Prefix()) << line;
+    }
     if (!finds(routePatterns.rxBGP, line)) continue;
     ++bgp;
     ASSERT_TRUE(mayHoldBgpStatus(line)) << line;
   }
   EXPECT_GT(bgp, 500);
+  EXPECT_GT(ipv6, 500);
 }
