@@ -55,9 +55,8 @@ bool ipv6Groups(std::string_view text, std::array<uint16_t, 8>* address) {
   while (i < n) {
     size_t start = i;
     unsigned value = 0;
-    while (i < n && i - start < 5 && hexValue(text[i]) >= 0) {
-      value = value * 16 + static_cast<unsigned>(hexValue(text[i]));
-      ++i;
+    for (int digit; i < n && i - start < 5 && (digit = hexValue(text[i])) >= 0; ++i) {
+      value = value * 16 + static_cast<unsigned>(digit);
     }
     if (i < n && text[i] == '.') {
       // A dotted quad ends the address and counts as two groups.
@@ -104,30 +103,38 @@ bool canonicalIpv6(std::string_view text, std::string* canonical) {
   bool mapped = groups[0] == 0 && groups[1] == 0 && groups[2] == 0 && groups[3] == 0 &&
                 groups[4] == 0 && groups[5] == 0xffff;
   size_t hexGroups = mapped ? 6 : 8;
-  std::string out;
-  out.reserve(40);
+  // The longest text: eight groups of four digits and seven colons, or six
+  // groups and a dotted quad.
+  char out[48];
+  size_t size = 0;
   static constexpr char kHex[] = "0123456789abcdef";
   for (size_t i = 0; i < hexGroups;) {
     if (i == bestStart) {
-      out += "::";
+      out[size++] = ':';
+      out[size++] = ':';
       i += bestLength;
       continue;
     }
-    if (!out.empty() && out.back() != ':') out += ':';
+    if (size > 0 && out[size - 1] != ':') out[size++] = ':';
     bool started = false;
     for (int shift = 12; shift >= 0; shift -= 4) {
       int digit = groups[i] >> shift & 15;
       started = started || digit != 0 || shift == 0;
-      if (started) out += kHex[digit];
+      if (started) out[size++] = kHex[digit];
     }
     ++i;
   }
   if (mapped) {
-    if (out.back() != ':') out += ':';
-    out += std::to_string(groups[6] >> 8) + "." + std::to_string(groups[6] & 255) + "." +
-           std::to_string(groups[7] >> 8) + "." + std::to_string(groups[7] & 255);
+    if (out[size - 1] != ':') out[size++] = ':';
+    for (int octet = 0; octet < 4; ++octet) {
+      unsigned value = groups[6 + octet / 2] >> (octet % 2 == 0 ? 8 : 0) & 255;
+      if (octet > 0) out[size++] = '.';
+      if (value >= 100) out[size++] = static_cast<char>('0' + value / 100);
+      if (value >= 10) out[size++] = static_cast<char>('0' + value / 10 % 10);
+      out[size++] = static_cast<char>('0' + value % 10);
+    }
   }
-  *canonical = out;
+  canonical->assign(out, size);
   return true;
 }
 

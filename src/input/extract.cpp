@@ -492,7 +492,7 @@ class Extraction {
         verdict = layouts_.read(line, traits, &route_);
         // Only a line that nothing has judged yet is read again as a
         // terminal shows it.
-        if (verdict == Verdict::kNothing && mayRender(line, controls_) &&
+        if (verdict == Verdict::kNothing && mayRender(line, traits.first(), controls_) &&
             renderLine(line, &rendered_)) {
           verdict = layouts_.read(rendered_, LineTraits(rendered_), &route_);
         }

@@ -34,6 +34,12 @@ const Spread kSpread = [] {
 }  // namespace
 
 LineTraits::LineTraits(std::string_view line) : line_(line) {
+  // Eight blanks a step through a long indent, then one at a time.
+  static constexpr uint64_t kEightBlanks = 0x2020202020202020;
+  for (uint64_t word; rest_ + 8 <= line.size(); rest_ += 8) {
+    std::memcpy(&word, line.data() + rest_, 8);
+    if (word != kEightBlanks) break;
+  }
   while (rest_ < line.size() && (line[rest_] == ' ' || line[rest_] == '\t')) ++rest_;
   if (rest_ < line.size()) first_ = line[rest_];
 }
@@ -45,18 +51,16 @@ bool LineTraits::holdsPrefix() const {
   std::string_view line = line_;
   for (size_t slash = line.find('/'); slash != std::string_view::npos;
        slash = line.find('/', slash + 1)) {
-    size_t begin = slash;
-    bool separator = false;
-    while (begin > 0) {
-      char c = line[begin - 1];
+    if (slash + 1 == line.size() || line[slash + 1] < '0' || line[slash + 1] > '9') continue;
+    // Back over hex digits to the first dot or colon.
+    for (size_t at = slash; at > 0; --at) {
+      char c = line[at - 1];
+      if (c == '.' || c == ':') {
+        prefix_ = 1;
+        return true;
+      }
       bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-      if (!hex && c != '.' && c != ':') break;
-      separator = separator || c == '.' || c == ':';
-      --begin;
-    }
-    if (separator && slash + 1 < line.size() && line[slash + 1] >= '0' && line[slash + 1] <= '9') {
-      prefix_ = 1;
-      return true;
+      if (!hex) break;
     }
   }
   return false;

@@ -46,7 +46,8 @@ size_t nextAfterEscape(std::string_view line, size_t i, bool* eraseToEnd) {
 }  // namespace
 
 bool renderLine(std::string_view line, std::string* out) {
-  if (!mayRender(line, true)) return false;
+  size_t first = line.find_first_not_of(" \t");
+  if (!mayRender(line, first == std::string_view::npos ? '\0' : line[first], true)) return false;
   out->clear();
   size_t cursor = 0;
   bool changed = false;
@@ -87,10 +88,8 @@ bool renderLine(std::string_view line, std::string* out) {
   return changed && *out != line;
 }
 
-bool mayRender(std::string_view line, bool controls) {
-  size_t first = 0;
-  while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
-  if (first < line.size() && (line[first] == '-' || line[first] == '<')) return true;
+bool mayRender(std::string_view line, char first, bool controls) {
+  if (first == '-' || first == '<') return true;
   if (!controls) return false;
   // Library searches, each scanning many bytes a step.
   for (char control : {kEscape, '\r', '\b'}) {

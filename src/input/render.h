@@ -19,10 +19,11 @@
 bool renderLine(std::string_view line, std::string* out);
 
 // True when `line` may show otherwise than it stands: its first character
-// after blanks may open a pager prompt, or, when `controls` (its capture
-// holds any, see holdsTerminalControls), it holds a backspace, a carriage
-// return or an escape. renderLine changes no other line.
-bool mayRender(std::string_view line, bool controls);
+// after blanks, `first` ('\0' for none), may open a pager prompt, or, when
+// `controls` (its capture holds any, see holdsTerminalControls), it holds a
+// backspace, a carriage return or an escape. renderLine changes no other
+// line.
+bool mayRender(std::string_view line, char first, bool controls);
 
 // True when `text` holds a backspace, an escape or a carriage return: only
 // then may one of its lines show otherwise than it stands but for a pager
