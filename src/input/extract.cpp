@@ -62,9 +62,11 @@ std::string lengthNotPrinted(std::string_view network) {
   return network == "0.0.0.0" ? "/0" : strClassfulPrefix(network);
 }
 
-// True when `line` holds a dotted-quad address somewhere.
-bool hasAddress(std::string_view line) {
-  for (size_t dot = line.find('.'); dot != std::string_view::npos; dot = line.find('.', dot + 1)) {
+// True when `line`, of `traits`, holds an address somewhere.
+bool hasAddress(std::string_view line, const LineTraits& traits) {
+  size_t from = traits.hasDot() ? 0 : line.size();
+  for (size_t dot = line.find('.', from); dot != std::string_view::npos;
+       dot = line.find('.', dot + 1)) {
     if (dot == 0 || !isDigit(line[dot - 1])) continue;
     size_t i = dot;
     int dots = 0;
@@ -286,7 +288,7 @@ class LayoutReader {
         std::string bits = strMask2Prefix(m_.group(2));
         if (!bits.empty()) subnetLength_.append("/").append(bits);
       }
-    } else if (tracksEntries_ && !hasAddress(line)) {
+    } else if (tracksEntries_ && !hasAddress(line, traits)) {
       // A line without an address ends the table section of the entry.
       entry_.clear();
     }
@@ -298,10 +300,11 @@ class LayoutReader {
   // matches it, else true with the verdict in `verdict`.
   bool readByRows(std::string_view line, const LineTraits& traits, std::string* route,
                   Verdict* verdict) {
-    // The IPv6 rows stand last, tried only on a line that may hold an IPv6
-    // prefix: no line is one of both families.
+    // The IPv4 rows stand first, tried only on a line with a dot; the IPv6
+    // rows last, only on a line that may hold an IPv6 prefix.
+    size_t begin = traits.hasDot() ? 0 : ipv6Rows_;
     size_t end = traits.mayHoldIpv6Prefix() ? rows_.size() : ipv6Rows_;
-    for (size_t r = 0; r < end; ++r) {
+    for (size_t r = begin; r < end; ++r) {
       const Layout* row = rows_[r];
       if (!matchesLayout(*row, line, traits, &m_)) continue;
       *verdict = makeRoute(*row, line, route);
