@@ -96,7 +96,9 @@ enum class Verdict {
 // The rule of one of the nine tags, fed one line at a time.
 class NineRule {
  public:
-  explicit NineRule(const SourceFormat& format) {
+  // `layoutTagged`: a layout gave the tag, so the tag's pattern fails on
+  // most lines and its quick test pays.
+  NineRule(const SourceFormat& format, bool layoutTagged) : quickTest_(layoutTagged) {
     const RoutePatterns& rx = routePatterns;
     const std::pair<const char*, const Regex*> generic[] = {
         {"EIGRP", &rx.rxEIGRP},    {"OSPF", &rx.rxOSPF}, {"NXOS_RIB", &rx.rxNXOS_RIB},
@@ -163,7 +165,7 @@ class NineRule {
   }
 
   Verdict readBGP(std::string_view line, const LineTraits& traits, std::string* route, bool* best) {
-    if (!traits.mayHoldBgpStatus() || !finds(routePatterns.rxBGP, line, &m_)) {
+    if ((quickTest_ && !traits.mayHoldBgpStatus()) || !finds(routePatterns.rxBGP, line, &m_)) {
       return Verdict::kNothing;
     }
     // Group 2 ends right before the path-type letter; the blanks follow it.
@@ -205,6 +207,7 @@ class NineRule {
   Rule rule_ = Rule::kNone;
   const Regex* generic_ = nullptr;
   const CharSet* genericFirst_ = nullptr;
+  bool quickTest_;
   // What the lines read so far left (agreesWith compares every one).
   std::string subnetLength_;
   std::string pending_;
@@ -470,7 +473,7 @@ class Extraction {
         controls_(controls),
         watchNine_(watchNine),
         tagFamily_(familyOf(format)),
-        nine_(format),
+        nine_(format, watchNine),
         layouts_(tagFamily_) {}
 
   // Reads every line of `text`, numbered from 1, into `out`; with `out`

@@ -33,7 +33,9 @@ const Spread kSpread = [] {
 
 }  // namespace
 
-LineTraits::LineTraits(std::string_view line) : line_(line) {
+void LineTraits::skipIndent() const {
+  indentSkipped_ = true;
+  std::string_view line = line_;
   // Eight blanks a step through a long indent, then one at a time.
   static constexpr uint64_t kEightBlanks = 0x2020202020202020;
   for (uint64_t word; rest_ + 8 <= line.size(); rest_ += 8) {
@@ -72,6 +74,7 @@ bool LineTraits::mayHoldBgpStatus() const {
 }
 
 void LineTraits::lookAtRest() const {
+  if (!indentSkipped_) skipIndent();
   looked_ = true;
   std::string_view line = line_;
   size_t i = rest_;

@@ -8,12 +8,15 @@
 
 class LineTraits {
  public:
-  // Looks at the blanks that begin `line`; the rest is looked at, every
-  // character once, when a test below is first asked.
-  explicit LineTraits(std::string_view line);
+  // Looks at nothing yet: the blanks that begin `line`, and then the rest,
+  // every character once, are looked at when a test below first asks.
+  explicit LineTraits(std::string_view line) : line_(line) {}
 
   // The first character after the blanks; '\0' for none.
-  char first() const { return first_; }
+  char first() const {
+    if (!indentSkipped_) skipIndent();
+    return first_;
+  }
   bool hasDot() const { return holds(kDot); }
   bool hasSlash() const { return holds(kSlash); }
   bool hasColon() const { return holds(kColon); }
@@ -42,12 +45,15 @@ class LineTraits {
     if (!looked_) lookAtRest();
     return (held_ & bit) != 0;
   }
+  // Finds where the first blanks end, and the character there.
+  void skipIndent() const;
   // Finds which of the characters the line holds after its first blanks.
   void lookAtRest() const;
 
   std::string_view line_;
-  size_t rest_ = 0;
-  char first_ = '\0';
+  mutable bool indentSkipped_ = false;
+  mutable size_t rest_ = 0;
+  mutable char first_ = '\0';
   mutable bool looked_ = false;
   mutable uint8_t held_ = 0;
   // -1 until asked.
