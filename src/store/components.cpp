@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/output.h"
+#include "common/tasks.h"
 #include "store/pair_storage.h"
 
 namespace {
@@ -129,23 +130,42 @@ bool searchAddresses(const RouteStore& store, int32_t workerCount, int32_t maxRo
   return stored && searched;
 }
 
-// The search of the IPv6 routes, on this thread, a chunk of the first
-// table's rows at a time; their positions follow those of the IPv4 rows.
-bool searchIpv6(const RouteStore& store, PairStorage* storage) {
+// The search of the IPv6 routes on `workerCount` worker threads and this
+// one, a chunk of the first table's rows each at a time; their positions
+// follow those of the IPv4 rows, and their pairs are stored in chunk order.
+bool searchIpv6(const RouteStore& store, int32_t workerCount, PairStorage* storage) {
   if (store.ipv6Table1.empty() || store.ipv6Table2.empty()) return true;
-  Ipv6ContainmentIndex index(groupIpv6ByMask(store.ipv6Table2, 0, store.ipv6Table2.size()));
+  const size_t rows = store.ipv6Table1.size();
+  const size_t tasks = static_cast<size_t>(std::max(workerCount, 1)) + 1;
   auto firstOffset = static_cast<uint32_t>(store.addressTable1.size());
   auto secondOffset = static_cast<uint32_t>(store.addressTable2.size());
+  // The second table is grouped by the first task while the others group
+  // their chunks; they search it once it is ready.
+  std::optional<Ipv6ContainmentIndex> index;
+  std::promise<void> indexBuilt;
+  std::shared_future<void> indexReady = indexBuilt.get_future().share();
   bool stored = true;
-  for (size_t from = 0; from < store.ipv6Table1.size(); from += kChunkRows) {
-    size_t end = std::min(from + kChunkRows, store.ipv6Table1.size());
-    ComponentPairs pairs;
-    index.findPairs(groupIpv6ByMask(store.ipv6Table1, from, end), &pairs);
-    for (ComponentPair& pair : pairs) {
-      pair.first += firstOffset;
-      pair.second += secondOffset;
+  for (size_t from = 0; from < rows; from += tasks * kChunkRows) {
+    std::vector<ComponentPairs> found(tasks);
+    runTasks(tasks, [&](size_t k) {
+      if (from == 0 && k == 0) {
+        index.emplace(groupIpv6ByMask(store.ipv6Table2, 0, store.ipv6Table2.size()));
+        indexBuilt.set_value();
+      }
+      size_t begin = from + k * kChunkRows;
+      if (begin >= rows) return;
+      Ipv6Groups groups =
+          groupIpv6ByMask(store.ipv6Table1, begin, std::min(begin + kChunkRows, rows));
+      indexReady.wait();
+      index->findPairs(groups, &found[k]);
+    });
+    for (ComponentPairs& pairs : found) {
+      for (ComponentPair& pair : pairs) {
+        pair.first += firstOffset;
+        pair.second += secondOffset;
+      }
+      if (!pairs.empty()) stored = storage->add(pairs) && stored;
     }
-    if (!pairs.empty()) stored = storage->add(pairs) && stored;
   }
   return stored;
 }
@@ -252,7 +272,7 @@ bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
   }
   PairStorage storage(store, keepPairs);
   bool searched = maxRowid == -1 || searchAddresses(store, workerCount, maxRowid, &storage);
-  searched = searched && searchIpv6(store, &storage);
+  searched = searched && searchIpv6(store, workerCount, &storage);
   if (!searched || !storage.finish()) return false;
   store.componentResults = {storage.count(), keepPairs, storage.takeFile(), storage.takePairs()};
   return true;

@@ -4,7 +4,8 @@
 // route list. The capture is also read by the rule of every other tag, so that
 // each family of layouts meets every input, with the records of its routes,
 // and each line is rendered; the lines that look like routes and gave none
-// are lines of the capture that gave no route.
+// are lines of the capture that gave no route. Read in pieces side by side,
+// a capture gives what it gives read whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,9 @@
 #include "report/route_list.h"
 
 namespace {
+
+// Pieces of a few lines each, read side by side.
+const PieceSplit kSmallPieces{4, 24, 2};
 
 const char* const kTags[] = {"EIGRP", "OSPF", "RIB",  "NXOS_RIB", "NXOS_OSPF",
                              "BGP",   "JRIB", "JBGP", "JOSPF",    "FRR_RIB"};
@@ -66,6 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (vdIDsource(capture.lines, &capture.format)) {
       vdExtractRoutes(capture.lines, capture.format, RouteFilter{components}, &capture.routes);
     }
+    // Identified and read together, in pieces of a few lines, it gives the
+    // same.
+    SourceFormat together;
+    RouteList pieced;
+    bool identified = identifyAndExtract(capture.lines, RouteFilter{components}, kSmallPieces,
+                                         &together, &pieced, nullptr, nullptr);
+    if (identified == capture.format.empty() ||
+        (identified && (together != capture.format || !(pieced == capture.routes)))) {
+      std::abort();
+    }
     vdPrintRouteCount(capture, Capture());
     printRouteList(capture.routes);
     for (const char* tag : kTags) {
@@ -90,6 +104,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         after = line.line;
       }
       checkRecords(readRecords(capture.lines, tag, routes, starts), routes, capture.lines.text());
+      RouteList piecedRoutes;
+      std::vector<RouteStart> piecedStarts;
+      vdExtractRoutes(capture.lines, tag, RouteFilter{components}, &piecedRoutes, &piecedStarts,
+                      nullptr, kSmallPieces);
+      if (!(piecedRoutes == routes) || piecedStarts.size() != starts.size()) std::abort();
+      for (size_t i = 0; i < starts.size(); ++i) {
+        if (piecedStarts[i].line != starts[i].line ||
+            piecedStarts[i].section != starts[i].section) {
+          std::abort();
+        }
+      }
     }
   }
   LineCursor cursor(capture.lines);
