@@ -64,9 +64,8 @@ std::string lengthNotPrinted(std::string_view network) {
 
 // True when `line`, of `traits`, holds an address somewhere.
 bool hasAddress(std::string_view line, const LineTraits& traits) {
-  size_t from = traits.hasDot() ? 0 : line.size();
-  for (size_t dot = line.find('.', from); dot != std::string_view::npos;
-       dot = line.find('.', dot + 1)) {
+  for (size_t dot = traits.hasDot() ? line.find('.') : std::string_view::npos;
+       dot != std::string_view::npos; dot = line.find('.', dot + 1)) {
     if (dot == 0 || !isDigit(line[dot - 1])) continue;
     size_t i = dot;
     int dots = 0;

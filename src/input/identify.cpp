@@ -1,9 +1,7 @@
 #include "input/identify.h"
 
-#include <atomic>
-#include <vector>
+#include <string>
 
-#include "common/tasks.h"
 #include "input/layouts.h"
 #include "input/line_traits.h"
 #include "input/patterns.h"
@@ -19,24 +17,6 @@ bool holdsParenthesis(std::string_view, const LineTraits& traits) {
 // rxBGP's quick test.
 bool holdsBgpStatus(std::string_view, const LineTraits& traits) {
   return traits.mayHoldBgpStatus();
-}
-
-// The tag of the nine whose pattern matches first in `text`, line by line;
-// nullptr when none does, or when `firstFound`, the lowest piece that found
-// one so far, comes before `piece`.
-const char* firstNineTag(std::string_view text, size_t piece, std::atomic<size_t>* firstFound) {
-  LineCursor cursor(text);
-  std::string_view line;
-  for (size_t number = 0; cursor.next(&line); ++number) {
-    if (number % 4096 == 0 && firstFound->load(std::memory_order_relaxed) < piece) return nullptr;
-    if (const char* tag = nineTagOf(line, LineTraits(line))) {
-      size_t found = firstFound->load();
-      while (piece < found && !firstFound->compare_exchange_weak(found, piece)) {
-      }
-      return tag;
-    }
-  }
-  return nullptr;
 }
 
 // The tag of the first identifying layout row that `line` matches, or nullptr.
@@ -92,32 +72,6 @@ const char* nineTagOf(std::string_view line, const LineTraits& traits) {
   return nullptr;
 }
 
-bool vdIDsource(const InputLines& lines, SourceFormat* format, const PieceSplit& split) {
-  // The pieces are searched side by side; the first piece that holds a
-  // match holds the first match.
-  std::vector<std::string_view> pieces = cutAtLines(lines.text(), split);
-  std::vector<const char*> tags(pieces.size(), nullptr);
-  std::atomic<size_t> firstFound{pieces.size()};
-  runTasks(pieces.size(), [&](size_t k) { tags[k] = firstNineTag(pieces[k], k, &firstFound); });
-  for (const char* tag : tags) {
-    if (tag != nullptr) {
-      *format = tag;
-      return true;
-    }
-  }
-  // None of the nine: the first line of a layout that real devices print.
-  std::string rendered;
-  LineCursor cursor(lines);
-  std::string_view line;
-  while (cursor.next(&line)) {
-    if (const char* tag = layoutTagOf(line, &rendered)) {
-      *format = tag;
-      return true;
-    }
-  }
-  return false;
-}
-
 bool firstTag(const InputLines& lines, SourceFormat* format, bool* byLayout) {
   std::string rendered;
   LineCursor cursor(lines);
@@ -135,4 +89,21 @@ bool firstTag(const InputLines& lines, SourceFormat* format, bool* byLayout) {
     }
   }
   return false;
+}
+
+bool vdIDsource(const InputLines& lines, SourceFormat* format) {
+  bool byLayout = false;
+  if (!firstTag(lines, format, &byLayout)) return false;
+  if (!byLayout) return true;
+  // A layout's line came first: a line of the nine after it tags the capture
+  // all the same.
+  LineCursor cursor(lines);
+  std::string_view line;
+  while (cursor.next(&line)) {
+    if (const char* tag = nineTagOf(line, LineTraits(line))) {
+      *format = tag;
+      break;
+    }
+  }
+  return true;
 }

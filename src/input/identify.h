@@ -6,15 +6,13 @@
 
 #include "common/capture.h"
 #include "input/line_traits.h"
-#include "input/text_pieces.h"
 
 // Tags `format` with the format of the first line that matches one of the nine
 // route-line patterns (tried from EIGRP to JOSPF; the first one found wins)
 // and returns true; where none matches, with the tag of the first line that a
 // layout with a tag reads. Returns false, leaving `format` as it was, when no
-// line is either. A long text may be searched in pieces side by side, as
-// `split` allows; the tag is the same.
-bool vdIDsource(const InputLines& lines, SourceFormat* format, const PieceSplit& split = {});
+// line is either.
+bool vdIDsource(const InputLines& lines, SourceFormat* format);
 
 // The tag of the first of the nine whose pattern matches `line`, of
 // `traits`, in vdIDsource's order; nullptr for none.

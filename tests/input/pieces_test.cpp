@@ -38,10 +38,10 @@ void note(const RouteList& routes, const std::vector<RouteStart>& starts,
   }
 }
 
-// Identified, then extracted.
+// Identified, then extracted in the pieces of `split`.
 Reading readInPieces(const InputLines& lines, const PieceSplit& split) {
   Reading reading;
-  reading.identified = vdIDsource(lines, &reading.tag, split);
+  reading.identified = vdIDsource(lines, &reading.tag);
   if (!reading.identified) return reading;
   RouteList routes;
   std::vector<RouteStart> starts;
