@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "common/ipv6.h"
@@ -12,25 +13,24 @@
 
 namespace {
 
-// Where a route sorts: IPv4 (family 0) before IPv6 (1) before any other text
-// (2), each by address, then length.
+// Where a route sorts within its table: IPv4 (family 0) before IPv6 (1)
+// before any other text (2), each by address, then length.
 struct AddressOrder {
-  int family = 2;
+  uint32_t family = 2;
   uint64_t high = 0;
   uint64_t low = 0;
-  int length = 0;
-  auto operator<=>(const AddressOrder&) const = default;
+  uint32_t length = 0;
 };
 
 AddressOrder addressOrder(std::string_view prefix) {
   AddressOrder order;
   size_t slash = prefix.find('/');
   std::string_view address = prefix.substr(0, slash);
-  int length = 0;
+  uint32_t length = 0;
   if (slash != std::string_view::npos) {
     for (char c : prefix.substr(slash + 1)) {
       if (c < '0' || c > '9' || length > 999) return order;
-      length = length * 10 + (c - '0');
+      length = length * 10 + static_cast<uint32_t>(c - '0');
     }
   }
   std::array<uint16_t, 8> groups{};
@@ -65,43 +65,66 @@ AddressOrder addressOrder(std::string_view prefix) {
   return order;
 }
 
-// One record of either capture, placed for the walk in route order.
+// One record of a capture, placed for the walk in route order: by table,
+// family, address, length, then by the prefix's text, then where it stands.
 struct Placed {
   const RouteRecord* record;
-  // The rank of its table's name among all the tables' names.
-  uint32_t table;
-  AddressOrder order;
-  // Which capture: 0 the first, 1 the second.
-  int side;
+  uint64_t high;
+  uint64_t low;
+  // The table's rank among all the tables' names, times four, plus the
+  // family.
+  uint32_t tableFamily;
+  uint32_t length;
 };
 
-bool before(const Placed& a, const Placed& b) {
-  if (a.table != b.table) return a.table < b.table;
-  if (a.order != b.order) return a.order < b.order;
-  if (a.record->prefix != b.record->prefix) return a.record->prefix < b.record->prefix;
-  // Occurrences of one prefix keep their order in their capture.
-  return a.side != b.side ? a.side < b.side : a.record->line < b.record->line;
+// -1, 0 or 1 as `a` sorts before, with, or after `b`, the line aside.
+int comparePlaced(const Placed& a, const Placed& b) {
+  if (a.tableFamily != b.tableFamily) return a.tableFamily < b.tableFamily ? -1 : 1;
+  if (a.high != b.high) return a.high < b.high ? -1 : 1;
+  if (a.low != b.low) return a.low < b.low ? -1 : 1;
+  if (a.length != b.length) return a.length < b.length ? -1 : 1;
+  int text = a.record->prefix.compare(b.record->prefix);
+  return (text > 0) - (text < 0);
 }
 
-// The records of one capture (`side`), placed in route order: a table prints
-// its routes in that order as a rule, so mostly nothing moves.
-std::vector<Placed> placeInOrder(const std::vector<RouteRecord>& records,
-                                 const std::map<std::string_view, uint32_t>& ranks, int side) {
+// Occurrences of one prefix keep their order in their capture.
+bool before(const Placed& a, const Placed& b) {
+  int order = comparePlaced(a, b);
+  return order != 0 ? order < 0 : a.record->line < b.record->line;
+}
+
+// The records of one capture, placed with the index of their table among
+// `names`, the tables in the order they first appear.
+std::vector<Placed> place(const std::vector<RouteRecord>& records,
+                          std::vector<std::string_view>* names) {
   std::vector<Placed> placed;
   placed.reserve(records.size());
+  std::unordered_map<std::string_view, uint32_t> indexes;
   std::string_view lastTable;
-  uint32_t lastRank = 0;
+  uint32_t index = 0;
   for (const RouteRecord& record : records) {
-    if (record.table != lastTable || placed.empty()) {
+    if (names->empty() || record.table != lastTable) {
+      // A table's routes stand together as a rule: looked up only where the
+      // table changes.
       lastTable = record.table;
-      lastRank = ranks.at(lastTable);
+      auto [known, added] = indexes.emplace(lastTable, static_cast<uint32_t>(names->size()));
+      if (added) names->push_back(lastTable);
+      index = known->second;
     }
-    placed.push_back({&record, lastRank, addressOrder(record.prefix), side});
-  }
-  if (!std::is_sorted(placed.begin(), placed.end(), before)) {
-    std::sort(placed.begin(), placed.end(), before);
+    AddressOrder order = addressOrder(record.prefix);
+    placed.push_back({&record, order.high, order.low, index << 2 | order.family, order.length});
   }
   return placed;
+}
+
+// Gives the placed records their table's rank, `ranks[index]`, and puts them
+// in route order: a table prints its routes in that order as a rule, so
+// mostly nothing moves.
+void putInOrder(const std::vector<uint32_t>& ranks, std::vector<Placed>* placed) {
+  for (Placed& p : *placed) p.tableFamily = ranks[p.tableFamily >> 2] << 2 | (p.tableFamily & 3);
+  if (!std::is_sorted(placed->begin(), placed->end(), before)) {
+    std::sort(placed->begin(), placed->end(), before);
+  }
 }
 
 // True when `a` and `b` hold the same next hops, as sets with repeats; with
@@ -146,6 +169,17 @@ std::vector<std::string_view> differingFields(const RouteRecord& a, const RouteR
   return fields;
 }
 
+// The end of the run of `placed` from `at` that shares `same`'s table and,
+// when `prefixToo`, its prefix text.
+size_t runEnd(const std::vector<Placed>& placed, size_t at, const Placed& same, bool prefixToo) {
+  uint32_t table = same.tableFamily >> 2;
+  while (at < placed.size() && placed[at].tableFamily >> 2 == table &&
+         (!prefixToo || placed[at].record->prefix == same.record->prefix)) {
+    ++at;
+  }
+  return at;
+}
+
 }  // namespace
 
 bool RouteChanges::any() const {
@@ -156,84 +190,82 @@ bool RouteChanges::any() const {
 
 RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
                            const std::vector<RouteRecord>& second, const ComparedFields& weighed) {
-  // Tables ranked by name once, so that the sort compares numbers.
+  // Each capture placed, the two side by side; then the tables ranked by
+  // name, so that ordering compares numbers; then each capture in route
+  // order.
+  const std::vector<RouteRecord>* records[2] = {&first, &second};
+  std::vector<Placed> sides[2];
+  std::vector<std::string_view> names[2];
+  runTasks(2, [&](size_t side) { sides[side] = place(*records[side], &names[side]); });
   std::map<std::string_view, uint32_t> ranks;
-  for (const auto* records : {&first, &second}) {
-    // Looked up only where the table changes: a table's routes stand together.
-    const std::string* last = nullptr;
-    for (const RouteRecord& record : *records) {
-      if (last == nullptr || record.table != *last) ranks.emplace(record.table, 0);
-      last = &record.table;
-    }
+  for (const auto& list : names) {
+    for (std::string_view name : list) ranks.emplace(name, 0);
   }
   uint32_t rank = 0;
   for (auto& [name, value] : ranks) value = rank++;
-  // Each capture in route order, the two side by side; then both merged.
-  std::vector<Placed> sides[2];
-  const std::vector<RouteRecord>* records[2] = {&first, &second};
   runTasks(2, [&](size_t side) {
-    sides[side] = placeInOrder(*records[side], ranks, static_cast<int>(side));
+    std::vector<uint32_t> ranked;
+    for (std::string_view name : names[side]) ranked.push_back(ranks.at(name));
+    putInOrder(ranked, &sides[side]);
   });
-  std::vector<Placed> placed(sides[0].size() + sides[1].size());
-  std::merge(sides[0].begin(), sides[0].end(), sides[1].begin(), sides[1].end(), placed.begin(),
-             before);
-  sides[0] = {};
-  sides[1] = {};
+  // Both walked together, table by table, prefix by prefix: the k-th entry
+  // of a prefix in the first capture is matched with the k-th in the second.
+  const std::vector<Placed>& a = sides[0];
+  const std::vector<Placed>& b = sides[1];
   RouteChanges changes;
-  for (size_t t = 0; t < placed.size();) {
-    // One table: [t, tableEnd).
-    size_t tableEnd = t;
-    int sides = 0;
-    while (tableEnd < placed.size() && placed[tableEnd].table == placed[t].table) {
-      sides |= 1 << placed[tableEnd].side;
-      ++tableEnd;
-    }
+  size_t i = 0;
+  size_t j = 0;
+  while (i < a.size() || j < b.size()) {
+    bool fromFirst =
+        j == b.size() || (i < a.size() && a[i].tableFamily >> 2 <= b[j].tableFamily >> 2);
+    const Placed& leader = fromFirst ? a[i] : b[j];
+    size_t tableEndA = runEnd(a, i, leader, false);
+    size_t tableEndB = runEnd(b, j, leader, false);
     TableSummary summary;
-    summary.table = placed[t].record->table;
-    summary.onlyInFirst = sides == 1;
-    summary.onlyInSecond = sides == 2;
-    if (sides != 3) {
-      (sides == 1 ? summary.removed : summary.added) = tableEnd - t;
+    summary.table = leader.record->table;
+    summary.onlyInFirst = tableEndB == j;
+    summary.onlyInSecond = tableEndA == i;
+    if (summary.onlyInFirst || summary.onlyInSecond) {
+      summary.removed = tableEndA - i;
+      summary.added = tableEndB - j;
       changes.tables.push_back(summary);
-      t = tableEnd;
+      i = tableEndA;
+      j = tableEndB;
       continue;
     }
-    for (size_t p = t; p < tableEnd;) {
-      // One prefix: its occurrences in the first capture, then in the second.
-      size_t split = p;
-      while (split < tableEnd && placed[split].side == 0 &&
-             placed[split].record->prefix == placed[p].record->prefix) {
-        ++split;
-      }
-      size_t end = split;
-      while (end < tableEnd && placed[end].record->prefix == placed[p].record->prefix) ++end;
-      size_t pairs = std::min(split - p, end - split);
+    while (i < tableEndA || j < tableEndB) {
+      // One prefix: its occurrences in the first capture, [i, endA), and in
+      // the second, [j, endB).
+      int order = i == tableEndA ? 1 : j == tableEndB ? -1 : comparePlaced(a[i], b[j]);
+      size_t endA = order <= 0 ? runEnd(a, i, a[i], true) : i;
+      size_t endB = order >= 0 ? runEnd(b, j, b[j], true) : j;
+      size_t pairs = std::min(endA - i, endB - j);
       for (size_t k = 0; k < pairs; ++k) {
-        const RouteRecord* a = placed[p + k].record;
-        const RouteRecord* b = placed[split + k].record;
-        std::vector<std::string_view> fields = differingFields(*a, *b, weighed);
+        const RouteRecord* before = a[i + k].record;
+        const RouteRecord* after = b[j + k].record;
+        std::vector<std::string_view> fields = differingFields(*before, *after, weighed);
         if (fields.empty()) {
           ++summary.unchanged;
         } else {
           ++summary.changed;
           changes.listing.push_back({'~', changes.changed.size()});
-          changes.changed.push_back({a, b, std::move(fields)});
+          changes.changed.push_back({before, after, std::move(fields)});
         }
       }
-      for (size_t k = p + pairs; k < split; ++k) {
+      for (size_t k = i + pairs; k < endA; ++k) {
         changes.listing.push_back({'-', changes.removed.size()});
-        changes.removed.push_back(placed[k].record);
+        changes.removed.push_back(a[k].record);
       }
-      for (size_t k = split + pairs; k < end; ++k) {
+      for (size_t k = j + pairs; k < endB; ++k) {
         changes.listing.push_back({'+', changes.added.size()});
-        changes.added.push_back(placed[k].record);
+        changes.added.push_back(b[k].record);
       }
-      summary.removed += split - p - pairs;
-      summary.added += end - split - pairs;
-      p = end;
+      summary.removed += endA - i - pairs;
+      summary.added += endB - j - pairs;
+      i = endA;
+      j = endB;
     }
     changes.tables.push_back(summary);
-    t = tableEnd;
   }
   return changes;
 }
