@@ -171,7 +171,13 @@ int runTwoFiles(const RunFlags& flags, double startMillis, const std::string& ar
   if (!prepareBoth(flags, arg1, arg2, inputs, &first, &second)) return 1;
   std::unique_ptr<Report> report = makeReport(flags, first.capture, &second.capture);
   if (flags.blRoutesCount) report->routeCounts();
-  return completeRun(flags, first.capture, second.capture, *report, startMillis);
+  int status = completeRun(flags, first.capture, second.capture, *report, startMillis);
+  // The two captures are released side by side: a full table's records take
+  // a while to free.
+  report.reset();
+  Preparation* preparations[2] = {&first, &second};
+  runTasks(2, [&](size_t k) { *preparations[k] = {}; });
+  return status;
 }
 
 // Interprets the command line `words` and carries out its decision; returns

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <span>
 
 #include "common/char_set.h"
@@ -118,6 +119,14 @@ size_t skipBlanks(std::string_view text, size_t at) {
 size_t wordEnd(std::string_view text, size_t at) {
   while (at < text.size() && !isBlank(text[at])) ++at;
   return at;
+}
+
+// Where the last word of `text`, which holds one, begins.
+size_t lastWordAt(std::string_view text) {
+  size_t end = text.size();
+  while (end > 0 && isBlank(text[end - 1])) --end;
+  while (end > 0 && !isBlank(text[end - 1])) --end;
+  return end;
 }
 
 std::string_view trim(std::string_view text) {
@@ -655,11 +664,11 @@ void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord*
     std::string_view token = line.substr(begin, end - begin);
     at = end;
     // The weight is always printed: what follows it, or begins under the
-    // path's header, is the path.
+    // path's header, is the path, up to the last word.
     if (weight || begin + 1 >= columns.path) {
-      if (pathBegin == std::string_view::npos) pathBegin = begin;
-      originBegin = begin;
-      continue;
+      pathBegin = begin;
+      originBegin = lastWordAt(line);
+      break;
     }
     // Arista prints "-" for a value that does not apply.
     if (token == "-") continue;
@@ -687,7 +696,11 @@ void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord*
   // each two.
   record->asPath.clear();
   if (pathBegin == std::string_view::npos || originBegin == pathBegin) return;
-  std::string_view words = line.substr(pathBegin, originBegin - pathBegin);
+  std::string_view words = trim(line.substr(pathBegin, originBegin - pathBegin));
+  if (words.find('\t') == std::string_view::npos && words.find("  ") == std::string_view::npos) {
+    record->asPath = words;
+    return;
+  }
   for (size_t at = 0; at < words.size();) {
     size_t end = wordEnd(words, at);
     if (!record->asPath.empty()) record->asPath += ' ';
@@ -735,7 +748,7 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
     bool multipath = std::any_of(candidate.status.begin(), candidate.status.end(),
                                  [](char c) { return c == 'm' || c == '='; });
     if ((&candidate == best || multipath) && !candidate.nextHop.empty()) {
-      record->nextHops.push_back({plainAddress(candidate.nextHop), ""});
+      record->nextHops.emplace_back().address = plainAddress(candidate.nextHop);
     }
   }
 }
@@ -805,8 +818,9 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
   LineCursor cursor(lines);
   std::string_view line;
   while (cursor.next(&line)) text.push_back(line);
-  bool arista = lines.text().find("B I - iBGP") != std::string_view::npos ||
-                lines.text().find("NG - Nexthop Group") != std::string_view::npos;
+  // Whether the capture is Arista's (its route codes differ), looked for
+  // once a route table's entry is read.
+  std::optional<bool> arista;
 
   // The table in force and the BGP columns, line by line up to each entry.
   std::string table = "default";
@@ -814,9 +828,12 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
   size_t read = 0;
   Match m;
   Block block;
-  std::vector<RouteRecord> records(routes.size());
+  // Each record made where it stays: a full table's records fill hundreds
+  // of megabytes, written once.
+  std::vector<RouteRecord> records;
+  records.reserve(routes.size());
   for (size_t r = 0; r < routes.size(); ++r) {
-    RouteRecord& record = records[r];
+    RouteRecord& record = records.emplace_back();
     record.prefix = std::string(routes[r]);
     record.line = starts[r].line;
     for (; read < record.line; ++read) {
@@ -842,7 +859,11 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     block.assign(1, text[record.line - 1]);
     for (size_t i = record.line; i < end && !endsBlock(text[i], starts[r].family); ++i)
       block.push_back(text[i]);
-    readEntry(format, starts[r].family, block, columns, arista, &record);
+    if (starts[r].family == Family::kRouteTable && !arista) {
+      arista = lines.text().find("B I - iBGP") != std::string_view::npos ||
+               lines.text().find("NG - Nexthop Group") != std::string_view::npos;
+    }
+    readEntry(format, starts[r].family, block, columns, arista.value_or(false), &record);
   }
   return records;
 }
