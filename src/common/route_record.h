@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,30 +21,53 @@ struct NextHop {
   bool operator==(const NextHop&) const = default;
 };
 
+// A number that a capture may not print: in 8 bytes where std::optional takes
+// 16, for the millions of records of full tables. The lowest int64_t stands
+// for "not printed" (no device prints it).
+class OptionalNumber {
+ public:
+  OptionalNumber() = default;
+  OptionalNumber(std::nullopt_t) {}
+  OptionalNumber(std::optional<int64_t> value) : value_(value.value_or(kNone)) {}
+  explicit operator bool() const { return value_ != kNone; }
+  // The number; only when there is one.
+  int64_t operator*() const { return value_; }
+  bool operator==(const OptionalNumber&) const = default;
+
+ private:
+  static constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
+  int64_t value_ = kNone;
+};
+
+// The texts of a record are views: into the capture's route list (the
+// prefix), into its lines (code, section, most tables), or into texts kept
+// for the life of the process (protocols, tags, tables named otherwise), so
+// that a full table's records take little memory. A record lives no longer
+// than its capture.
 struct RouteRecord {
   // The route's text, as the route list holds it.
-  std::string prefix;
+  std::string_view prefix;
   // "default" for the global table; else the VRF or instance name as printed.
-  std::string table = "default";
+  std::string_view table = "default";
   // One of kProtocols; empty when the entry does not say.
-  std::string protocol;
+  std::string_view protocol;
   // The code or status field as printed ("O E2", "*>i", "OSPF").
-  std::string code;
-  std::optional<int64_t> distance;
+  std::string_view code;
+  OptionalNumber distance;
   // BGP: the MED.
-  std::optional<int64_t> metric;
+  OptionalNumber metric;
   // In BGP tables, the next hops of the best and multipath paths.
   std::vector<NextHop> nextHops;
   // BGP tables, of the best path: the local preference, the weight, and the
   // AS path as printed (the origin code left out).
-  std::optional<int64_t> localPref;
-  std::optional<int64_t> weight;
+  OptionalNumber localPref;
+  OptionalNumber weight;
   std::string asPath;
   // Where the entry starts, counted from 1.
   size_t line = 0;
   // The section of the capture that printed it: the command echoed above it
   // ("show ip bgp"), or the capture's tag where no command was echoed.
-  std::string section;
+  std::string_view section;
 };
 
 // The protocol names a record can carry.

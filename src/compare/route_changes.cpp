@@ -149,11 +149,10 @@ bool sameHops(const RouteRecord& a, const RouteRecord& b, bool interfaces) {
 std::vector<std::string_view> differingFields(const RouteRecord& a, const RouteRecord& b,
                                               const ComparedFields& weighed) {
   std::vector<std::string_view> fields;
-  auto text = [&](bool weigh, const std::string& x, const std::string& y, std::string_view name) {
+  auto text = [&](bool weigh, std::string_view x, std::string_view y, std::string_view name) {
     if (weigh && !x.empty() && !y.empty() && x != y) fields.push_back(name);
   };
-  auto number = [&](bool weigh, const std::optional<int64_t>& x, const std::optional<int64_t>& y,
-                    std::string_view name) {
+  auto number = [&](bool weigh, OptionalNumber x, OptionalNumber y, std::string_view name) {
     if (weigh && x && y && *x != *y) fields.push_back(name);
   };
   text(weighed.protocol, a.protocol, b.protocol, "protocol");

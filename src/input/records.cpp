@@ -8,6 +8,7 @@
 
 #include "common/char_set.h"
 #include "common/ipv6.h"
+#include "common/kept_text.h"
 #include "common/regex.h"
 #include "input/layouts.h"
 
@@ -197,7 +198,7 @@ size_t printedNetworkAt(std::string_view line, std::string_view network) {
 }
 
 // The protocol of an IOS, IOS-XR, Arista or FRRouting route code.
-std::string routeTableProtocol(std::string_view code, bool arista, bool frr) {
+std::string_view routeTableProtocol(std::string_view code, bool arista, bool frr) {
   // The letters that begin the code ("i" of "i*L1", "O" of "O E2"), and the
   // code's second word ("B" of Arista's "A B").
   size_t end = 0;
@@ -273,7 +274,7 @@ std::string routeTableProtocol(std::string_view code, bool arista, bool frr) {
 }
 
 // The protocol of a Junos route's protocol word ("OSPF", "Direct").
-std::string junosProtocol(std::string_view word) {
+std::string_view junosProtocol(std::string_view word) {
   if (word == "Direct") return "connected";
   if (word == "Local") return "local";
   if (word == "Static") return "static";
@@ -286,12 +287,12 @@ std::string junosProtocol(std::string_view word) {
 }
 
 // The protocol of an NX-OS path's source ("ospf-1", "direct", "bgp-100").
-std::string nxosProtocol(std::string_view source) {
+std::string_view nxosProtocol(std::string_view source) {
   std::string_view name = source.substr(0, source.find('-'));
   if (name == "direct") return "connected";
   for (std::string_view known :
        {"local", "static", "ospf", "bgp", "isis", "eigrp", "rip", "lisp"}) {
-    if (name == known) return std::string(known);
+    if (name == known) return known;
   }
   return "other";
 }
@@ -323,10 +324,10 @@ void readDetail(const Block& block, RouteRecord* record) {
   for (std::string_view line : block) {
     if (finds(known, line, &m)) {
       std::string_view source = m.group(1);
-      record->code = std::string(source);
+      record->code = source;
       record->protocol = "other";
       for (std::string_view name : kProtocols) {
-        if (source == name) record->protocol = std::string(name);
+        if (source == name) record->protocol = name;
       }
       record->distance = number(m.group(2));
       record->metric = number(m.group(3));
@@ -381,7 +382,7 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
   size_t at = printedNetworkAt(first, network);
   if (at != std::string_view::npos) record->code = trim(first.substr(0, at));
   // FRRouting marks the selected route with ">" ("C>*").
-  frr = frr || record->code.find('>') != std::string::npos;
+  frr = frr || record->code.find('>') != std::string_view::npos;
   record->protocol = routeTableProtocol(record->code, arista, frr);
   Match m;
   for (std::string_view line : block) {
@@ -439,7 +440,7 @@ void readNxosTable(const Block& block, RouteRecord* record) {
       if (!parts[k].starts_with("[")) continue;
       if (record->protocol.empty() && k + 2 < parts.size()) {
         record->protocol = nxosProtocol(parts[k + 2]);
-        record->code = std::string(parts[k + 2]);
+        record->code = parts[k + 2];
       }
       break;
     }
@@ -467,7 +468,7 @@ void readJunosEntry(const Block& block, RouteRecord* record) {
   }
   if (chosen == block.size()) return;
   finds(route, block[chosen], &m);
-  record->code = std::string(m.group(2));
+  record->code = m.group(2);
   record->protocol = junosProtocol(m.group(2));
   record->distance = number(m.group(3));
   std::string rest(m.group(4));
@@ -489,8 +490,7 @@ void readEigrpEntry(const Block& block, RouteRecord* record) {
       R"(^[ \t]*via ([^,(]+?)(?:[ \t]*\([^)]*\))?(?:,[ \t]*(\S+?),?)?(?:[ \t]|$))");
   Match m;
   record->protocol = "eigrp";
-  record->code =
-      std::string(trim(block.front().substr(0, block.front().find_first_of("0123456789"))));
+  record->code = trim(block.front().substr(0, block.front().find_first_of("0123456789")));
   if (finds(fd, block.front(), &m)) record->metric = number(m.group(1));
   for (size_t i = 1; i < block.size(); ++i) {
     if (!finds(via, block[i], &m)) continue;
@@ -509,7 +509,7 @@ void readOspfRibEntry(const Block& block, RouteRecord* record) {
   Match m;
   record->protocol = "ospf";
   std::string_view first = block.front();
-  record->code = std::string(trim(first.substr(0, first.find_first_of("0123456789"))));
+  record->code = trim(first.substr(0, first.find_first_of("0123456789")));
   if (finds(cost, first, &m)) record->metric = number(m.group(1));
   for (size_t i = 1; i < block.size(); ++i) {
     if (!finds(via, block[i], &m)) continue;
@@ -742,7 +742,7 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
       break;
     }
   }
-  record->code = std::string(best->status);
+  record->code = best->status;
   readBgpColumns(*best, columns, record);
   for (const BgpPath& candidate : paths) {
     bool multipath = std::any_of(candidate.status.begin(), candidate.status.end(),
@@ -761,7 +761,7 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
   Match m;
   if (!finds(entry, block.front(), &m)) return;
   record->protocol = "bgp";
-  record->code = std::string(m.group(1));
+  record->code = m.group(1);
   if (!m.group(2).empty()) record->nextHops.push_back({plainAddress(m.group(2)), ""});
   readBgpColumns({block.front(), m.group(1), m.group(2), m.end(0)}, columns, record);
 }
@@ -823,7 +823,8 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
   std::optional<bool> arista;
 
   // The table in force and the BGP columns, line by line up to each entry.
-  std::string table = "default";
+  std::string_view table = "default";
+  std::string_view tag = keptText(format);
   BgpColumns columns;
   size_t read = 0;
   Match m;
@@ -834,7 +835,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
   records.reserve(routes.size());
   for (size_t r = 0; r < routes.size(); ++r) {
     RouteRecord& record = records.emplace_back();
-    record.prefix = std::string(routes[r]);
+    record.prefix = routes[r];
     record.line = starts[r].line;
     for (; read < record.line; ++read) {
       // Headers, column titles and echoes begin with a letter.
@@ -842,9 +843,9 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
       bool found = false;
       std::string name = tableOf(text[read], &found);
       if (found) {
-        table = name;
+        table = keptText(name);
       } else if (table == "default" && finds(echoedVrf(), text[read], &m)) {
-        table = std::string(m.group(1));
+        table = m.group(1);
       }
       findBgpColumns(text[read], &columns);
     }
@@ -853,7 +854,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     bool distinguished =
         first.find("RD: ") != std::string_view::npos && finds(entryDistinguisher(), first, &m);
     record.table = distinguished ? m.group(1) : table;
-    record.section = starts[r].section.empty() ? std::string_view(format) : starts[r].section;
+    record.section = starts[r].section.empty() ? tag : starts[r].section;
     size_t end =
         r + 1 < routes.size() ? std::max(starts[r + 1].line - 1, record.line) : text.size();
     block.assign(1, text[record.line - 1]);

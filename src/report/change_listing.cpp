@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "common/output.h"
 
 namespace {
 
-std::string numberText(const std::optional<int64_t>& value) {
+std::string numberText(OptionalNumber value) {
   return value ? std::to_string(*value) : "-";
 }
 
@@ -25,8 +28,8 @@ std::string hopsText(const RouteRecord& record) {
 // What a listing says of a route that came or went: protocol, [distance/
 // metric], next hops, and a BGP path.
 std::string routeText(const RouteRecord& record) {
-  std::string text = record.prefix;
-  if (!record.protocol.empty()) text += " " + record.protocol;
+  std::string text(record.prefix);
+  if (!record.protocol.empty()) text.append(" ").append(record.protocol);
   if (record.distance || record.metric) {
     text += " [" + numberText(record.distance) + "/" + numberText(record.metric) + "]";
   }
@@ -48,7 +51,7 @@ std::string padded(const std::string& text, size_t width) {
 // The text of one field of `record` ("110", "10.1.1.2 Gi0/1, 10.1.1.3"); "-"
 // when the capture does not print it.
 std::string fieldText(const RouteRecord& record, std::string_view field) {
-  if (field == "protocol") return record.protocol.empty() ? "-" : record.protocol;
+  if (field == "protocol") return record.protocol.empty() ? "-" : std::string(record.protocol);
   if (field == "distance") return numberText(record.distance);
   if (field == "metric") return numberText(record.metric);
   if (field == "next_hops") return hopsText(record);
@@ -83,21 +86,21 @@ void printRouteChanges(const Capture& first, const Capture& second, const RunFla
   }
   if (changes.tables.empty()) writeLine("None found.");
   if (flags.blNumbers) return;
-  const std::string* table = nullptr;
+  std::optional<std::string_view> table;
   for (const RouteChanges::Listed& item : changes.listing) {
     const RouteRecord& record = item.mark == '-'   ? *changes.removed[item.index]
                                 : item.mark == '+' ? *changes.added[item.index]
                                                    : *changes.changed[item.index].after;
-    if (table == nullptr || *table != record.table) {
-      table = &record.table;
-      writeText("\n" + record.table + "\n");
+    if (table != record.table) {
+      table = record.table;
+      writeText("\n" + std::string(record.table) + "\n");
     }
     if (item.mark != '~') {
       writeLine(std::string(1, item.mark) + " " + routeText(record));
       continue;
     }
     const ChangedRoute& change = changes.changed[item.index];
-    std::string line = "~ " + record.prefix;
+    std::string line = "~ " + std::string(record.prefix);
     const char* separator = " ";
     for (std::string_view field : change.fields) {
       line += separator + std::string(field) + " " + fieldText(*change.before, field) + " -> " +

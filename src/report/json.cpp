@@ -56,7 +56,7 @@ void jsonComponent(std::string_view first, std::string_view second, bool* isFirs
   writeData("{\"first\": " + jsonString(first) + ", \"second\": " + jsonString(second) + "}");
 }
 
-std::string jsonNumberOrNull(const std::optional<int64_t>& value) {
+std::string jsonNumberOrNull(OptionalNumber value) {
   return value ? std::to_string(*value) : "null";
 }
 
