@@ -36,7 +36,7 @@ test: build
 	cd $(BUILD_DIR)-asan && ctest --output-on-failure -j $$(nproc)
 	cmake -S . -B $(BUILD_DIR)-tsan $(CMAKE_FLAGS) -DTAVIK_SANITIZE=thread
 	cmake --build $(BUILD_DIR)-tsan -j $$(nproc) --target tavik tavik_tests
-	cd $(BUILD_DIR)-tsan && ctest --output-on-failure -R 'Component|Pieces' -j $$(nproc)
+	cd $(BUILD_DIR)-tsan && ctest --output-on-failure -R 'Component|Pieces|WalkSplit' -j $$(nproc)
 
 # libFuzzer targets (clang): make fuzz FUZZ_SECONDS=1800
 FUZZ_SECONDS ?= 60

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/output.h"
+#include "common/tasks.h"
 #include "compare/route_changes.h"
 #include "store/components.h"
 #include "store/databases.h"
@@ -121,7 +122,7 @@ int completeRun(const RunFlags& flags, const Capture& first, const Capture& seco
     ComparedFields compared;
     std::string error;
     leaveOutFields(flags.ignoredFields, &compared, &error);
-    changes = compareRoutes(first.records, second.records, compared);
+    changes = compareRoutes(first.records, second.records, compared, {hardwareThreads()});
     report.routeChanges(changes);
   }
   completed = completed && report.finish(startMillis);

@@ -168,62 +168,75 @@ std::vector<std::string_view> differingFields(const RouteRecord& a, const RouteR
   return fields;
 }
 
-// The end of the run of `placed` from `at` that shares `same`'s table and,
-// when `prefixToo`, its prefix text.
-size_t runEnd(const std::vector<Placed>& placed, size_t at, const Placed& same, bool prefixToo) {
+// The end of the run of `placed` from `at`, before `end`, that shares
+// `same`'s table and, when `prefixToo`, its prefix text.
+size_t runEnd(const std::vector<Placed>& placed, size_t at, size_t end, const Placed& same,
+              bool prefixToo) {
   uint32_t table = same.tableFamily >> 2;
-  while (at < placed.size() && placed[at].tableFamily >> 2 == table &&
+  while (at < end && placed[at].tableFamily >> 2 == table &&
          (!prefixToo || placed[at].record->prefix == same.record->prefix)) {
     ++at;
   }
   return at;
 }
 
-}  // namespace
+// A stretch of route order: the placed routes [begin, end) of each capture.
+struct Stretch {
+  size_t begin[2];
+  size_t end[2];
+};
 
-bool RouteChanges::any() const {
-  if (!added.empty() || !removed.empty() || !changed.empty()) return true;
-  return std::any_of(tables.begin(), tables.end(),
-                     [](const TableSummary& t) { return t.onlyInFirst || t.onlyInSecond; });
+// Route order cut into at most `split.parts` stretches with about as many
+// routes each, and split.minimumRoutes at least; never between two entries
+// of one prefix.
+std::vector<Stretch> cutRouteOrder(const std::vector<Placed> (&sides)[2], const WalkSplit& split) {
+  size_t total = sides[0].size() + sides[1].size();
+  size_t parts = std::min<size_t>(split.parts, total / std::max<size_t>(split.minimumRoutes, 1));
+  std::vector<Stretch> stretches;
+  Stretch next = {{0, 0}, {0, 0}};
+  // Each cut at an entry of the larger capture, before every entry of the
+  // same prefix or after it in route order.
+  const std::vector<Placed>& larger = sides[0].size() >= sides[1].size() ? sides[0] : sides[1];
+  for (size_t k = 1; k < parts; ++k) {
+    const Placed& pivot = larger[larger.size() * k / parts];
+    for (int side = 0; side < 2; ++side) {
+      next.end[side] =
+          static_cast<size_t>(std::lower_bound(sides[side].begin(), sides[side].end(), pivot,
+                                               [](const Placed& x, const Placed& y) {
+                                                 return comparePlaced(x, y) < 0;
+                                               }) -
+                              sides[side].begin());
+    }
+    stretches.push_back(next);
+    next.begin[0] = next.end[0];
+    next.begin[1] = next.end[1];
+  }
+  next.end[0] = sides[0].size();
+  next.end[1] = sides[1].size();
+  stretches.push_back(next);
+  return stretches;
 }
 
-RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
-                           const std::vector<RouteRecord>& second, const ComparedFields& weighed) {
-  // Each capture placed, the two side by side; then the tables ranked by
-  // name, so that ordering compares numbers; then each capture in route
-  // order.
-  const std::vector<RouteRecord>* records[2] = {&first, &second};
-  std::vector<Placed> sides[2];
-  std::vector<std::string_view> names[2];
-  runTasks(2, [&](size_t side) { sides[side] = place(*records[side], &names[side]); });
-  std::map<std::string_view, uint32_t> ranks;
-  for (const auto& list : names) {
-    for (std::string_view name : list) ranks.emplace(name, 0);
-  }
-  uint32_t rank = 0;
-  for (auto& [name, value] : ranks) value = rank++;
-  runTasks(2, [&](size_t side) {
-    std::vector<uint32_t> ranked;
-    for (std::string_view name : names[side]) ranked.push_back(ranks.at(name));
-    putInOrder(ranked, &sides[side]);
-  });
-  // Both walked together, table by table, prefix by prefix: the k-th entry
-  // of a prefix in the first capture is matched with the k-th in the second.
+// The changes within `stretch`; `holders[rank]` says which captures hold the
+// table of that rank (1 the first, 2 the second, 3 both).
+RouteChanges walk(const std::vector<Placed> (&sides)[2], const Stretch& stretch,
+                  const std::vector<uint8_t>& holders, const ComparedFields& weighed) {
   const std::vector<Placed>& a = sides[0];
   const std::vector<Placed>& b = sides[1];
   RouteChanges changes;
-  size_t i = 0;
-  size_t j = 0;
-  while (i < a.size() || j < b.size()) {
-    bool fromFirst =
-        j == b.size() || (i < a.size() && a[i].tableFamily >> 2 <= b[j].tableFamily >> 2);
+  size_t i = stretch.begin[0];
+  size_t j = stretch.begin[1];
+  const size_t endOfA = stretch.end[0];
+  const size_t endOfB = stretch.end[1];
+  while (i < endOfA || j < endOfB) {
+    bool fromFirst = j == endOfB || (i < endOfA && a[i].tableFamily >> 2 <= b[j].tableFamily >> 2);
     const Placed& leader = fromFirst ? a[i] : b[j];
-    size_t tableEndA = runEnd(a, i, leader, false);
-    size_t tableEndB = runEnd(b, j, leader, false);
+    size_t tableEndA = runEnd(a, i, endOfA, leader, false);
+    size_t tableEndB = runEnd(b, j, endOfB, leader, false);
     TableSummary summary;
     summary.table = leader.record->table;
-    summary.onlyInFirst = tableEndB == j;
-    summary.onlyInSecond = tableEndA == i;
+    summary.onlyInFirst = holders[leader.tableFamily >> 2] == 1;
+    summary.onlyInSecond = holders[leader.tableFamily >> 2] == 2;
     if (summary.onlyInFirst || summary.onlyInSecond) {
       summary.removed = tableEndA - i;
       summary.added = tableEndB - j;
@@ -236,8 +249,8 @@ RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
       // One prefix: its occurrences in the first capture, [i, endA), and in
       // the second, [j, endB).
       int order = i == tableEndA ? 1 : j == tableEndB ? -1 : comparePlaced(a[i], b[j]);
-      size_t endA = order <= 0 ? runEnd(a, i, a[i], true) : i;
-      size_t endB = order >= 0 ? runEnd(b, j, b[j], true) : j;
+      size_t endA = order <= 0 ? runEnd(a, i, tableEndA, a[i], true) : i;
+      size_t endB = order >= 0 ? runEnd(b, j, tableEndB, b[j], true) : j;
       size_t pairs = std::min(endA - i, endB - j);
       for (size_t k = 0; k < pairs; ++k) {
         const RouteRecord* before = a[i + k].record;
@@ -266,6 +279,80 @@ RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
     }
     changes.tables.push_back(summary);
   }
+  return changes;
+}
+
+// Appends `part`, the changes of the stretch that follows those of `whole`,
+// to `whole`: a table that both stretches hold is summed into one.
+void appendChanges(RouteChanges&& part, RouteChanges* whole) {
+  for (RouteChanges::Listed item : part.listing) {
+    item.index += item.mark == '-'   ? whole->removed.size()
+                  : item.mark == '+' ? whole->added.size()
+                                     : whole->changed.size();
+    whole->listing.push_back(item);
+  }
+  auto moveAll = [](auto& from, auto& to) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+  };
+  moveAll(part.removed, whole->removed);
+  moveAll(part.added, whole->added);
+  moveAll(part.changed, whole->changed);
+  auto tables = part.tables.begin();
+  if (tables != part.tables.end() && !whole->tables.empty() &&
+      whole->tables.back().table == tables->table) {
+    TableSummary& joined = whole->tables.back();
+    joined.added += tables->added;
+    joined.removed += tables->removed;
+    joined.changed += tables->changed;
+    joined.unchanged += tables->unchanged;
+    ++tables;
+  }
+  whole->tables.insert(whole->tables.end(), std::make_move_iterator(tables),
+                       std::make_move_iterator(part.tables.end()));
+}
+
+}  // namespace
+
+bool RouteChanges::any() const {
+  if (!added.empty() || !removed.empty() || !changed.empty()) return true;
+  return std::any_of(tables.begin(), tables.end(),
+                     [](const TableSummary& t) { return t.onlyInFirst || t.onlyInSecond; });
+}
+
+RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
+                           const std::vector<RouteRecord>& second, const ComparedFields& weighed,
+                           const WalkSplit& split) {
+  // Each capture placed, the two side by side; then the tables ranked by
+  // name, so that ordering compares numbers; then each capture in route
+  // order.
+  const std::vector<RouteRecord>* records[2] = {&first, &second};
+  std::vector<Placed> sides[2];
+  std::vector<std::string_view> names[2];
+  runTasks(2, [&](size_t side) { sides[side] = place(*records[side], &names[side]); });
+  std::map<std::string_view, uint32_t> ranks;
+  for (const auto& list : names) {
+    for (std::string_view name : list) ranks.emplace(name, 0);
+  }
+  uint32_t rank = 0;
+  for (auto& [name, value] : ranks) value = rank++;
+  runTasks(2, [&](size_t side) {
+    std::vector<uint32_t> ranked;
+    for (std::string_view name : names[side]) ranked.push_back(ranks.at(name));
+    putInOrder(ranked, &sides[side]);
+  });
+  // Both walked together, table by table, prefix by prefix: the k-th entry
+  // of a prefix in the first capture is matched with the k-th in the second;
+  // stretches of route order side by side.
+  std::vector<uint8_t> holders(ranks.size());
+  for (int side = 0; side < 2; ++side) {
+    for (std::string_view name : names[side]) holders[ranks.at(name)] |= 1 << side;
+  }
+  std::vector<Stretch> stretches = cutRouteOrder(sides, split);
+  std::vector<RouteChanges> parts(stretches.size());
+  runTasks(stretches.size(),
+           [&](size_t k) { parts[k] = walk(sides, stretches[k], holders, weighed); });
+  RouteChanges changes = std::move(parts[0]);
+  for (size_t k = 1; k < parts.size(); ++k) appendChanges(std::move(parts[k]), &changes);
   return changes;
 }
 

@@ -67,10 +67,19 @@ struct RouteChanges {
   bool any() const;
 };
 
+// How the walk through both captures may be shared among threads.
+struct WalkSplit {
+  // At most this many stretches of route order, walked side by side.
+  unsigned parts = 1;
+  // No stretch holds fewer routes than this.
+  size_t minimumRoutes = 200000;
+};
+
 // Compares the records of two captures; the result points into them. A field
 // null or empty on either side is no change.
 RouteChanges compareRoutes(const std::vector<RouteRecord>& before,
-                           const std::vector<RouteRecord>& after, const ComparedFields& fields);
+                           const std::vector<RouteRecord>& after, const ComparedFields& fields,
+                           const WalkSplit& split = {});
 
 // Reads the field names of `text` ("metric,distance", also "interfaces" for
 // the next hops' interfaces) into `fields`, leaving them out of the

@@ -93,14 +93,14 @@ void printRouteChanges(const Capture& first, const Capture& second, const RunFla
                                                    : *changes.changed[item.index].after;
     if (table != record.table) {
       table = record.table;
-      writeText("\n" + std::string(record.table) + "\n");
+      writeText(std::string("\n").append(record.table).append("\n"));
     }
     if (item.mark != '~') {
       writeLine(std::string(1, item.mark) + " " + routeText(record));
       continue;
     }
     const ChangedRoute& change = changes.changed[item.index];
-    std::string line = "~ " + std::string(record.prefix);
+    std::string line = std::string("~ ").append(record.prefix);
     const char* separator = " ";
     for (std::string_view field : change.fields) {
       line += separator + std::string(field) + " " + fieldText(*change.before, field) + " -> " +

@@ -6,6 +6,7 @@
 // changed must count every route once.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -66,10 +67,37 @@ bool readCapture(std::string_view capture, Capture* file) {
   return true;
 }
 
+// True when `a` and `b` list the same routes, tables and fields.
+bool sameChanges(const RouteChanges& a, const RouteChanges& b) {
+  auto sameTable = [](const TableSummary& x, const TableSummary& y) {
+    return x.table == y.table && x.added == y.added && x.removed == y.removed &&
+           x.changed == y.changed && x.unchanged == y.unchanged && x.onlyInFirst == y.onlyInFirst &&
+           x.onlyInSecond == y.onlyInSecond;
+  };
+  auto sameChange = [](const ChangedRoute& x, const ChangedRoute& y) {
+    return x.before == y.before && x.after == y.after && x.fields == y.fields;
+  };
+  auto sameItem = [](const RouteChanges::Listed& x, const RouteChanges::Listed& y) {
+    return x.mark == y.mark && x.index == y.index;
+  };
+  return std::equal(a.tables.begin(), a.tables.end(), b.tables.begin(), b.tables.end(),
+                    sameTable) &&
+         a.added == b.added && a.removed == b.removed &&
+         std::equal(a.changed.begin(), a.changed.end(), b.changed.begin(), b.changed.end(),
+                    sameChange) &&
+         std::equal(a.listing.begin(), a.listing.end(), b.listing.begin(), b.listing.end(),
+                    sameItem);
+}
+
 // The report of what changed: every route of either capture is counted once,
-// and a capture against itself changes nothing.
+// a capture against itself changes nothing, and the walk in stretches side
+// by side gives what one walk gives.
 void checkRouteChanges(const Capture& first, const Capture& second, const RunFlags& flags) {
   RouteChanges changes = compareRoutes(first.records, second.records, ComparedFields());
+  if (!sameChanges(compareRoutes(first.records, second.records, ComparedFields(), {3, 1}),
+                   changes)) {
+    std::abort();
+  }
   size_t counted = 0;
   for (const TableSummary& t : changes.tables) counted += t.added + t.removed + t.changed * 2;
   size_t unchanged = 0;
