@@ -122,7 +122,8 @@ int completeRun(const RunFlags& flags, const Capture& first, const Capture& seco
     ComparedFields compared;
     std::string error;
     leaveOutFields(flags.ignoredFields, &compared, &error);
-    changes = compareRoutes(first.records, second.records, compared, {hardwareThreads()});
+    changes = compareRoutes(first.records, second.records, compared, {hardwareThreads()},
+                            {first.tables, second.tables});
     report.routeChanges(changes);
   }
   completed = completed && report.finish(startMillis);

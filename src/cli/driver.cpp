@@ -18,6 +18,7 @@
 #include "input/hostname.h"
 #include "input/reader.h"
 #include "input/records.h"
+#include "input/table_frames.h"
 #include "report/report.h"
 #include "report/unread_listing.h"
 
@@ -64,18 +65,21 @@ Preparation prepare(const ReadOnlyFile& input, const std::string& path, const Ru
   if (blGetHostname(file.lines, &host)) file.host = host;
   PieceSplit split;
   split.pieces = threads;
+  // For the report of what changed alone, a table without routes is an
+  // empty table (before a VRF was made, after it was removed), also where
+  // no line but its frame shows it.
+  bool changesOnly = flags.blRouteChanges && !flags.blDifference && !flags.blMatch &&
+                     !flags.blComponents && !flags.blRoutesCount;
   if (!identifyAndExtract(file.lines, routeFilter(flags), split, &file.format, &file.routes,
                           withRecords ? &file.starts : nullptr,
-                          flags.blUnread ? &file.unread : nullptr)) {
+                          flags.blUnread ? &file.unread : nullptr) &&
+      !(changesOnly && tableFrameTag(file.lines, &file.format))) {
     p.stage = looksBinary(file.lines.text()) ? Stage::kNotText : Stage::kNotRecognized;
-  } else if (file.routes.empty()) {
-    // For the report of what changed alone, a table without routes is an
-    // empty table (before a VRF was made, after it was removed).
-    bool changesOnly = flags.blRouteChanges && !flags.blDifference && !flags.blMatch &&
-                       !flags.blComponents && !flags.blRoutesCount;
-    if (!changesOnly) p.stage = Stage::kNoRoutes;
+  } else if (file.routes.empty() && !changesOnly) {
+    p.stage = Stage::kNoRoutes;
   } else if (withRecords) {
-    file.records = readRecords(file.lines, file.format, file.routes, file.starts);
+    file.records = readRecords(file.lines, file.format, file.routes, file.starts,
+                               flags.blRouteChanges ? &file.tables : nullptr);
   }
   return p;
 }

@@ -138,8 +138,10 @@ struct Capture {
   RouteList routes;
   // Where each route was read, when its records are read.
   std::vector<RouteStart> starts;
-  // The record of each route, when a report asks for them.
+  // The record of each route, when a report asks for them, and with them
+  // the tables that the capture prints, routes or not.
   std::vector<RouteRecord> records;
+  std::vector<std::string_view> tables;
   // The lines that look like routes and gave none, when asked for.
   std::vector<UnreadLine> unread;
 };

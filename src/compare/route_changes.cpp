@@ -94,8 +94,10 @@ bool before(const Placed& a, const Placed& b) {
 }
 
 // The records of one capture, placed with the index of their table among
-// `names`, the tables in the order they first appear.
+// `names`, the tables in the order they first appear; then the tables of
+// `printed` that no record names.
 std::vector<Placed> place(const std::vector<RouteRecord>& records,
+                          const std::vector<std::string_view>& printed,
                           std::vector<std::string_view>* names) {
   std::vector<Placed> placed;
   placed.reserve(records.size());
@@ -113,6 +115,11 @@ std::vector<Placed> place(const std::vector<RouteRecord>& records,
     }
     AddressOrder order = addressOrder(record.prefix);
     placed.push_back({&record, order.high, order.low, index << 2 | order.family, order.length});
+  }
+  for (std::string_view table : printed) {
+    if (indexes.emplace(table, static_cast<uint32_t>(names->size())).second) {
+      names->push_back(table);
+    }
   }
   return placed;
 }
@@ -321,14 +328,16 @@ bool RouteChanges::any() const {
 
 RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
                            const std::vector<RouteRecord>& second, const ComparedFields& weighed,
-                           const WalkSplit& split) {
+                           const WalkSplit& split, const PrintedTables& printedTables) {
   // Each capture placed, the two side by side; then the tables ranked by
   // name, so that ordering compares numbers; then each capture in route
   // order.
   const std::vector<RouteRecord>* records[2] = {&first, &second};
   std::vector<Placed> sides[2];
   std::vector<std::string_view> names[2];
-  runTasks(2, [&](size_t side) { sides[side] = place(*records[side], &names[side]); });
+  runTasks(2, [&](size_t side) {
+    sides[side] = place(*records[side], printedTables[side], &names[side]);
+  });
   std::map<std::string_view, uint32_t> ranks;
   for (const auto& list : names) {
     for (std::string_view name : list) ranks.emplace(name, 0);

@@ -4,6 +4,7 @@
 #ifndef TAVIK_COMPARE_ROUTE_CHANGES_H_
 #define TAVIK_COMPARE_ROUTE_CHANGES_H_
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -75,11 +76,17 @@ struct WalkSplit {
   size_t minimumRoutes = 200000;
 };
 
+// The tables that each of the two captures prints, with routes or without:
+// a table that a capture prints empty is in it all the same (before a VRF
+// was made, after it was removed), so its routes in the other capture were
+// added or removed, not a table of one capture only.
+using PrintedTables = std::array<std::vector<std::string_view>, 2>;
+
 // Compares the records of two captures; the result points into them. A field
 // null or empty on either side is no change.
 RouteChanges compareRoutes(const std::vector<RouteRecord>& before,
                            const std::vector<RouteRecord>& after, const ComparedFields& fields,
-                           const WalkSplit& split = {});
+                           const WalkSplit& split = {}, const PrintedTables& printed = {});
 
 // Reads the field names of `text` ("metric,distance", also "interfaces" for
 // the next hops' interfaces) into `fields`, leaving them out of the

@@ -11,6 +11,7 @@
 #include "common/kept_text.h"
 #include "common/regex.h"
 #include "input/layouts.h"
+#include "input/table_frames.h"
 
 namespace {
 
@@ -812,8 +813,8 @@ void readEntry(const SourceFormat& format, Family family, const Block& block,
 }  // namespace
 
 std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat& format,
-                                     const RouteList& routes,
-                                     const std::vector<RouteStart>& starts) {
+                                     const RouteList& routes, const std::vector<RouteStart>& starts,
+                                     std::vector<std::string_view>* tables) {
   std::vector<std::string_view> text;
   LineCursor cursor(lines);
   std::string_view line;
@@ -822,12 +823,32 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
   // once a route table's entry is read.
   std::optional<bool> arista;
 
-  // The table in force and the BGP columns, line by line up to each entry.
+  // The table in force and the BGP columns, line by line up to each entry:
+  // headers name the table, a BGP table's title gives its columns. A table
+  // named, or shown by a line of its frame, is printed.
   std::string_view table = "default";
   std::string_view tag = keptText(format);
   BgpColumns columns;
   size_t read = 0;
   Match m;
+  auto readUpTo = [&](size_t stop) {
+    for (; read < stop; ++read) {
+      // Headers, column titles, echoes and frames begin with a letter.
+      if (!beginsWithLetter(text[read])) continue;
+      bool found = false;
+      std::string name = tableOf(text[read], &found);
+      if (found) {
+        table = keptText(name);
+      } else if (table == "default" && finds(echoedVrf(), text[read], &m)) {
+        table = m.group(1);
+      }
+      if (tables != nullptr && (found || frameTagOf(text[read], false) != nullptr) &&
+          (tables->empty() || tables->back() != table)) {
+        tables->push_back(table);
+      }
+      findBgpColumns(text[read], &columns);
+    }
+  };
   Block block;
   // Each record made where it stays: a full table's records fill hundreds
   // of megabytes, written once.
@@ -837,18 +858,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     RouteRecord& record = records.emplace_back();
     record.prefix = routes[r];
     record.line = starts[r].line;
-    for (; read < record.line; ++read) {
-      // Headers, column titles and echoes begin with a letter.
-      if (!beginsWithLetter(text[read])) continue;
-      bool found = false;
-      std::string name = tableOf(text[read], &found);
-      if (found) {
-        table = keptText(name);
-      } else if (table == "default" && finds(echoedVrf(), text[read], &m)) {
-        table = m.group(1);
-      }
-      findBgpColumns(text[read], &columns);
-    }
+    readUpTo(record.line);
     // An entry led by its route distinguisher is in the table of that RD.
     std::string_view first = text[record.line - 1];
     bool distinguished =
@@ -866,5 +876,6 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     }
     readEntry(format, starts[r].family, block, columns, arista.value_or(false), &record);
   }
+  if (tables != nullptr) readUpTo(text.size());
   return records;
 }

@@ -3,6 +3,7 @@
 #define TAVIK_INPUT_RECORDS_H_
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "common/capture.h"
@@ -12,8 +13,11 @@
 // The record of every route of `routes` of a capture tagged `format`, read
 // from `lines`, in the same order; `starts` says where each route's entry
 // starts and which family of layouts printed it (vdExtractRoutes gives them).
+// The records point into `lines` and `routes`. With `tables`, also the
+// tables that the capture prints, routes or not, in order: each named by a
+// header, or in force where a line shows a table (table_frames.h).
 std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat& format,
-                                     const RouteList& routes,
-                                     const std::vector<RouteStart>& starts);
+                                     const RouteList& routes, const std::vector<RouteStart>& starts,
+                                     std::vector<std::string_view>* tables = nullptr);
 
 #endif  // TAVIK_INPUT_RECORDS_H_

@@ -83,3 +83,35 @@ TEST(RouteChanges, JsonNamesTableAndPrefixOfEveryChange) {
   EXPECT_EQ(changes["changed"][0]["new"]["metric"], 65);
   EXPECT_EQ(changes["tables"][1]["only_in"], "second");
 }
+
+// A table printed without a route (a VRF just made, or all its routes gone)
+// is an empty table: its routes in the other capture came or went. The other
+// reports keep their message for such a capture.
+TEST(RouteChanges, ATablePrintedWithoutRoutesIsAnEmptyTable) {
+  RunResult added =
+      runTavik({"change_empty_vrf.txt", "change_filled_vrf.txt", "--route-changes"}, fixturesDir());
+  EXPECT_EQ(added.out,
+            "\nRoute changes:\n--- change_empty_vrf.txt (core-1, RIB)\n"
+            "+++ change_filled_vrf.txt (core-1, RIB)\n\n"
+            "table    added removed changed unchanged\n"
+            "CUST         2       0       0         0\n\n"
+            "CUST\n"
+            "+ 172.16.0.0/16 static [1/0] via 10.9.9.1\n"
+            "+ 172.16.1.0/24 connected via GigabitEthernet0/3\n\n");
+  EXPECT_EQ(added.status, 0) << added.err;
+  RunResult removed = runTavik(
+      {"change_filled_vrf.txt", "change_empty_vrf.txt", "--route-changes", "--n", "--exit-code"},
+      fixturesDir());
+  EXPECT_NE(removed.out.find("CUST         0       2       0         0\n"), std::string::npos)
+      << removed.out;
+  EXPECT_EQ(removed.status, 2);
+  // Beside a capture of several tables, the empty one is a table both hold.
+  RunResult several = runTavik(
+      {"change_empty_vrf.txt", "change_before.txt", "--route-changes", "--n"}, fixturesDir());
+  EXPECT_NE(several.out.find("CUST           1       0       0         0\n"), std::string::npos)
+      << several.out;
+  RunResult differences =
+      runTavik({"change_empty_vrf.txt", "change_filled_vrf.txt", "--d"}, fixturesDir());
+  EXPECT_EQ(differences.out, "\nCould not recognize format of change_empty_vrf.txt\n");
+  EXPECT_EQ(differences.status, 1);
+}

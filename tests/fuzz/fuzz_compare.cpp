@@ -63,7 +63,7 @@ bool readCapture(std::string_view capture, Capture* file) {
                        &file->starts)) {
     return false;
   }
-  file->records = readRecords(file->lines, file->format, file->routes, file->starts);
+  file->records = readRecords(file->lines, file->format, file->routes, file->starts, &file->tables);
   return true;
 }
 
@@ -93,8 +93,10 @@ bool sameChanges(const RouteChanges& a, const RouteChanges& b) {
 // a capture against itself changes nothing, and the walk in stretches side
 // by side gives what one walk gives.
 void checkRouteChanges(const Capture& first, const Capture& second, const RunFlags& flags) {
-  RouteChanges changes = compareRoutes(first.records, second.records, ComparedFields());
-  if (!sameChanges(compareRoutes(first.records, second.records, ComparedFields(), {3, 1}),
+  const PrintedTables printed = {first.tables, second.tables};
+  RouteChanges changes =
+      compareRoutes(first.records, second.records, ComparedFields(), {}, printed);
+  if (!sameChanges(compareRoutes(first.records, second.records, ComparedFields(), {3, 1}, printed),
                    changes)) {
     std::abort();
   }
