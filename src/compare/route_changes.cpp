@@ -201,8 +201,8 @@ std::vector<Stretch> cutRouteOrder(const std::vector<Placed> (&sides)[2], const 
   size_t parts = std::min<size_t>(split.parts, total / std::max<size_t>(split.minimumRoutes, 1));
   std::vector<Stretch> stretches;
   Stretch next = {{0, 0}, {0, 0}};
-  // Each cut at an entry of the larger capture, before every entry of the
-  // same prefix or after it in route order.
+  // Each cut before the first entry, in either capture, of the prefix of an
+  // entry of the larger capture.
   const std::vector<Placed>& larger = sides[0].size() >= sides[1].size() ? sides[0] : sides[1];
   for (size_t k = 1; k < parts; ++k) {
     const Placed& pivot = larger[larger.size() * k / parts];

@@ -850,8 +850,8 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     }
   };
   Block block;
-  // Each record made where it stays: a full table's records fill hundreds
-  // of megabytes, written once.
+  // Each record made where it stays: a full table's records fill over a
+  // hundred megabytes, written once.
   std::vector<RouteRecord> records;
   records.reserve(routes.size());
   for (size_t r = 0; r < routes.size(); ++r) {
