@@ -146,11 +146,7 @@ bool canonicalIpv6(std::string_view text, std::string* canonical) {
 }
 
 bool holdsIpv6Groups(std::string_view text) {
-  auto isHex = [&](size_t i) {
-    if (i >= text.size()) return false;
-    char c = text[i];
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-  };
+  auto isHex = [&](size_t i) { return i < text.size() && hexValue(text[i]) >= 0; };
   for (size_t colon = text.find(':'); colon != std::string_view::npos;
        colon = text.find(':', colon + 1)) {
     if (colon + 1 < text.size() && text[colon + 1] == ':') return true;
