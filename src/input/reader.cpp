@@ -193,7 +193,11 @@ void decodeText(TextBuffer* text) {
 }
 
 bool looksBinary(std::string_view text) {
-  // A NUL byte, or many bytes that no text holds, in the first 64 kB.
+  // A NUL byte, or many bytes that no text holds, in the first 64 kB. NUL
+  // bytes after the last line end are padding that some terminals and
+  // editors leave at the end of a log, not binary content.
+  size_t end = text.find_last_not_of('\0');
+  if (end != std::string_view::npos && text[end] == '\n') text = text.substr(0, end + 1);
   std::string_view head = text.substr(0, size_t{1} << 16);
   size_t control = 0;
   for (char c : head) {

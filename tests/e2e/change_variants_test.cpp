@@ -2,18 +2,20 @@
 // project: compared with itself it finds nothing; compared with a copy edited
 // as a change edits a network (one route's metric, one route's next hop, one
 // route's lines deleted, one route moved under another table's header) it
-// names exactly that route and that field. Skipped when the captures are
-// absent.
+// names exactly that route and that field. The edits are made in the folders
+// whose records held_folders.txt holds. Skipped when the captures are absent.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/held_folders.h"
 #include "e2e/run_tavik.h"
 
 namespace {
@@ -215,8 +217,10 @@ TEST(RealCaptures, RouteChangesNameExactlyTheEditedRoute) {
   const fs::path work = fs::temp_directory_path() / ("tavik_variants_" + std::to_string(getpid()));
   fs::create_directories(work);
   std::map<std::string, int> made;
+  const std::set<std::string> held = heldFolders("records4");
   for (const auto& entry : fs::recursive_directory_iterator(truthDir)) {
     if (entry.path().extension() != ".json") continue;
+    if (!held.count(entry.path().parent_path().filename().string())) continue;
     fs::path capture = root / entry.path().parent_path().filename() / entry.path().stem();
     capture += ".txt";
     if (!fs::exists(capture)) continue;

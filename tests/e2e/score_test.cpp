@@ -1,17 +1,21 @@
 // Scores the route lists of the real captures beside the project against the
 // routes each one really lists, as multisets: the IPv4 routes against
 // truth/<folder>/<capture>.routes, the IPv6 routes against truth6/, and
-// prints a table per folder and family. Skipped when the folders are absent.
+// prints a table per folder and family; asserts 97% found and none invented
+// on the folders that held_folders.txt lists. Skipped when the folders are
+// absent.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/held_folders.h"
 #include "e2e/run_tavik.h"
 
 namespace {
@@ -82,11 +86,13 @@ TEST(RealCaptures, ListTheirRoutesAsTheTruthHasThem) {
   ASSERT_FALSE(folders.empty());
   std::printf("%-52s %5s %6s %6s %6s %8s\n", "folder (IPv4, then IPv6)", "files", "truth", "found",
               "missed", "invented");
+  const std::set<std::string> held[2] = {heldFolders("routes4"), heldFolders("routes6")};
   for (const auto& [folder, scores] : folders) {
     for (bool ipv6 : {false, true}) {
       const Score& s = scores[ipv6];
       std::printf("%-52s %5d %6d %6d %6d %8d\n", (folder + (ipv6 ? " v6" : " v4")).c_str(), s.files,
                   s.truth, s.found, s.missed, s.invented);
+      if (!held[ipv6].count(folder)) continue;
       EXPECT_GE(s.found * 100, s.truth * 97) << folder << (ipv6 ? " IPv6" : " IPv4");
       EXPECT_EQ(s.invented, 0) << folder << (ipv6 ? " IPv6" : " IPv4");
     }

@@ -52,6 +52,8 @@ TEST(DecodeText, EncodingsLineEndsAndTimeStamps) {
 
 TEST(DecodeText, BinaryIsToldFromText) {
   EXPECT_TRUE(looksBinary(std::string("R1#show\0", 8)));
+  EXPECT_TRUE(looksBinary(std::string("R1#show\n\0ip\n", 12)));
+  EXPECT_FALSE(looksBinary(std::string("R1#show ip route\n\n\0\0", 20)));
   EXPECT_TRUE(looksBinary(std::string(100, '\x01')));
   EXPECT_FALSE(looksBinary("R1#show ip route\n\x1b[1mC\x1b[0m 10.1.0.0/16\r\n"));
 }
