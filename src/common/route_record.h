@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/route_start.h"
+
 // A next hop as printed: an address, an interface, or both; empty when not
 // printed.
 struct NextHop {
@@ -65,6 +67,8 @@ struct RouteRecord {
   std::string asPath;
   // Where the entry starts, counted from 1.
   size_t line = 0;
+  // The family of layouts that printed it: a route table, a BGP table, ...
+  Family layouts = Family::kNone;
   // The section of the capture that printed it: the command echoed above it
   // ("show ip bgp"), or the capture's tag where no command was echoed.
   std::string_view section;

@@ -71,11 +71,16 @@ struct Placed {
   const RouteRecord* record;
   uint64_t high;
   uint64_t low;
-  // The table's rank among all the tables' names, times four, plus the
-  // family.
+  // The table's rank among all the tables' names, shifted by kTableShift,
+  // then the family of layouts that printed the entry (a route table, a BGP
+  // table, ...) times four, plus the address family: entries of one prefix
+  // meet only within one table and one kind of listing.
   uint32_t tableFamily;
   uint32_t length;
 };
+
+constexpr int kTableShift = 5;
+constexpr uint32_t kKindMask = (uint32_t{1} << kTableShift) - 1;
 
 // -1, 0 or 1 as `a` sorts before, with, or after `b`, the line aside.
 int comparePlaced(const Placed& a, const Placed& b) {
@@ -114,7 +119,8 @@ std::vector<Placed> place(const std::vector<RouteRecord>& records,
       index = known->second;
     }
     AddressOrder order = addressOrder(record.prefix);
-    placed.push_back({&record, order.high, order.low, index << 2 | order.family, order.length});
+    uint32_t kind = static_cast<uint32_t>(record.layouts) << 2 | order.family;
+    placed.push_back({&record, order.high, order.low, index << kTableShift | kind, order.length});
   }
   for (std::string_view table : printed) {
     if (indexes.emplace(table, static_cast<uint32_t>(names->size())).second) {
@@ -128,7 +134,10 @@ std::vector<Placed> place(const std::vector<RouteRecord>& records,
 // in route order: a table prints its routes in that order as a rule, so
 // mostly nothing moves.
 void putInOrder(const std::vector<uint32_t>& ranks, std::vector<Placed>* placed) {
-  for (Placed& p : *placed) p.tableFamily = ranks[p.tableFamily >> 2] << 2 | (p.tableFamily & 3);
+  for (Placed& p : *placed) {
+    p.tableFamily =
+        ranks[p.tableFamily >> kTableShift] << kTableShift | (p.tableFamily & kKindMask);
+  }
   if (!std::is_sorted(placed->begin(), placed->end(), before)) {
     std::sort(placed->begin(), placed->end(), before);
   }
@@ -176,12 +185,13 @@ std::vector<std::string_view> differingFields(const RouteRecord& a, const RouteR
 }
 
 // The end of the run of `placed` from `at`, before `end`, that shares
-// `same`'s table and, when `prefixToo`, its prefix text.
+// `same`'s table and, when `prefixToo`, its kind of listing and prefix text.
 size_t runEnd(const std::vector<Placed>& placed, size_t at, size_t end, const Placed& same,
               bool prefixToo) {
-  uint32_t table = same.tableFamily >> 2;
-  while (at < end && placed[at].tableFamily >> 2 == table &&
-         (!prefixToo || placed[at].record->prefix == same.record->prefix)) {
+  uint32_t table = same.tableFamily >> kTableShift;
+  while (at < end && placed[at].tableFamily >> kTableShift == table &&
+         (!prefixToo || (placed[at].tableFamily == same.tableFamily &&
+                         placed[at].record->prefix == same.record->prefix))) {
     ++at;
   }
   return at;
@@ -236,14 +246,15 @@ RouteChanges walk(const std::vector<Placed> (&sides)[2], const Stretch& stretch,
   const size_t endOfA = stretch.end[0];
   const size_t endOfB = stretch.end[1];
   while (i < endOfA || j < endOfB) {
-    bool fromFirst = j == endOfB || (i < endOfA && a[i].tableFamily >> 2 <= b[j].tableFamily >> 2);
+    bool fromFirst = j == endOfB || (i < endOfA && a[i].tableFamily >> kTableShift <=
+                                                       b[j].tableFamily >> kTableShift);
     const Placed& leader = fromFirst ? a[i] : b[j];
     size_t tableEndA = runEnd(a, i, endOfA, leader, false);
     size_t tableEndB = runEnd(b, j, endOfB, leader, false);
     TableSummary summary;
     summary.table = leader.record->table;
-    summary.onlyInFirst = holders[leader.tableFamily >> 2] == 1;
-    summary.onlyInSecond = holders[leader.tableFamily >> 2] == 2;
+    summary.onlyInFirst = holders[leader.tableFamily >> kTableShift] == 1;
+    summary.onlyInSecond = holders[leader.tableFamily >> kTableShift] == 2;
     if (summary.onlyInFirst || summary.onlyInSecond) {
       summary.removed = tableEndA - i;
       summary.added = tableEndB - j;

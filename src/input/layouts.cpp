@@ -279,11 +279,22 @@ std::string_view echoedCommand(std::string_view line) {
   while (i < line.size() && i < 8 && (line[i] == ' ' || line[i] == '\t')) ++i;
   size_t begin = i;
   while (i < line.size() && kPromptWord.has(line[i])) ++i;
-  if (i == begin || i == line.size()) return {};
+  if (i == line.size()) return {};
   char mark = line[i];
   if (mark != '#' && mark != '>' && mark != '$' && mark != '%') return {};
+  // A prompt without a name: a root shell's "# " or a user's "$ ".
+  if (i == begin && (mark == '>' || mark == '%')) return {};
   ++i;
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  // A configuration mode runs it after "do" (IOS) or "run" (VyOS, Junos).
+  for (std::string_view word : {"do", "run"}) {
+    size_t end = i + word.size();
+    if (end < line.size() && line.substr(i, word.size()) == word &&
+        (line[end] == ' ' || line[end] == '\t')) {
+      i = end;
+      while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    }
+  }
   size_t command = i;
   // "sh", "sho" or "show", then a blank.
   if (i + 2 >= line.size() || (line[i] | 0x20) != 's' || (line[i + 1] | 0x20) != 'h') return {};

@@ -63,8 +63,9 @@ bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits
 Family familyOf(std::string_view tag);
 
 // The command of the echo of a "show" command after a prompt ("show ipv6
-// route" of "R1#show ipv6 route", "sh ip ro" of "R1# sh ip ro"), in any
-// letter case, without the blanks around it; empty for any other line.
+// route" of "R1#show ipv6 route", "sh ip ro" of "R1# sh ip ro", "show ip
+// route" of "R1(config)#do show ip route" or "vyos# run show ip route"), in
+// any letter case, without the blanks around it; empty for any other line.
 std::string_view echoedCommand(std::string_view line);
 
 // Matches the mask line below an OSPF stub link's network ("(Link Data)

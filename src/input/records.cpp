@@ -16,8 +16,12 @@
 namespace {
 
 // An IPv4 or IPv6 address as a next hop prints it.
+// Every repeat is bounded by the longest text of an address (45 characters,
+// a group at most 15), so that a long run of hex letters is passed in linear
+// time.
 const std::string kHopAddress =
-    R"(((?:\d{1,3}\.){3}\d{1,3}|(?=[0-9A-Fa-f:.]*[0-9A-Fa-f])[0-9A-Fa-f]{0,4}(?::[0-9A-Fa-f.]*){2,8}))";
+    R"(((?:\d{1,3}\.){3}\d{1,3}|(?=[0-9A-Fa-f:.]{0,44}[0-9A-Fa-f])[0-9A-Fa-f]{0,4})"
+    R"((?::[0-9A-Fa-f.]{0,15}){2,8}))";
 
 // The lines that name the table of the routes below them: group 1 is the
 // name, "default" for the global table.
@@ -60,11 +64,16 @@ const Regex& junosTable() {
   return rx;
 }
 
-// An echoed "show ip route vrf CUST" names the table of a capture that prints
-// no header of its own.
-const Regex& echoedVrf() {
-  static const Regex rx(R"(^\S*[#>] ?(?:sh|show) +ip +ro(?:ute)? +vrf +(\S+))", true);
-  return rx;
+// The table that an echoed command shows until a header names one: the VRF
+// it names ("show ip route vrf CUST", "show bgp vrf CUST ipv6 unicast"), or
+// the global table, also for every VRF at once ("vrf all", "vrf *").
+std::string_view echoedTable(std::string_view command) {
+  static const Regex vrf(R"([ \t]vrf[ \t]+(\S+))", true);
+  Match m;
+  if (!finds(vrf, command, &m)) return "default";
+  std::string_view name = m.group(1);
+  if (name == "*" || name == "all" || name == "ALL" || name == "all-vrfs") return "default";
+  return name;
 }
 
 // True when the first character after the blanks is a letter.
@@ -78,14 +87,20 @@ bool beginsWithLetter(std::string_view line) {
 std::string tableOf(std::string_view line, bool* found) {
   // Every header holds one of these words: most lines are passed at once.
   *found = false;
-  static constexpr std::string_view kWords[] = {"VRF",    "Table",         "inet.",
-                                                "inet6.", "Distinguisher", "table information"};
+  static constexpr std::string_view kWords[] = {
+      "VRF", "Table", "inet.", "inet6.", "Distinguisher", "table information", "address family:"};
   if (std::none_of(std::begin(kWords), std::end(kWords),
                    [line](std::string_view word) { return line.find(word) != line.npos; })) {
     return {};
   }
   Match m;
   *found = true;
+  // "For address family: IPv4 Multicast": each address family of a BGP
+  // listing starts from the global table.
+  size_t begin = line.find_first_not_of(" \t");
+  if (begin != line.npos && line.substr(begin).starts_with("For address family:")) {
+    return "default";
+  }
   for (const Regex& header : tableHeaders()) {
     if (finds(header, line, &m)) return std::string(m.group(1));
   }
@@ -184,7 +199,7 @@ std::string plainAddress(std::string_view address) {
 // ("*>e122:122::1/128"). npos when the line does not print it.
 size_t printedNetworkAt(std::string_view line, std::string_view network) {
   if (network.find(':') == std::string_view::npos) return line.find(network);
-  static const Regex printed(R"([0-9A-Fa-f.]*:[0-9A-Fa-f:.]*(?=/\d))");
+  static const Regex printed(R"([0-9A-Fa-f.]{0,15}:[0-9A-Fa-f:.]{0,44}(?=/\d))");
   Match m;
   std::string canonical;
   for (size_t from = 0; from < line.size() && finds(printed, line.substr(from), &m);) {
@@ -586,7 +601,8 @@ bool splitPathLine(std::string_view line, PathParts* parts) {
   // The network (with the best-path reason of a "wide" table), and the next
   // hop: an address, or "-" for a route of this router.
   static const Regex rest(
-      R"(^(?:((?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f.]*:[0-9A-Fa-f:.]*(?=/))(?:/\d{1,3})?[ \t]*+)?)"
+      R"(^(?:((?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f.]{0,15}:[0-9A-Fa-f:.]{0,44}(?=/))(?:/\d{1,3})?)"
+      R"([ \t]*+)?)"
       R"((?:\([^)]*\)[ \t]*+)?(?:-|)" +
       kHopAddress + R"()(?=[ \t]|$))");
   static const CharSet kStatus("*>|=#ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ");
@@ -833,15 +849,16 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
   Match m;
   auto readUpTo = [&](size_t stop) {
     for (; read < stop; ++read) {
-      // Headers, column titles, echoes and frames begin with a letter.
+      // Each command starts from the table it names, or the global one.
+      if (std::string_view command = echoedCommand(text[read]); !command.empty()) {
+        table = echoedTable(command);
+        continue;
+      }
+      // Headers, column titles and frames begin with a letter.
       if (!beginsWithLetter(text[read])) continue;
       bool found = false;
       std::string name = tableOf(text[read], &found);
-      if (found) {
-        table = keptText(name);
-      } else if (table == "default" && finds(echoedVrf(), text[read], &m)) {
-        table = m.group(1);
-      }
+      if (found) table = keptText(name);
       if (tables != nullptr && (found || frameTagOf(text[read], false) != nullptr) &&
           (tables->empty() || tables->back() != table)) {
         tables->push_back(table);
@@ -858,6 +875,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     RouteRecord& record = records.emplace_back();
     record.prefix = routes[r];
     record.line = starts[r].line;
+    record.layouts = starts[r].family;
     readUpTo(record.line);
     // An entry led by its route distinguisher is in the table of that RD.
     std::string_view first = text[record.line - 1];

@@ -115,3 +115,14 @@ TEST(RouteChanges, ATablePrintedWithoutRoutesIsAnEmptyTable) {
   EXPECT_EQ(differences.out, "\nCould not recognize format of change_empty_vrf.txt\n");
   EXPECT_EQ(differences.status, 1);
 }
+
+// Entries of one prefix meet only within one kind of listing: a log of a
+// route table then a BGP table against one of the same two in the other
+// order changed nothing.
+TEST(RouteChanges, EntriesMeetWithinTheirKindOfListing) {
+  RunResult r = runTavik(
+      {"log_route_then_bgp.txt", "log_bgp_then_route.txt", "--route-changes", "--exit-code", "--n"},
+      fixturesDir());
+  EXPECT_NE(r.out.find("default        0       0       0         4\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.status, 0);
+}

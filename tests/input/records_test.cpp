@@ -192,3 +192,40 @@ TEST(Records, EachLayoutRecordsWhatItPrints) {
     EXPECT_EQ(got, c.records) << c.name;
   }
 }
+
+// A table never sticks across the commands of a log: each command starts from
+// the VRF that its echo names, or from the global table (also for "vrf *"),
+// and each address family of a BGP listing from the global table.
+TEST(Records, EachCommandOfALogStartsFromTheTableItNames) {
+  const char* capture =
+      "R1#show ip route vrf A\n"
+      "S        10.1.0.0/16 [1/0] via 10.9.9.1\n"
+      "R1#show ip route vrf B\n"
+      "S        10.2.0.0/16 [1/0] via 10.9.9.2\n"
+      "R1#show ip route vrf *\n"
+      "S        10.3.0.0/16 [1/0] via 10.9.9.3\n"
+      "R1(config)#do show ip route\n"
+      "S        10.4.0.0/16 [1/0] via 10.9.9.4\n"
+      "R1#show ip bgp all\n"
+      "For address family: VPNv4 Unicast\n"
+      "     Network          Next Hop            Metric LocPrf Weight Path\n"
+      "Route Distinguisher: 1:1 (default for vrf CUST)\n"
+      " *>  10.5.0.0/16      10.9.9.5                 0             0 65001 i\n"
+      "For address family: IPv4 Multicast\n"
+      "     Network          Next Hop            Metric LocPrf Weight Path\n"
+      " *>  10.6.0.0/16      10.9.9.6                 0             0 65001 i\n";
+  InputLines lines;
+  lines.assign(capture);
+  SourceFormat tag;
+  ASSERT_TRUE(vdIDsource(lines, &tag));
+  RouteList routes;
+  std::vector<RouteStart> starts;
+  ASSERT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts));
+  std::vector<std::string> tables;
+  for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
+    tables.push_back(std::string(record.prefix) + " " + std::string(record.table));
+  }
+  EXPECT_EQ(tables, (std::vector<std::string>{"10.1.0.0/16 A", "10.2.0.0/16 B",
+                                              "10.3.0.0/16 default", "10.4.0.0/16 default",
+                                              "10.5.0.0/16 CUST", "10.6.0.0/16 default"}));
+}
