@@ -142,8 +142,9 @@ bool routeIntegers(std::string_view text, int64_t* ip, int64_t* mask) {
   static const Regex rxRoute(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})\/(\d{1,2}))");
   Match route;
   // Texts without a length, or whose length has no mask, would pair as some
-  // other route: they are left out.
-  if (!finds(rxRoute, text, &route)) return false;
+  // other route: they are left out. So is every IPv6 route, an IPv4-mapped
+  // one ("::ffff:10.0.0.0/104") too: its dotted tail is no IPv4 route.
+  if (text.find(':') != std::string_view::npos || !finds(rxRoute, text, &route)) return false;
   int length = prefixLengthValue(route.group(5));
   if (length < 0) return false;
   *ip = dottedInteger(route);

@@ -44,7 +44,7 @@ bool blInsertIPRoutes(RouteStore& store, const RouteList& routes, bool firstFile
 // The integers that an address table holds for the route `text`: its address
 // and the mask of its length, each o1 + (o2 << 8) + (o3 << 16) + (o4 << 24)
 // of its octets as written. False for a text that is not loaded (no address
-// with a length, or a length without a mask).
+// with a length, a length without a mask, or an IPv6 route).
 bool routeIntegers(std::string_view text, int64_t* ip, int64_t* mask);
 
 // The dotted mask of a prefix length written as "0" to "32"; empty text for

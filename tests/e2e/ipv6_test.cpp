@@ -60,3 +60,11 @@ TEST(Ipv6, EveryReportHoldsBothFamiliesOrTheOneAskedFor) {
   EXPECT_EQ(list.out, "2001:db8::/32\n2001:db8:0:1::/64\n2001:db8:0:2::/64\n");
   EXPECT_EQ(list.status, 0);
 }
+
+// An IPv4-mapped ("::ffff:10.0.0.0/104") or IPv4-compatible ("::10.0.0.0/104")
+// route is an IPv6 route: it contains no IPv4 route, however its text ends.
+TEST(Ipv6, MappedAndCompatibleRoutesStayIpv6) {
+  RunResult r = runTavik({"mapped_ipv6.txt", "change_before.txt", "--c"}, fixturesDir());
+  EXPECT_EQ(r.out, "\nComponent matches:\n\n   R1(RIB)   | core-1(RIB)\nNone found.\n\n");
+  EXPECT_EQ(r.status, 0);
+}
