@@ -34,13 +34,14 @@ struct OptionPatterns {
   Regex rxIpv6{"-ipv6|--ipv6", true};
   // The report of what changed; the fields it leaves out ("--ignore=metric").
   Regex rxRouteChanges{"-route-changes|--route-changes", true};
-  Regex rxIgnore{"-ignore=([\\w,]*)|--ignore=([\\w,]*)", true};
+  // The fields are the rest of the word: a name that is none is refused.
+  Regex rxIgnore{"-ignore=(.*)|--ignore=(.*)", true};
   // The lines that look like routes and gave none.
   Regex rxUnread{"-unread|--unread", true};
   // A word made of the words above and nothing else.
   Regex rxOnlyNewWords{
       "^(?:-{1,2}json|-{1,2}exit-code|-{1,2}ipv4|-{1,2}ipv6|-{1,2}route-changes|-{1,2}unread|"
-      "-{1,2}ignore=[\\w,]*)+$",
+      "-{1,2}ignore=.*)+$",
       true};
   Regex rxAnyParam{
       "-help|--h|-version|--ver|--v|-changelog|--cl|-numbers|--nums|--n|-diference|--dif|--d|"

@@ -39,9 +39,12 @@ std::string routeText(const RouteRecord& record) {
 }
 
 // "r1.txt (R1, RIB)": the file as typed, the host name when a prompt gives
-// one, and the format tag.
+// one, and the format tag. Texts taken from the command line or a capture
+// are printed with their control bytes escaped, here and below: a capture
+// must not drive the terminal.
 std::string label(const Capture& capture) {
-  return capture.path + " (" + (capture.host ? *capture.host + ", " : "") + capture.format + ")";
+  return printableText(capture.path) + " (" +
+         (capture.host ? printableText(*capture.host) + ", " : "") + capture.format + ")";
 }
 
 std::string padded(const std::string& text, size_t width) {
@@ -67,14 +70,16 @@ void printRouteChanges(const Capture& first, const Capture& second, const RunFla
                        const RouteChanges& changes) {
   writeText("\nRoute changes:\n--- " + label(first) + "\n+++ " + label(second) + "\n\n");
   size_t width = 5;
-  for (const TableSummary& t : changes.tables) width = std::max(width, t.table.size());
+  for (const TableSummary& t : changes.tables) {
+    width = std::max(width, printableText(t.table).size());
+  }
   width += 2;
   writeText(padded("table", width) + "  added removed changed unchanged\n");
   for (const TableSummary& t : changes.tables) {
-    std::string row = padded(t.table, width);
+    std::string row = padded(printableText(t.table), width);
     if (t.onlyInFirst || t.onlyInSecond) {
       size_t routes = t.onlyInFirst ? t.removed : t.added;
-      row += "only in " + (t.onlyInFirst ? first.path : second.path) + ": " +
+      row += "only in " + printableText(t.onlyInFirst ? first.path : second.path) + ": " +
              std::to_string(routes) + (routes == 1 ? " route" : " routes");
     } else {
       char counts[96];
@@ -93,10 +98,10 @@ void printRouteChanges(const Capture& first, const Capture& second, const RunFla
                                                    : *changes.changed[item.index].after;
     if (table != record.table) {
       table = record.table;
-      writeText(std::string("\n").append(record.table).append("\n"));
+      writeText(std::string("\n").append(printableText(record.table)).append("\n"));
     }
     if (item.mark != '~') {
-      writeLine(std::string(1, item.mark) + " " + routeText(record));
+      writeLine(printableText(std::string(1, item.mark) + " " + routeText(record)));
       continue;
     }
     const ChangedRoute& change = changes.changed[item.index];
@@ -107,6 +112,6 @@ void printRouteChanges(const Capture& first, const Capture& second, const RunFla
               fieldText(*change.after, field);
       separator = ", ";
     }
-    writeLine(line);
+    writeLine(printableText(line));
   }
 }

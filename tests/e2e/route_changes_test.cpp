@@ -1,6 +1,9 @@
 // End-to-end runs of the report of what changed between two captures.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -60,11 +63,15 @@ TEST(RouteChanges, TextReportsPerTableWhatCameWentAndChanged) {
                fixturesDir());
   EXPECT_EQ(same.status, 0);
   EXPECT_NE(same.out.find("default        0       0       0         4\n"), std::string::npos);
-  // A field that is none is refused.
-  RunResult refused = runTavik(
-      {"change_before.txt", "change_after.txt", "--route-changes", "--ignore=age"}, fixturesDir());
-  EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.err.find("age is no field"), std::string::npos) << refused.err;
+  // A field that is none is refused, and so is a list with another
+  // separator than the comma: nothing is silently compared.
+  for (const char* ignore : {"--ignore=age", "--ignore=metric;distance", "--ignore=metric.distance",
+                             "--ignore=metric distance", "--ignore=metric/distance"}) {
+    RunResult refused = runTavik(
+        {"change_before.txt", "change_after.txt", "--route-changes", ignore}, fixturesDir());
+    EXPECT_EQ(refused.status, 1) << ignore;
+    EXPECT_NE(refused.err.find(" is no field"), std::string::npos) << refused.err;
+  }
 }
 
 TEST(RouteChanges, JsonNamesTableAndPrefixOfEveryChange) {
@@ -125,4 +132,32 @@ TEST(RouteChanges, EntriesMeetWithinTheirKindOfListing) {
       fixturesDir());
   EXPECT_NE(r.out.find("default        0       0       0         4\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.status, 0);
+}
+
+// Control bytes of a file name or a capture (a table name, an interface) are
+// printed escaped: a capture cannot drive the terminal.
+TEST(RouteChanges, ControlBytesArePrintedEscaped) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tavik_escape_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string after = "a\x1b[2J.txt";
+  std::ofstream(dir / "before.txt")
+      << "R1#show ip route vrf all\n"
+         "Routing Table: A\x1b[31mX\n"
+         "S        10.1.0.0/16 [1/0] via 10.9.9.1, Gi0/1\x1b]0;t\x07\n";
+  std::ofstream(dir / after) << "R1#show ip route vrf all\n"
+                                "Routing Table: A\x1b[31mX\n"
+                                "S        10.1.0.0/16 [1/0] via 10.9.9.1\n"
+                                "Routing Table: B\n"
+                                "S        10.2.0.0/16 [1/0] via 10.9.9.1\n";
+  RunResult r = runTavik({"before.txt", after, "--route-changes"}, dir.string());
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\x07'), std::string::npos) << r.out;
+  for (const char* escaped :
+       {"+++ a\\x1b[2J.txt (R1, RIB)\n", "only in a\\x1b[2J.txt: 1 route\n",
+        "\nA\\x1b[31mX\n~ 10.1.0.0/16 next_hops 10.9.9.1 Gi0/1\\x1b]0;t\\x07 -> "
+        "10.9.9.1\n"}) {
+    EXPECT_NE(r.out.find(escaped), std::string::npos) << escaped << "\n" << r.out;
+  }
+  std::filesystem::remove_all(dir);
 }
