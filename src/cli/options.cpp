@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -38,15 +39,19 @@ std::vector<std::string> takeNewOptionWords(const std::vector<std::string>& word
 
 namespace {
 
-Decision decideOneArgument(const std::string& arg, const OptionPatterns& rx) {
-  if (finds(rx.rxHelp, arg)) return Decision::kHelp;
-  if (finds(rx.rxVersion, arg)) return Decision::kVersion;
-  if (finds(rx.rxChangeLog, arg)) return Decision::kChangeLog;
+Decision refuseWord(const std::string& arg) {
   endLine();
   writeText("Unknown or unapplicable parameter: " + printableText(arg) + " Run " + strProgName +
             " -help for more information.");
   endLine();
   return Decision::kRefused;
+}
+
+Decision decideOneArgument(const std::string& arg, const OptionPatterns& rx) {
+  if (finds(rx.rxHelp, arg)) return Decision::kHelp;
+  if (finds(rx.rxVersion, arg)) return Decision::kVersion;
+  if (finds(rx.rxChangeLog, arg)) return Decision::kChangeLog;
+  return refuseWord(arg);
 }
 
 void setFlags(const std::string& params, const OptionPatterns& rx, RunFlags* flags) {
@@ -114,6 +119,14 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
   if (args.size() >= 3 && !secondOpened) {
     writeText("Secong argument is not a file path or it could not be openned.");
     return Decision::kRefused;
+  }
+  // A third file is refused, never silently left out. Any other word may
+  // complete an option with the words around it ("-" "-rc").
+  for (size_t i = 2; i < args.size(); ++i) {
+    if (!finds(rx.rxAnyParam, args[i]) && !finds(rx.rxList, args[i]) &&
+        std::filesystem::is_regular_file(args[i])) {
+      return refuseWord(args[i]);
+    }
   }
   if (f.blDifference && f.blComponents) {
     endLine();

@@ -173,9 +173,13 @@ class NineRule {
     std::string_view length = m_.group(5);
     if (length.empty() && isFurtherPath(line.substr(m_.end(0)))) return Verdict::kFurtherPath;
     route->assign(network);
-    // 0.0.0.0 is the default route whatever length it shows.
+    // 0.0.0.0 is the default route whatever length it shows. A network whose
+    // classful length cannot be decided (127, or a first number above 255)
+    // is no route: its text would end in "Error".
     if (length.empty() || network == "0.0.0.0") {
-      route->append(lengthNotPrinted(network));
+      std::string classful = lengthNotPrinted(network);
+      if (classful == "Error") return Verdict::kInvalidPrefix;
+      route->append(classful);
     } else {
       route->append(length);
     }

@@ -114,7 +114,10 @@ std::string tableOf(std::string_view line, bool* found) {
   return {};
 }
 
+// A number as devices print them: digits without a sign. A signed text is
+// none, so no printed value can stand for "not printed".
 std::optional<int64_t> number(std::string_view text) {
+  if (text.empty() || text[0] == '-') return std::nullopt;
   int64_t value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -118,6 +118,10 @@ TEST(CommandLine, PrintsTextsRefusesAndCounts) {
       {{"r1_rib.txt", "nxos_ospf_pending.txt", "--rc"},
        "No routes were found in nxos_ospf_pending.txt\n",
        1},
+      // A third file is named, never silently left out.
+      {{"r1_rib.txt", "edge02_jrib.txt", "cmp_r1.txt", "--d"},
+       "\nUnknown or unapplicable parameter: cmp_r1.txt Run tavik -help for more information.\n",
+       1},
   };
   const std::vector<std::string> before = listDirectory(fixturesDir());
   for (const CliCase& c : cases) {
