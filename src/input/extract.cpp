@@ -229,7 +229,17 @@ class LayoutReader {
   // the tag's.
   void noteRoute(std::string_view route, bool best) {
     if (sectionOpen_) useFamily(tagFamily_);
-    startEntry(route, best);
+    startEntry(route, best, false);
+  }
+
+  // True when the route that the tag's rule read is another line of the
+  // entry that a row repeating its prefix began (FRRouting prints a line
+  // for each protocol's route of a prefix, the selected one anywhere among
+  // them): the entry is one route whatever the order of its lines.
+  bool continuesEntry(std::string_view route, bool best) {
+    if (!entryRepeats_ || route != entry_ || (best && entryHasBest_)) return false;
+    entryHasBest_ = entryHasBest_ || best;
+    return true;
   }
 
   // Notes the echo of `command`: the lines after it are a new section, read
@@ -260,6 +270,7 @@ class LayoutReader {
            rows_ == truth.rows_ && ipv6Rows_ == truth.ipv6Rows_ &&
            tracksEntries_ == truth.tracksEntries_ && subnetLength_ == truth.subnetLength_ &&
            entry_ == truth.entry_ && entryHasBest_ == truth.entryHasBest_ &&
+           entryRepeats_ == truth.entryRepeats_ &&
            linkNetwork_ == truth.linkNetwork_;
   }
 
@@ -321,7 +332,7 @@ class LayoutReader {
         *verdict = Verdict::kFurtherPath;
         return true;
       }
-      startEntry(*route, best);
+      startEntry(*route, best, true);
       return true;
     }
     return false;
@@ -358,9 +369,10 @@ class LayoutReader {
     }
   }
 
-  void startEntry(std::string_view route, bool best) {
+  void startEntry(std::string_view route, bool best, bool repeats) {
     entry_.assign(route);
     entryHasBest_ = best;
+    entryRepeats_ = repeats;
   }
 
   // Builds the route of the row's match, or says why the line is provably
@@ -446,6 +458,8 @@ class LayoutReader {
   std::string subnetLength_;
   std::string entry_;
   bool entryHasBest_ = false;
+  // A row that repeats its prefix began the entry.
+  bool entryRepeats_ = false;
   // The network of an OSPF stub link, until the mask line below it.
   std::string linkNetwork_;
   // Scratch of one line.
@@ -495,7 +509,9 @@ class Extraction {
       Verdict verdict = nine_.read(line, traits, &route_, &best_);
       // The tag's own rule reads the tag's family, whatever the section.
       Family family = tagFamily_;
-      if (verdict == Verdict::kRoute) {
+      if (verdict == Verdict::kRoute && layouts_.continuesEntry(route_, best_)) {
+        verdict = Verdict::kFurtherPath;
+      } else if (verdict == Verdict::kRoute) {
         layouts_.noteRoute(route_, best_);
       } else if (verdict == Verdict::kNothing) {
         verdict = layouts_.read(line, traits, &route_);

@@ -363,6 +363,15 @@ const LayoutCase kCases[] = {
      " C        fd00::1:1/128 [0/0]\n",
      "BGP",
      {"fd00::100/128", "fd00::100/128", "fd00::1:1/128"}},
+    {"frrouting: a prefix's lines are one route, the selected line first or after one the nine "
+     "patterns read",
+     "r1# show ip route\n"
+     "C>* 10.0.0.0/24 is directly connected, eth0, 00:01:00\n"
+     "O   10.0.0.0/24 [110/10] is directly connected, eth0, 00:01:00\n"
+     "O   10.1.0.0/24 [110/10] is directly connected, eth1, 00:01:00\n"
+     "C>* 10.1.0.0/24 is directly connected, eth1, 00:01:00\n",
+     "RIB",
+     {"10.0.0.0/24", "10.1.0.0/24"}},
 };
 
 }  // namespace
