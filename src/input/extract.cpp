@@ -270,8 +270,7 @@ class LayoutReader {
            rows_ == truth.rows_ && ipv6Rows_ == truth.ipv6Rows_ &&
            tracksEntries_ == truth.tracksEntries_ && subnetLength_ == truth.subnetLength_ &&
            entry_ == truth.entry_ && entryHasBest_ == truth.entryHasBest_ &&
-           entryRepeats_ == truth.entryRepeats_ &&
-           linkNetwork_ == truth.linkNetwork_;
+           entryRepeats_ == truth.entryRepeats_ && linkNetwork_ == truth.linkNetwork_;
   }
 
   // Judges `line` by the family's rows: a route (stored in `route`), a line

@@ -730,7 +730,8 @@ void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord*
 }
 
 // A BGP table entry: the best path ("> "), or the first, gives the status,
-// numbers and path; it and the multipath paths ("m", "=") give the next hops.
+// numbers and path; it and the multipath paths (IOS "m", FRRouting "=",
+// NX-OS "|") give the next hops.
 void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record) {
   record->protocol = "bgp";
   // "BGP routing table entry for 10.1.0.0/16": a detail, not a table line.
@@ -764,10 +765,12 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
   }
   record->code = best->status;
   readBgpColumns(*best, columns, record);
+  // The best path's next hop first, then the multipaths' in printed order.
+  if (!best->nextHop.empty()) record->nextHops.emplace_back().address = plainAddress(best->nextHop);
   for (const BgpPath& candidate : paths) {
     bool multipath = std::any_of(candidate.status.begin(), candidate.status.end(),
-                                 [](char c) { return c == 'm' || c == '='; });
-    if ((&candidate == best || multipath) && !candidate.nextHop.empty()) {
+                                 [](char c) { return c == 'm' || c == '=' || c == '|'; });
+    if (&candidate != best && multipath && !candidate.nextHop.empty()) {
       record->nextHops.emplace_back().address = plainAddress(candidate.nextHop);
     }
   }

@@ -172,6 +172,15 @@ const RecordCase kCases[] = {
      {R"({"prefix": "50.10.53.0/24", "table": "53:5001", "protocol": "bgp", "code": "* >", )"
       R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.53", "interface": )"
       R"(null}], "local_pref": 100, "weight": 0, "as_path": "65000", "line": 2, "section": "BGP"})"}},
+    {"nx-os bgp: the best path's next hop first, then each multipath's (\"|\")",
+     "sw1# show ip bgp\n"
+     "   Network            Next Hop            Metric     LocPrf     Weight Path\n"
+     "*|e10.1.0.0/19        3.3.3.3                                       0 65003 i\n"
+     "*>e                   5.5.5.5                                       0 65005 i\n",
+     {R"({"prefix": "10.1.0.0/19", "table": "default", "protocol": "bgp", "code": "*>e", )"
+      R"("distance": null, "metric": null, "next_hops": [{"address": "5.5.5.5", "interface": )"
+      R"(null}, {"address": "3.3.3.3", "interface": null}], "local_pref": null, "weight": 0, )"
+      R"("as_path": "65005", "line": 3, "section": "show ip bgp"})"}},
 };
 
 }  // namespace
