@@ -329,6 +329,26 @@ void appendChanges(RouteChanges&& part, RouteChanges* whole) {
                        std::make_move_iterator(part.tables.end()));
 }
 
+// Adds to `tables` (in the order of `ranks`) each table that one capture
+// prints without a route and the other not at all: a VRF created or deleted.
+void addTablesWithoutRoutes(const std::map<std::string_view, uint32_t>& ranks,
+                            const std::vector<uint8_t>& holders,
+                            std::vector<TableSummary>* tables) {
+  std::vector<bool> listed(ranks.size());
+  for (const TableSummary& t : *tables) listed[ranks.at(t.table)] = true;
+  for (const auto& [name, rank] : ranks) {
+    if (listed[rank] || holders[rank] == 3) continue;
+    TableSummary& empty = tables->emplace_back();
+    empty.table = name;
+    empty.onlyInFirst = holders[rank] == 1;
+    empty.onlyInSecond = holders[rank] == 2;
+  }
+  std::stable_sort(tables->begin(), tables->end(),
+                   [&ranks](const TableSummary& a, const TableSummary& b) {
+                     return ranks.at(a.table) < ranks.at(b.table);
+                   });
+}
+
 }  // namespace
 
 bool RouteChanges::any() const {
@@ -373,6 +393,7 @@ RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
            [&](size_t k) { parts[k] = walk(sides, stretches[k], holders, weighed); });
   RouteChanges changes = std::move(parts[0]);
   for (size_t k = 1; k < parts.size(); ++k) appendChanges(std::move(parts[k]), &changes);
+  addTablesWithoutRoutes(ranks, holders, &changes.tables);
   return changes;
 }
 

@@ -161,3 +161,15 @@ TEST(RouteChanges, ControlBytesArePrintedEscaped) {
   }
   std::filesystem::remove_all(dir);
 }
+
+// A table that one capture prints without a route and the other not at all
+// was created or deleted: it is listed, and counts as a change.
+TEST(RouteChanges, AnEmptyTableInOneCaptureOnlyIsListed) {
+  RunResult r = runTavik(
+      {"vrf_absent.txt", "vrf_created_empty.txt", "--route-changes", "--exit-code"}, fixturesDir());
+  EXPECT_NE(r.out.find("\nB        only in vrf_created_empty.txt: 0 routes\n"
+                       "default        0       0       0         1\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.status, 2);
+}
