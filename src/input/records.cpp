@@ -661,9 +661,66 @@ bool readBgpPath(std::string_view line, std::string_view network, BgpPath* path)
   return true;
 }
 
+// The numbers of a path line and where its AS path and origin begin.
+struct BgpNumbers {
+  std::optional<int64_t> metric, localPref, weight;
+  size_t pathBegin = std::string_view::npos;
+  size_t originBegin = 0;
+};
+
+// Reads the numbers of `path` by the columns of the table's header moved
+// `shift` characters to the right, each number's edge within `slack` of its
+// column's. False when a number stands under no column, or under two.
+bool readBgpNumbers(const BgpPath& path, const BgpColumns& columns, ptrdiff_t shift, size_t slack,
+                    BgpNumbers* numbers) {
+  std::string_view line = path.line;
+  auto moved = [shift](size_t at) {
+    return static_cast<size_t>(static_cast<ptrdiff_t>(at) + shift);
+  };
+  *numbers = BgpNumbers();
+  for (size_t at = path.rest; at < line.size();) {
+    size_t begin = skipBlanks(line, at);
+    if (begin == line.size()) break;
+    size_t end = wordEnd(line, begin);
+    std::string_view token = line.substr(begin, end - begin);
+    at = end;
+    // The weight is always printed: what follows it, or begins under the
+    // path's header, is the path, up to the last word.
+    if (numbers->weight || begin + 1 >= moved(columns.path)) {
+      numbers->pathBegin = begin;
+      numbers->originBegin = lastWordAt(line);
+      break;
+    }
+    // Arista prints "-" for a value that does not apply.
+    if (token == "-") continue;
+    // A column the table does not print (Junos's weight) holds nothing.
+    auto under = [begin, end, &moved](const BgpColumns::Span& span) {
+      return span.begin < span.end && begin < moved(span.end) && end > moved(span.begin);
+    };
+    int spans = under(columns.metric) + under(columns.localPref) + under(columns.weight);
+    std::optional<int64_t> value = number(token);
+    if (spans != 1 || !value) return false;
+    const BgpColumns::Span& span = under(columns.metric)      ? columns.metric
+                                   : under(columns.localPref) ? columns.localPref
+                                                              : columns.weight;
+    if (columns.rightAligned && (end + slack < moved(span.end) || end > moved(span.end) + slack)) {
+      return false;
+    }
+    std::optional<int64_t>& field = &span == &columns.metric      ? numbers->metric
+                                    : &span == &columns.localPref ? numbers->localPref
+                                                                  : numbers->weight;
+    if (field) return false;
+    field = value;
+  }
+  return true;
+}
+
 // The metric, local preference, weight and AS path of `path` by the columns
-// of the table's header; a number that stands under no column, or under two,
-// leaves the numbers and the path unread.
+// of the table's header. A line may stand shifted as a whole (a long next
+// hop, an indented paste): where the header's columns do not read a weight
+// that the table prints, the line is read with the columns one and two
+// characters off, every number exactly under its column. A line that no
+// reading fits leaves the numbers and the path unread.
 void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord* record) {
   std::string_view line = path.line;
   // A next hop away from its column shifts the columns after it: the line
@@ -673,42 +730,17 @@ void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord*
       hopAt > columns.nextHop + 3) {
     return;
   }
-  std::optional<int64_t> metric, localPref, weight;
-  // Where the path's first word and its last, the origin code, begin.
-  size_t pathBegin = std::string_view::npos;
-  size_t originBegin = 0;
-  for (size_t at = path.rest; at < line.size();) {
-    size_t begin = skipBlanks(line, at);
-    if (begin == line.size()) break;
-    size_t end = wordEnd(line, begin);
-    std::string_view token = line.substr(begin, end - begin);
-    at = end;
-    // The weight is always printed: what follows it, or begins under the
-    // path's header, is the path, up to the last word.
-    if (weight || begin + 1 >= columns.path) {
-      pathBegin = begin;
-      originBegin = lastWordAt(line);
-      break;
-    }
-    // Arista prints "-" for a value that does not apply.
-    if (token == "-") continue;
-    // A column the table does not print (Junos's weight) holds nothing.
-    auto under = [begin, end](const BgpColumns::Span& span) {
-      return span.begin < span.end && begin < span.end && end > span.begin;
-    };
-    int spans = under(columns.metric) + under(columns.localPref) + under(columns.weight);
-    std::optional<int64_t> value = number(token);
-    if (spans != 1 || !value) return;
-    const BgpColumns::Span& span = under(columns.metric)      ? columns.metric
-                                   : under(columns.localPref) ? columns.localPref
-                                                              : columns.weight;
-    if (columns.rightAligned && (end + 1 < span.end || end > span.end + 1)) return;
-    std::optional<int64_t>& field = &span == &columns.metric      ? metric
-                                    : &span == &columns.localPref ? localPref
-                                                                  : weight;
-    if (field) return;
-    field = value;
+  bool weightPrinted = columns.weight.begin < columns.weight.end;
+  BgpNumbers numbers;
+  bool read = false;
+  for (ptrdiff_t shift : {0, 1, -1, 2, -2}) {
+    if (static_cast<ptrdiff_t>(columns.metric.begin) + shift < 0) continue;
+    read = readBgpNumbers(path, columns, shift, shift == 0 ? 1 : 0, &numbers) &&
+           (numbers.weight || !weightPrinted);
+    if (read) break;
   }
+  if (!read) return;
+  const auto& [metric, localPref, weight, pathBegin, originBegin] = numbers;
   record->metric = metric;
   record->localPref = localPref;
   record->weight = weight;

@@ -181,6 +181,25 @@ const RecordCase kCases[] = {
       R"("distance": null, "metric": null, "next_hops": [{"address": "5.5.5.5", "interface": )"
       R"(null}, {"address": "3.3.3.3", "interface": null}], "local_pref": null, "weight": 0, )"
       R"("as_path": "65005", "line": 3, "section": "show ip bgp"})"}},
+    {"ios bgp: a line shifted as a whole is read by its columns moved; a number off its "
+     "column alone leaves the line unread",
+     "R1#show ip bgp\n"
+     "     Network          Next Hop            Metric LocPrf Weight Path\n"
+     " *>i 10.1.1.0/24      10.4.1.1               2219    100      0 200 33299 {27016} e\n"
+     " *>i 10.1.2.0/24      10.4.1.1              2219    100      0 200 e\n"
+     " *>i 10.1.3.0/24      10.4.1.1              2219    100    0 300 e\n",
+     {R"({"prefix": "10.1.1.0/24", "table": "default", "protocol": "bgp", "code": "*>i", )"
+      R"("distance": null, "metric": 2219, "next_hops": [{"address": "10.4.1.1", "interface": )"
+      R"(null}], "local_pref": 100, "weight": 0, "as_path": "200 33299 {27016}", "line": 3, )"
+      R"("section": "show ip bgp"})",
+      R"({"prefix": "10.1.2.0/24", "table": "default", "protocol": "bgp", "code": "*>i", )"
+      R"("distance": null, "metric": 2219, "next_hops": [{"address": "10.4.1.1", "interface": )"
+      R"(null}], "local_pref": 100, "weight": 0, "as_path": "200", "line": 4, )"
+      R"("section": "show ip bgp"})",
+      R"({"prefix": "10.1.3.0/24", "table": "default", "protocol": "bgp", "code": "*>i", )"
+      R"("distance": null, "metric": null, "next_hops": [{"address": "10.4.1.1", "interface": )"
+      R"(null}], "local_pref": null, "weight": null, "as_path": null, "line": 5, )"
+      R"("section": "show ip bgp"})"}},
 };
 
 }  // namespace
