@@ -173,3 +173,16 @@ TEST(RouteChanges, AnEmptyTableInOneCaptureOnlyIsListed) {
       << r.out;
   EXPECT_EQ(r.status, 2);
 }
+
+// Changes are listed in route order whatever the capture's order: by address
+// as a number in each family, IPv4 before IPv6, then by length.
+TEST(RouteChanges, AreListedInRouteOrder) {
+  RunResult r = runTavik({"order_before.txt", "order_after.txt", "--route-changes"}, fixturesDir());
+  EXPECT_NE(r.out.find("\ndefault\n"
+                       "+ 10.1.0.0/29 static [1/0] via 10.9.9.1\n"
+                       "+ 10.2.0.0/16 static [1/0] via 10.9.9.1\n"
+                       "+ 2001:db8:0:a::/64 static [1/0] via Null0\n"
+                       "+ 2001:db8:0:10::/64 static [1/0] via Null0\n"),
+            std::string::npos)
+      << r.out;
+}

@@ -200,6 +200,20 @@ const RecordCase kCases[] = {
       R"("distance": null, "metric": null, "next_hops": [{"address": "10.4.1.1", "interface": )"
       R"(null}], "local_pref": null, "weight": null, "as_path": null, "line": 5, )"
       R"("section": "show ip bgp"})"}},
+    {"ios bgp: a long network alone on its line, its path on the next",
+     "R1#show ip bgp\n"
+     "     Network          Next Hop            Metric LocPrf Weight Path\n"
+     " *>  10.100.200.0/24\n"
+     "                      10.1.1.1                 0             0 65001 i\n"
+     " *>  10.2.0.0/16      10.1.1.2                 0             0 65002 i\n",
+     {R"({"prefix": "10.100.200.0/24", "table": "default", "protocol": "bgp", "code": "*>", )"
+      R"("distance": null, "metric": 0, "next_hops": [{"address": "10.1.1.1", "interface": )"
+      R"(null}], "local_pref": null, "weight": 0, "as_path": "65001", "line": 3, )"
+      R"("section": "show ip bgp"})",
+      R"({"prefix": "10.2.0.0/16", "table": "default", "protocol": "bgp", "code": "*>", )"
+      R"("distance": null, "metric": 0, "next_hops": [{"address": "10.1.1.2", "interface": )"
+      R"(null}], "local_pref": null, "weight": 0, "as_path": "65002", "line": 5, )"
+      R"("section": "show ip bgp"})"}},
 };
 
 }  // namespace
