@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/file.h"
+#include "e2e/run_tavik.h"
 #include "input/extract.h"
 #include "input/identify.h"
 #include "input/reader.h"
@@ -120,6 +121,25 @@ TEST(Pieces, TagOfALaterLineOfTheNineHolds) {
     EXPECT_EQ(format, tag);
     compareReadings(lines, tag);
   }
+}
+
+// The project's own captures (the examples, the fixtures, the fuzzers'
+// seeds), read as the real ones below.
+TEST(Pieces, GiveWhatOneReadGivesOnTheProjectsCaptures) {
+  int compared = 0;
+  for (const std::string& dir : {std::string(TAVIK_EXAMPLES_DIR), fixturesDir(),
+                                 std::string(TAVIK_TESTS_DIR) + "/fuzz/corpus/capture"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      if (!entry.is_regular_file()) continue;
+      ReadOnlyFile file(entry.path().string());
+      InputLines lines;
+      std::string error;
+      ASSERT_TRUE(blReadFile(file, &lines, &error)) << entry.path();
+      compareReadings(lines, entry.path().string());
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 40);
 }
 
 // Every real capture, cut in pieces of a few lines each, with no lines,
