@@ -184,6 +184,19 @@ int runTwoFiles(const RunFlags& flags, double startMillis, const std::string& ar
   return status;
 }
 
+// `status`, the status of a run that read the inputs of `streams` (named by
+// `args`); but a run whose input was written while it was read may report
+// two versions of it at once: it ends (endRun) with a message naming it.
+int endedIfChanged(int status, const std::vector<std::string>& args, const TestStreams& streams) {
+  const ReadOnlyFile* files[2] = {streams.first.get(), streams.second.get()};
+  for (size_t k = 0; k < 2; ++k) {
+    if (files[k] != nullptr && files[k]->changedSinceOpened()) {
+      endRun(printableText(args[k]) + " changed while it was read");
+    }
+  }
+  return status;
+}
+
 // Interprets the command line `words` and carries out its decision; returns
 // the exit status.
 int carryOut(double startMillis, const std::vector<std::string>& words, bool standardInputClosed) {
@@ -216,11 +229,14 @@ int carryOut(double startMillis, const std::vector<std::string>& words, bool sta
     case Decision::kRefused:
       return 1;
     case Decision::kSingleFileCount:
-      return reportSingleFile(flags, args[0], *testStreams.first, false);
+      return endedIfChanged(reportSingleFile(flags, args[0], *testStreams.first, false), args,
+                            testStreams);
     case Decision::kList:
-      return reportSingleFile(flags, args[0], *testStreams.first, true);
+      return endedIfChanged(reportSingleFile(flags, args[0], *testStreams.first, true), args,
+                            testStreams);
     case Decision::kTwoFileRun:
-      return runTwoFiles(flags, startMillis, args[0], args[1], testStreams);
+      return endedIfChanged(runTwoFiles(flags, startMillis, args[0], args[1], testStreams), args,
+                            testStreams);
   }
   return 1;
 }

@@ -24,7 +24,22 @@ ReadOnlyFile::ReadOnlyFile(const std::string& path) {
   if (fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
     close(fd_);
     fd_ = -1;
+    return;
   }
+  regular_ = S_ISREG(info.st_mode);
+  size_ = info.st_size;
+  modified_[0] = info.st_mtim.tv_sec;
+  modified_[1] = info.st_mtim.tv_nsec;
+  changed_[0] = info.st_ctim.tv_sec;
+  changed_[1] = info.st_ctim.tv_nsec;
+}
+
+bool ReadOnlyFile::changedSinceOpened() const {
+  struct stat info;
+  if (!regular_ || fstat(fd_, &info) != 0) return false;
+  return info.st_size != size_ || info.st_mtim.tv_sec != modified_[0] ||
+         info.st_mtim.tv_nsec != modified_[1] || info.st_ctim.tv_sec != changed_[0] ||
+         info.st_ctim.tv_nsec != changed_[1];
 }
 
 ReadOnlyFile::~ReadOnlyFile() {

@@ -34,8 +34,18 @@ class ReadOnlyFile {
   // one regular file are two readings, not one stream.
   bool sameStream(const ReadOnlyFile& other) const;
 
+  // True when the regular file open here was written since it was opened:
+  // its size, modification or change time differ. A run that read it may
+  // hold bytes of two versions.
+  bool changedSinceOpened() const;
+
  private:
   int fd_ = -1;
+  // What the file was when opened: regular, and its size and times.
+  bool regular_ = false;
+  long long size_ = 0;
+  long long modified_[2] = {0, 0};
+  long long changed_[2] = {0, 0};
 };
 
 #endif  // TAVIK_COMMON_FILE_H_

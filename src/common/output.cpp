@@ -82,7 +82,8 @@ void flushOutput() {
 
 void failWrite(int error) {
   // Standard output is unusable: nothing more is written to it, not even by
-  // the exit handlers.
+  // the exit handlers, and what the run wrote to a file there is taken back.
+  retractOutput();
   std::string text = std::string("tavik: ") + std::strerror(error) + "\n";
   if (::write(STDERR_FILENO, text.data(), text.size()) < 0) {
     // Nowhere left to tell.
@@ -101,6 +102,10 @@ void reportTrouble(std::string_view reason) {
 
 void retractOutput() {
   __fpurge(stdout);
+  cutOutputBack();
+}
+
+void cutOutputBack() {
   if (retractTo < 0) return;
   struct stat info;
   if (fstat(STDOUT_FILENO, &info) != 0 || info.st_size <= retractTo) return;

@@ -42,9 +42,10 @@ void reportTrouble(std::string_view reason);
 // Flushes standard output.
 void flushOutput();
 
-// A write to standard output failed with `error` (an errno value): ends the
-// process with status 1 after "tavik: " and the system's reason on standard
-// error. Every function here that writes to standard output ends so on failure.
+// A write to standard output failed with `error` (an errno value): takes back
+// the run's output (retractOutput) and ends the process with status 1 after
+// "tavik: " and the system's reason on standard error. Every function here
+// that writes to standard output ends so on failure.
 [[noreturn]] void failWrite(int error);
 
 // Takes back what this run wrote to standard output: drops what is still
@@ -52,6 +53,11 @@ void flushOutput();
 // where the run found it. What already went into a pipe or onto a terminal
 // cannot be taken back. Safe on any thread.
 void retractOutput();
+
+// The part of retractOutput that a signal handler may do: cuts a regular
+// file on standard output back to where the run found it (what is still
+// buffered goes with the process when it ends by _exit).
+void cutOutputBack();
 
 // Ends the process at once with status 1: takes back the run's output
 // (retractOutput), writes "tavik: ", `reason` and a line end to standard

@@ -117,8 +117,10 @@ void dropTimestamps(TextBuffer* text) {
 }
 
 // A mapped file cut short while it is read leaves pages that cannot be
-// had: the run ends with a message rather than a crash.
+// had: the run ends with a message rather than a crash, and takes back what
+// it wrote to a file on standard output.
 void reportCutFile(int) {
+  cutOutputBack();
   static const char kMessage[] = "tavik: an input file was cut short while it was read\n";
   ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
   static_cast<void>(written);
