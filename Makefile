@@ -45,7 +45,7 @@ fuzz: setup
 	CXX=clang++ cmake -S . -B $(BUILD_DIR)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIK_FUZZ=ON -DTAVIK_SANITIZE=address,undefined
 	cmake --build $(BUILD_DIR)-fuzz -j $$(nproc)
 	mkdir -p $(BUILD_DIR)-fuzz/corpus/capture $(BUILD_DIR)-fuzz/corpus/compare $(BUILD_DIR)-fuzz/corpus/input
-	$(BUILD_DIR)-fuzz/fuzz_capture -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $(BUILD_DIR)-fuzz/corpus/capture tests/fuzz/corpus/capture
+	$(BUILD_DIR)-fuzz/fuzz_capture -max_total_time=$(FUZZ_SECONDS) -max_len=1048576 -timeout=20 -dict=tests/fuzz/capture.dict $(BUILD_DIR)-fuzz/corpus/capture tests/fuzz/corpus/capture
 	$(BUILD_DIR)-fuzz/fuzz_compare -max_total_time=$(FUZZ_SECONDS) -max_len=16384 $(BUILD_DIR)-fuzz/corpus/compare tests/fuzz/corpus/compare
 	$(BUILD_DIR)-fuzz/fuzz_input -max_total_time=$(FUZZ_SECONDS) -max_len=131072 $(BUILD_DIR)-fuzz/corpus/input tests/fuzz/corpus/capture
 

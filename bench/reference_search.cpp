@@ -95,20 +95,21 @@ int main(int argc, char** argv) {
   Capture second;
   if (!load(argv[1], &first) || !load(argv[2], &second)) return 1;
   RouteStore store(false);
-  blPrepDB(store, false);
-  blInsertIPRoutes(store, first.routes, true);
-  blInsertIPRoutes(store, second.routes, false);
+  StoreError failure;
+  blPrepDB(store, false, &failure);
+  blInsertIPRoutes(store, first.routes, true, &failure);
+  blInsertIPRoutes(store, second.routes, false, &failure);
   auto start = std::chrono::steady_clock::now();
   plainSearch(static_cast<int>(first.routes.size()));
   double plain = seconds(start);
   long long plainPairs = countResults(store.sqltResultsConn);
   sqlite3_exec(store.sqltResultsConn, "delete from tbl_results", nullptr, nullptr, nullptr);
   start = std::chrono::steady_clock::now();
-  vdExecThreads(store, defaultWorkerCount());
+  vdExecThreads(store, defaultWorkerCount(), true, &failure);
   double fast = seconds(start);
   std::printf("%zu %zu plain %.3f s fast %.4f s ratio %.0f pairs %lld %lld\n", first.routes.size(),
               second.routes.size(), plain, fast, plain / fast, plainPairs,
               countResults(store.sqltResultsConn));
-  vdCleanUp(store);
+  vdCleanUp(store, &failure);
   return 0;
 }

@@ -17,6 +17,26 @@
 
 namespace {
 
+// Prints `failure`, a failure of the store, where its text goes.
+void printStoreError(const StoreError& failure) {
+  switch (failure.stream) {
+    case StoreError::Stream::kTrouble:
+      reportTrouble(failure.text);
+      return;
+    case StoreError::Stream::kError:
+      writeError(failure.text);
+      return;
+    case StoreError::Stream::kReport:
+      writeText(failure.text);
+      return;
+  }
+}
+
+// Prints what failed in a step of the store, when it says what.
+void printIfSaid(const StoreError& failure) {
+  if (!failure.text.empty()) printStoreError(failure);
+}
+
 // What the text comparisons found.
 struct TextResults {
   ResultList OnlyInFirst;
@@ -25,21 +45,24 @@ struct TextResults {
 };
 
 // Prepares the databases of `store` (text tables when `textMode`) and loads
-// both files with `insert`. A file that fails to load is named. False after a
-// failure: reports on what was loaded would be built on partial data.
-bool prepareAndLoad(RouteStore& store, bool textMode, const std::function<bool(bool)>& insert,
-                    const Capture& first, const Capture& second) {
-  if (!blPrepDB(store, textMode)) {
-    reportTrouble("the route databases could not be prepared");
+// both files with `insert`. A file that fails to load is named after what
+// failed. False after a failure: reports on what was loaded would be built on
+// partial data.
+bool prepareAndLoad(RouteStore& store, bool textMode,
+                    const std::function<bool(bool, StoreError*)>& insert, const Capture& first,
+                    const Capture& second) {
+  StoreError failure;
+  if (!blPrepDB(store, textMode, &failure)) {
+    if (failure.text.empty()) failure.text = "the route databases could not be prepared";
+    printStoreError(failure);
     return false;
   }
   bool loaded = true;
-  if (!insert(true)) {
-    writeText(printableText(first.path) + " failed at insertion.\n");
-    loaded = false;
-  }
-  if (!insert(false)) {
-    writeText(printableText(second.path) + " failed at insertion.\n");
+  for (const Capture* file : {&first, &second}) {
+    StoreError loadFailure;
+    if (insert(file == &first, &loadFailure)) continue;
+    printIfSaid(loadFailure);
+    writeText(printableText(file->path) + " failed at insertion.\n");
     loaded = false;
   }
   return loaded;
@@ -49,13 +72,15 @@ bool prepareAndLoad(RouteStore& store, bool textMode, const std::function<bool(b
 // handed to `report` once made; false after a failure.
 bool compareTexts(const RunFlags& flags, const Capture& first, const Capture& second,
                   RouteStore& store, Report& report, TextResults* results) {
-  auto insert = [&](bool firstFile) {
-    return blInsertRoutes(store, firstFile ? first.routes : second.routes, firstFile);
+  auto insert = [&](bool firstFile, StoreError* failure) {
+    return blInsertRoutes(store, firstFile ? first.routes : second.routes, firstFile, failure);
   };
   if (!prepareAndLoad(store, true, insert, first, second)) return false;
+  StoreError failure;
   if (flags.blDifference) {
-    if (!vdGetDiffering(store, true, &results->OnlyInFirst) ||
-        !vdGetDiffering(store, false, &results->OnlyInSecond)) {
+    if (!vdGetDiffering(store, true, &results->OnlyInFirst, &failure) ||
+        !vdGetDiffering(store, false, &results->OnlyInSecond, &failure)) {
+      printIfSaid(failure);
       return false;
     }
     std::sort(results->OnlyInFirst.begin(), results->OnlyInFirst.end());
@@ -63,16 +88,20 @@ bool compareTexts(const RunFlags& flags, const Capture& first, const Capture& se
     report.differences(results->OnlyInFirst, results->OnlyInSecond);
   }
   if (flags.blMatch) {
-    if (!blGetMatching(store, &results->ExactMatches)) return false;
+    if (!blGetMatching(store, &results->ExactMatches, &failure)) {
+      printIfSaid(failure);
+      return false;
+    }
     report.matches(results->ExactMatches);
   }
   return true;
 }
 
-// The component search, its pairs handed to `report` through `reader`;
-// false after a failure.
+// The component search, its pairs handed to `report` through a reader that
+// keeps a failure to read them in `readFailure` (the report may read them
+// as late as it finishes); false after a failure.
 bool compareAddresses(const RunFlags& flags, const Capture& first, const Capture& second,
-                      RouteStore& store, Report& report) {
+                      RouteStore& store, Report& report, StoreError* readFailure) {
   // The second file's rows are made on a thread of their own while the first
   // file's are made and loaded.
   AddressRows secondRows;
@@ -87,22 +116,28 @@ bool compareAddresses(const RunFlags& flags, const Capture& first, const Capture
   } catch (const std::system_error&) {
     // No thread to be had: the rows are made when they are loaded.
   }
-  auto insert = [&](bool firstFile) {
+  auto insert = [&](bool firstFile, StoreError* failure) {
     if (firstFile) {
-      return insertAddressRoutes(store, true, addressRoutes(first.routes),
-                                 ipv6Routes(first.routes));
+      return insertAddressRoutes(store, true, addressRoutes(first.routes), ipv6Routes(first.routes),
+                                 failure);
     }
     if (maker.joinable()) {
       maker.join();
     } else {
       makeSecondRows();
     }
-    return insertAddressRoutes(store, false, std::move(secondRows), std::move(secondIpv6Rows));
+    return insertAddressRoutes(store, false, std::move(secondRows), std::move(secondIpv6Rows),
+                               failure);
   };
   bool loaded = prepareAndLoad(store, false, insert, first, second);
   if (maker.joinable()) maker.join();
-  if (!loaded || !vdExecThreads(store, defaultWorkerCount(), !flags.blNumbers)) return false;
-  auto reader = std::make_unique<ComponentReader>(store);
+  if (!loaded) return false;
+  StoreError failure;
+  if (!vdExecThreads(store, defaultWorkerCount(), !flags.blNumbers, &failure)) {
+    printIfSaid(failure);
+    return false;
+  }
+  auto reader = std::make_unique<ComponentReader>(store, readFailure);
   return openComponents(reader.get()) && report.components(std::move(reader));
 }
 
@@ -112,10 +147,11 @@ int completeRun(const RunFlags& flags, const Capture& first, const Capture& seco
                 double startMillis) {
   RouteStore store(flags.blDebug);
   TextResults results;
+  StoreError readFailure;
   bool completed = (!flags.blDifference && !flags.blMatch) ||
                    compareTexts(flags, first, second, store, report, &results);
-  completed =
-      completed && (!flags.blComponents || compareAddresses(flags, first, second, store, report));
+  completed = completed && (!flags.blComponents ||
+                            compareAddresses(flags, first, second, store, report, &readFailure));
   RouteChanges changes;
   if (completed && flags.blRouteChanges) {
     // The field names were checked when the command line was read.
@@ -127,7 +163,11 @@ int completeRun(const RunFlags& flags, const Capture& first, const Capture& seco
     report.routeChanges(changes);
   }
   completed = completed && report.finish(startMillis);
-  if (!vdCleanUp(store) || !completed) return 1;
+  printIfSaid(readFailure);
+  StoreError cleanUpFailure;
+  bool cleaned = vdCleanUp(store, &cleanUpFailure);
+  printIfSaid(cleanUpFailure);
+  if (!cleaned || !completed) return 1;
   bool differs =
       flags.blDifference && (!results.OnlyInFirst.empty() || !results.OnlyInSecond.empty());
   return flags.blExitCode && (differs || changes.any()) ? 2 : 0;

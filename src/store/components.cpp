@@ -24,13 +24,13 @@ void writeDebugLine(bool debug, const std::string& text) {
 constexpr size_t kChunkRows = 4096;
 
 // True when both tables hold the rows that the search reads in memory; else
-// says why not.
-bool tablesHoldRows(const RouteStore& store) {
+// false, with why not in `failure`.
+bool tablesHoldRows(const RouteStore& store, StoreError* failure) {
   for (auto [table, rows] : {std::pair{"tbl_routes_1", &store.addressTable1},
                              std::pair{"tbl_routes_2", &store.addressTable2}}) {
     std::string mismatch = tableMismatch(store.sqltRoutesConn, table, rows->size());
     if (!mismatch.empty()) {
-      reportTrouble("reading the routes: " + mismatch);
+      failure->note(StoreError::Stream::kTrouble, "reading the routes: " + mismatch);
       return false;
     }
   }
@@ -40,8 +40,8 @@ bool tablesHoldRows(const RouteStore& store) {
 // Hands the chunks of `streams` to `storage`, stream by stream, as they come.
 // The range of a stream that `unstarted` lists has no worker: it is searched
 // here in its turn by `searchHere(k, sink)`, straight into `storage`. False,
-// after reporting it, when a chunk cannot be stored; the streams are then read
-// to their end all the same.
+// the failure kept by `storage`, when a chunk cannot be stored; the streams
+// are then read to their end all the same.
 bool storePairs(std::vector<PairStream>& streams, const std::vector<size_t>& unstarted,
                 const std::function<void(size_t, const PairSink&)>& searchHere,
                 PairStorage* storage) {
@@ -67,15 +67,15 @@ std::string threadIdText(const std::thread::id& id) {
 }
 
 // The search of the IPv4 routes, rowids 1 to `maxRowid` of tbl_routes_1, on
-// `workerCount` worker threads, its pairs handed to `storage`; false, after
-// reporting it, when a table does not hold its rows, a worker failed or a
-// pair could not be stored.
+// `workerCount` worker threads, its pairs handed to `storage`; false when a
+// table does not hold its rows (said in `failure`), a worker failed (said
+// under --deb) or a pair could not be stored (kept by `storage`).
 bool searchAddresses(const RouteStore& store, int32_t workerCount, int32_t maxRowid,
-                     PairStorage* storage) {
+                     PairStorage* storage, StoreError* failure) {
   const bool debug = store.debug;
   writeDebugLine(debug, "Max rowid in tbl_routes_1: " + std::to_string(maxRowid));
 
-  if (!tablesHoldRows(store)) return false;
+  if (!tablesHoldRows(store, failure)) return false;
 
   int32_t share = maxRowid / workerCount;
 
@@ -237,13 +237,13 @@ int32_t defaultWorkerCount() {
   return hardware >= 2 ? static_cast<int32_t>(hardware) - 1 : 1;
 }
 
-bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
+bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs, StoreError* failure) {
   sqlite3*& sqltRoutesConn = store.sqltRoutesConn;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(sqltRoutesConn, "SELECT MAX(rowid) FROM tbl_routes_1;", -1, &stmt,
                          nullptr) != SQLITE_OK) {
-    writeError(std::string("Failed to prepare statement: ") + sqlite3_errmsg(sqltRoutesConn) +
-               "\n");
+    failure->note(StoreError::Stream::kError, std::string("Failed to prepare statement: ") +
+                                                  sqlite3_errmsg(sqltRoutesConn) + "\n");
     sqlite3_close(sqltRoutesConn);
     sqltRoutesConn = nullptr;
     return false;
@@ -256,7 +256,7 @@ bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
   int finalized = sqlite3_finalize(stmt);
   if ((rc != SQLITE_ROW && rc != SQLITE_DONE) || finalized != SQLITE_OK) {
     checkResult(rc == SQLITE_ROW || rc == SQLITE_DONE ? finalized : rc, sqltRoutesConn,
-                "counting the routes");
+                "counting the routes", failure);
     return false;
   }
   bool ipv6 = !store.ipv6Table1.empty();
@@ -271,9 +271,13 @@ bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs) {
     return true;
   }
   PairStorage storage(store, keepPairs);
-  bool searched = maxRowid == -1 || searchAddresses(store, workerCount, maxRowid, &storage);
+  bool searched =
+      maxRowid == -1 || searchAddresses(store, workerCount, maxRowid, &storage, failure);
   searched = searched && searchIpv6(store, workerCount, &storage);
-  if (!searched || !storage.finish()) return false;
+  if (!searched || !storage.finish()) {
+    failure->note(storage.error().stream, storage.error().text);
+    return false;
+  }
   store.componentResults = {storage.count(), keepPairs, storage.takeFile(), storage.takePairs()};
   return true;
 }

@@ -73,11 +73,12 @@ class clThrData {
 // componentResults and returns true; the pairs are stored in tbl_results (see
 // PairStorage) when `keepPairs`, else only counted. An empty tbl_routes_1 is
 // said so and searched no further. The routes are read from addressTable1 and
-// addressTable2, which must be what the tables hold. Returns false, after
-// reporting it, when the row count cannot be read (sqltRoutesConn is then
-// closed), a table's row count is not that of its rows in memory, a worker
-// failed or the pairs cannot be stored (none are then).
-bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs = true);
+// addressTable2, which must be what the tables hold. Returns false, with the
+// failure in `failure`, when the row count cannot be read (sqltRoutesConn is
+// then closed), a table's row count is not that of its rows in memory, or the
+// pairs cannot be stored (none are then); false too when a worker failed
+// (said under --deb).
+bool vdExecThreads(RouteStore& store, int32_t workerCount, bool keepPairs, StoreError* failure);
 
 // The run's worker count: one fewer than the hardware threads, at least one.
 int32_t defaultWorkerCount();

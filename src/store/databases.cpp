@@ -24,9 +24,9 @@ void writeDebugFailure(bool debug, const std::string& message, sqlite3* conn) {
   if (debug) writeLine(message + sqlite3_errmsg(conn));
 }
 
-bool closeConnection(sqlite3** conn) {
+bool closeConnection(sqlite3** conn, StoreError* failure) {
   int rc = sqlite3_close(*conn);
-  bool closed = checkResult(rc, *conn, "closing a route database");
+  bool closed = checkResult(rc, *conn, "closing a route database", failure);
   if (closed) *conn = nullptr;
   return closed;
 }
@@ -55,7 +55,7 @@ bool openDatabase(const char* uri, sqlite3** conn, const char* failure, bool deb
   return false;
 }
 
-bool blPrepDB(RouteStore& store, bool textMode) {
+bool blPrepDB(RouteStore& store, bool textMode, StoreError* failure) {
   // Memory statistics cost a global lock on every allocation and are never
   // read here; each connection is used by one thread only (the process-wide
   // ones by the driver's, each worker's by its own), so connections need no
@@ -67,7 +67,7 @@ bool blPrepDB(RouteStore& store, bool textMode) {
   (void)configured;
   // Closing the last connections drops the shared databases, so a second
   // preparation in one run starts from empty ones.
-  if (!vdCleanUp(store)) return false;
+  if (!vdCleanUp(store, failure)) return false;
   const bool debug = store.debug;
   sqlite3*& sqltRoutesConn = store.sqltRoutesConn;
   sqlite3*& sqltResultsConn = store.sqltResultsConn;
@@ -114,7 +114,7 @@ std::string_view secondPairText(const RouteStore& store, uint32_t position) {
                          : store.ipv6Table2[position - rows].text;
 }
 
-bool vdCleanUp(RouteStore& store) {
+bool vdCleanUp(RouteStore& store, StoreError* failure) {
   store.addressTable1 = {};
   store.addressTable2 = {};
   store.ipv6Table1 = {};
@@ -123,15 +123,17 @@ bool vdCleanUp(RouteStore& store) {
   store.componentResults = {};
   store.textTable1 = nullptr;
   store.textTable2 = nullptr;
-  bool routesClosed = closeConnection(&store.sqltRoutesConn);
-  return closeConnection(&store.sqltResultsConn) && routesClosed;
+  bool routesClosed = closeConnection(&store.sqltRoutesConn, failure);
+  return closeConnection(&store.sqltResultsConn, failure) && routesClosed;
 }
 
 RouteStore::~RouteStore() {
-  vdCleanUp(*this);
+  // The driver cleaned up already, and said what failed.
+  StoreError unheard;
+  vdCleanUp(*this, &unheard);
 }
 
-bool checkExec(int rc, char* error, sqlite3* conn, const char* what) {
+bool checkExec(int rc, char* error, sqlite3* conn, const char* what, StoreError* failure) {
   if (rc == SQLITE_OK) {
     sqlite3_free(error);
     return true;
@@ -140,21 +142,23 @@ bool checkExec(int rc, char* error, sqlite3* conn, const char* what) {
                      : conn != nullptr ? sqlite3_errmsg(conn)
                                        : sqlite3_errstr(rc);
   sqlite3_free(error);
-  reportTrouble(std::string(what) + ": " + text);
+  failure->note(StoreError::Stream::kTrouble, std::string(what) + ": " + text);
   return false;
 }
 
-bool checkResult(int rc, sqlite3* conn, const char* what) {
-  return checkExec(rc, nullptr, conn, what);
+bool checkResult(int rc, sqlite3* conn, const char* what, StoreError* failure) {
+  return checkExec(rc, nullptr, conn, what, failure);
 }
 
 clDBHandles::~clDBHandles() {
+  // A connection that a statement still holds is closed once the statement
+  // is finalized (sqlite3_close_v2): a close here cannot fail.
   if (sqltRoutes != nullptr) {
-    checkResult(sqlite3_close(sqltRoutes), sqltRoutes, "closing a route database");
+    sqlite3_close_v2(sqltRoutes);
     writeDebug(debug_, "Routes DB closed.\n");
   }
   if (sqltResults != nullptr) {
-    checkResult(sqlite3_close(sqltResults), sqltResults, "closing a results database");
+    sqlite3_close_v2(sqltResults);
     writeDebug(debug_, "Results DB closed.\n");
   }
 }

@@ -15,6 +15,7 @@
 #include "common/big_vector.h"
 #include "common/capture.h"
 #include "store/pair_spool.h"
+#include "store/store_error.h"
 
 extern const char strRoutesDB[];
 extern const char sqltResultsDB[];
@@ -107,22 +108,24 @@ bool openDatabase(const char* uri, sqlite3** conn, const char* failure, bool deb
 // Starts `store` from empty databases (closing the connections of an earlier
 // call), opens both of its connections and creates tbl_routes_1, tbl_routes_2
 // and tbl_results: text tables (`route text`) when `textMode`, else address
-// tables (`ip, mask, cidr`). Returns true when all three tables were created.
-// Progress and failures are printed only under --deb.
-bool blPrepDB(RouteStore& store, bool textMode);
+// tables (`ip, mask, cidr`). Returns true when all three tables were created;
+// else false, with the failure in `failure` when closing the earlier
+// connections failed. Progress and other failures are printed only under
+// --deb.
+bool blPrepDB(RouteStore& store, bool textMode, StoreError* failure);
 
 // Closes both connections of `store` and forgets the tables' rows in memory;
-// safe when none was opened. Returns false, after reporting it on standard
-// error, when a connection could not be closed cleanly.
-bool vdCleanUp(RouteStore& store);
+// safe when none was opened. Returns false, with the failure in `failure`,
+// when a connection could not be closed cleanly.
+bool vdCleanUp(RouteStore& store, StoreError* failure);
 
 // Checks the result `rc` of an sqlite3_exec on `conn` that set `error` (freed
-// here): true for SQLITE_OK; else reports "tavik: <what>: <error text>" on
-// standard error and returns false.
-bool checkExec(int rc, char* error, sqlite3* conn, const char* what);
+// here): true for SQLITE_OK; else notes "<what>: <error text>" in `failure`
+// (a trouble of the run) and returns false.
+bool checkExec(int rc, char* error, sqlite3* conn, const char* what, StoreError* failure);
 
 // As checkExec for any other call on `conn` whose result code is `rc`.
-bool checkResult(int rc, sqlite3* conn, const char* what);
+bool checkResult(int rc, sqlite3* conn, const char* what, StoreError* failure);
 
 // Owns the connections of a worker thread or of a report; closes each one that
 // was opened when it ends, saying so when `debug`.

@@ -6,21 +6,21 @@
 
 #include "common/ipv6.h"
 #include "common/masks.h"
-#include "common/output.h"
 #include "common/regex.h"
 #include "store/bulk_insert.h"
 #include "store/databases.h"
 
 namespace {
 
-// Runs `sql` on `conn`; false after reporting a database error.
-bool execute(sqlite3* conn, const char* sql) {
+// Runs `sql` on `conn`; false, with the database's error in `failure`, when
+// it fails.
+bool execute(sqlite3* conn, const char* sql, StoreError* failure) {
   char* error = nullptr;
   int rc = sqlite3_exec(conn, sql, nullptr, nullptr, &error);
-  return checkExec(rc, error, conn, "loading the routes");
+  return checkExec(rc, error, conn, "loading the routes", failure);
 }
 
-// Undoes the load of a failed transaction; the failure is reported already.
+// Undoes the load of a failed transaction; the failure is noted already.
 void rollBack(sqlite3* conn) {
   sqlite3_exec(conn, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
 }
@@ -44,46 +44,45 @@ class ConnectionLock {
 };
 
 // Starts a load on `conn`: the bulk-load settings, then the transaction.
-// False after reporting a database error. The settings only make the load
-// faster, so a setting that does not take leaves the load as sound as before.
-bool beginLoad(sqlite3* conn, const char* journalMode) {
+// False, with the database's error in `failure`, when it cannot begin. The
+// settings only make the load faster, so a setting that does not take leaves
+// the load as sound as before.
+bool beginLoad(sqlite3* conn, const char* journalMode, StoreError* failure) {
   for (const char* setting : {"PRAGMA synchronous=OFF", "PRAGMA count_changes=OFF", journalMode,
                               "PRAGMA temp_store=MEMORY"}) {
     sqlite3_exec(conn, setting, nullptr, nullptr, nullptr);
   }
-  return execute(conn, "BEGIN TRANSACTION");
+  return execute(conn, "BEGIN TRANSACTION", failure);
 }
 
 // One load: the table's insert head ("insert into t (a, b) values "), the
-// parameters of one row, the row count, how a row is bound, and how the load
-// reports its own failures.
+// parameters of one row, the row count, how a row is bound, and the failures
+// the load itself tells of.
 struct Load {
   const char* journalMode;
   std::string head;
   int columns;
   size_t rows;
   RowBinder bind;
-  void (*prepareFailed)(sqlite3* conn);
-  void (*insertFailed)(sqlite3* conn, int rc);
+  StoreError (*prepareFailed)(sqlite3* conn);
+  StoreError (*insertFailed)(int rc);
 };
 
 // Inserts every row of `load` into `conn` in one transaction. False, the
-// transaction rolled back, after any step failed and was reported.
-bool runLoad(sqlite3* conn, const Load& load) {
+// transaction rolled back and the failure in `failure`, after any step
+// failed.
+bool runLoad(sqlite3* conn, const Load& load, StoreError* failure) {
   ConnectionLock lock(conn);
-  if (!beginLoad(conn, load.journalMode)) {
+  if (!beginLoad(conn, load.journalMode, failure)) {
     rollBack(conn);
     return false;
   }
   int rc = SQLITE_OK;
   BulkResult result = bulkInsert(conn, load.head, load.columns, load.rows, load.bind, &rc);
-  if (result == BulkResult::kNotPrepared) load.prepareFailed(conn);
-  if (result == BulkResult::kStepFailed) {
-    // A table without all its routes is no table to compare.
-    load.insertFailed(conn, rc);
-    reportTrouble(std::string("loading the routes: ") + sqlite3_errmsg(conn));
-  }
-  if (result == BulkResult::kInserted && execute(conn, "COMMIT TRANSACTION")) return true;
+  if (result == BulkResult::kNotPrepared) *failure = load.prepareFailed(conn);
+  // A table without all its routes is no table to compare.
+  if (result == BulkResult::kStepFailed) *failure = load.insertFailed(rc);
+  if (result == BulkResult::kInserted && execute(conn, "COMMIT TRANSACTION", failure)) return true;
   rollBack(conn);
   return false;
 }
@@ -152,7 +151,8 @@ bool routeIntegers(std::string_view text, int64_t* ip, int64_t* mask) {
   return true;
 }
 
-bool blInsertRoutes(RouteStore& store, const RouteList& routes, bool firstFile) {
+bool blInsertRoutes(RouteStore& store, const RouteList& routes, bool firstFile,
+                    StoreError* failure) {
   Load load{
       "PRAGMA journal_mode=MEMORY",
       firstFile ? "insert into tbl_routes_1 (route) values "
@@ -160,9 +160,15 @@ bool blInsertRoutes(RouteStore& store, const RouteList& routes, bool firstFile) 
       1,
       routes.size(),
       [&routes](sqlite3_stmt* stmt, size_t row, int first) { bindText(stmt, first, routes[row]); },
-      [](sqlite3* conn) { writeError(std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n"); },
-      [](sqlite3*, int rc) { writeText("Commit Failed! " + std::to_string(rc) + "\n"); }};
-  if (!runLoad(store.sqltRoutesConn, load)) return false;
+      [](sqlite3* conn) {
+        return StoreError{StoreError::Stream::kError,
+                          std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n"};
+      },
+      [](int rc) {
+        return StoreError{StoreError::Stream::kReport,
+                          "Commit Failed! " + std::to_string(rc) + "\n"};
+      }};
+  if (!runLoad(store.sqltRoutesConn, load, failure)) return false;
   (firstFile ? store.textTable1 : store.textTable2) = &routes;
   return true;
 }
@@ -177,8 +183,9 @@ AddressRows addressRoutes(const RouteList& routes) {
   return rows;
 }
 
-bool blInsertIPRoutes(RouteStore& store, const RouteList& routes, bool firstFile) {
-  return insertAddressRoutes(store, firstFile, addressRoutes(routes), ipv6Routes(routes));
+bool blInsertIPRoutes(RouteStore& store, const RouteList& routes, bool firstFile,
+                      StoreError* failure) {
+  return insertAddressRoutes(store, firstFile, addressRoutes(routes), ipv6Routes(routes), failure);
 }
 
 Ipv6Rows ipv6Routes(const RouteList& routes) {
@@ -203,7 +210,8 @@ Ipv6Rows ipv6Routes(const RouteList& routes) {
   return rows;
 }
 
-bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows, Ipv6Rows ipv6Rows) {
+bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows, Ipv6Rows ipv6Rows,
+                         StoreError* failure) {
   const char* n = firstFile ? "1" : "2";
   Load load{"PRAGMA journal_mode=WAL",
             std::string("insert into tbl_routes_") + n + " (ip" + n + ", mask" + n + ", cidr" + n +
@@ -216,14 +224,14 @@ bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows, Ip
               bindText(stmt, first + 2, rows[row].text);
             },
             [](sqlite3* conn) {
-              writeText(std::string("SQL error 1: ") + sqlite3_errmsg(conn));
-              endLine();
+              return StoreError{StoreError::Stream::kReport,
+                                std::string("SQL error 1: ") + sqlite3_errmsg(conn) + "\n"};
             },
-            [](sqlite3*, int rc) {
-              writeText("Commit Failed, error: " + std::to_string(rc));
-              endLine();
+            [](int rc) {
+              return StoreError{StoreError::Stream::kReport,
+                                "Commit Failed, error: " + std::to_string(rc) + "\n"};
             }};
-  if (!runLoad(store.sqltRoutesConn, load)) return false;
+  if (!runLoad(store.sqltRoutesConn, load, failure)) return false;
   (firstFile ? store.addressTable1 : store.addressTable2) = std::move(rows);
   (firstFile ? store.ipv6Table1 : store.ipv6Table2) = std::move(ipv6Rows);
   return true;

@@ -13,10 +13,10 @@
 // Loads `routes`, the first file's, into the text table tbl_routes_1 of
 // `store` (`firstFile` true) or the second file's into tbl_routes_2, in one
 // transaction, and once committed points textTable1 or textTable2 at them.
-// Returns false, the load rolled back, when any step fails (the settings, the
-// transaction, the statement, an insert, the commit); each failure is
-// reported.
-bool blInsertRoutes(RouteStore& store, const RouteList& routes, bool firstFile);
+// Returns false, the load rolled back and the failure in `failure`, when any
+// step fails (the transaction, the statement, an insert, the commit).
+bool blInsertRoutes(RouteStore& store, const RouteList& routes, bool firstFile,
+                    StoreError* failure);
 
 // The routes of `routes` that an address table takes (see blInsertIPRoutes),
 // in order, with their integers. Safe on any thread.
@@ -26,7 +26,8 @@ AddressRows addressRoutes(const RouteList& routes);
 // of the first file (`firstFile` true) or of the second, as blInsertIPRoutes,
 // and once committed keeps them as addressTable1 or addressTable2, and
 // `ipv6Rows` (ipv6Routes of the same routes) as ipv6Table1 or ipv6Table2.
-bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows, Ipv6Rows ipv6Rows);
+bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows, Ipv6Rows ipv6Rows,
+                         StoreError* failure);
 
 // The IPv6 routes of `routes` (canonical texts with a length of 0 to 128), in
 // order, with their integers; every other text is left out. Safe on any
@@ -39,7 +40,8 @@ Ipv6Rows ipv6Routes(const RouteList& routes);
 // byte) and the text. A text that is no address with a length, or whose length
 // has no mask (above 32, or written with a leading zero), is not loaded.
 // Returns false, rolling the load back, when any step fails, as above.
-bool blInsertIPRoutes(RouteStore& store, const RouteList& routes, bool firstFile);
+bool blInsertIPRoutes(RouteStore& store, const RouteList& routes, bool firstFile,
+                      StoreError* failure);
 
 // The integers that an address table holds for the route `text`: its address
 // and the mask of its length, each o1 + (o2 << 8) + (o3 << 16) + (o4 << 24)

@@ -1,6 +1,5 @@
 #include "store/pair_storage.h"
 
-#include "common/output.h"
 #include "store/bulk_insert.h"
 
 namespace {
@@ -10,10 +9,10 @@ const char kWhat[] = "storing the component matches";
 // Opens a temporary database file holding an empty tbl_results into `*conn`.
 // An empty file name makes SQLite create the file in the temporary directory
 // and unlink it at once; no journal is kept, since the file is thrown away
-// on failure. False, after reporting it, when that cannot be done.
-bool openFile(sqlite3** conn) {
+// on failure. False, with the failure in `failure`, when that cannot be done.
+bool openFile(sqlite3** conn, StoreError* failure) {
   int rc = sqlite3_open_v2("", conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) return checkResult(rc, *conn, kWhat);
+  if (rc != SQLITE_OK) return checkResult(rc, *conn, kWhat, failure);
   return checkExec(
       sqlite3_exec(
           *conn,
@@ -21,7 +20,7 @@ bool openFile(sqlite3** conn) {
           "PRAGMA page_size=65536; PRAGMA cache_size=-16384; create table tbl_results(cidr1 text, "
           "cidr2 text)",
           nullptr, nullptr, nullptr),
-      nullptr, *conn, kWhat);
+      nullptr, *conn, kWhat, failure);
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ PairStorage::~PairStorage() {
 bool PairStorage::beginTransaction(sqlite3* conn) {
   target_ = conn;
   inTransaction_ = checkExec(sqlite3_exec(conn, "BEGIN TRANSACTION", nullptr, nullptr, nullptr),
-                             nullptr, conn, kWhat);
+                             nullptr, conn, kWhat, &error_);
   return inTransaction_;
 }
 
@@ -49,7 +48,7 @@ bool PairStorage::insertPairs(const ComponentPairs& pairs) {
       &rc);
   return result == BulkResult::kInserted ||
          checkResult(result == BulkResult::kNotPrepared ? sqlite3_errcode(target_) : rc, target_,
-                     kWhat);
+                     kWhat, &error_);
 }
 
 bool PairStorage::insertSpooled() {
@@ -66,7 +65,7 @@ bool PairStorage::insertSpooled() {
       },
       &error);
   if (!read) {
-    reportTrouble(std::string(kWhat) + ": " + error);
+    error_.note(StoreError::Stream::kTrouble, std::string(kWhat) + ": " + error);
     return false;
   }
   return stored && insertPairs(block);
@@ -77,14 +76,14 @@ bool PairStorage::add(const ComponentPairs& chunk) {
   if (!keep_ || failed_) return !failed_;
   std::string error;
   if (!spool_.append(chunk, &error)) {
-    reportTrouble(std::string(kWhat) + ": " + error);
+    error_.note(StoreError::Stream::kTrouble, std::string(kWhat) + ": " + error);
     failed_ = true;
     return false;
   }
   if (target_ == nullptr) {
     if (spool_.size() <= kPairsInMemory) return true;
     // Too many for memory: from here on they go to a file.
-    failed_ = !openFile(&file_) || !beginTransaction(file_) || !insertSpooled();
+    failed_ = !openFile(&file_, &error_) || !beginTransaction(file_) || !insertSpooled();
     return !failed_;
   }
   failed_ = !insertPairs(chunk);
@@ -98,7 +97,7 @@ bool PairStorage::finish() {
     if (failed_) return false;
   }
   failed_ = !checkExec(sqlite3_exec(target_, "COMMIT TRANSACTION", nullptr, nullptr, nullptr),
-                       nullptr, target_, kWhat);
+                       nullptr, target_, kWhat, &error_);
   inTransaction_ = failed_;
   return !failed_;
 }

@@ -34,12 +34,14 @@ class PairStorage {
   PairStorage& operator=(const PairStorage&) = delete;
 
   // Counts `chunk` (positions in addressTable1 and addressTable2) and keeps
-  // it. False, after reporting it, when it cannot be stored; later calls then
-  // only count.
+  // it. False, the failure kept (error()), when it cannot be stored; later
+  // calls then only count.
   bool add(const ComponentPairs& chunk);
-  // Stores what was held back and commits. False, after reporting it, when a
+  // Stores what was held back and commits. False, the failure kept, when a
   // pair could not be stored (none then are).
   bool finish();
+  // The failure that made add or finish return false.
+  const StoreError& error() const { return error_; }
 
   uint64_t count() const { return count_; }
   // The connection of the temporary database that holds tbl_results, handed
@@ -52,12 +54,13 @@ class PairStorage {
  private:
   bool beginTransaction(sqlite3* conn);
   bool insertPairs(const ComponentPairs& pairs);
-  // Stores every pair of the spool so far; false after reporting a failure.
+  // Stores every pair of the spool so far; false after a failure.
   bool insertSpooled();
 
   const RouteStore& store_;
   bool keep_;
   bool failed_ = false;
+  StoreError error_;
   bool inTransaction_ = false;
   uint64_t count_ = 0;
   // Every pair kept, in order: those held back are stored from here.

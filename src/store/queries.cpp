@@ -1,6 +1,5 @@
 #include "store/queries.h"
 
-#include "common/output.h"
 #include "store/databases.h"
 #include "store/route_set.h"
 
@@ -53,10 +52,11 @@ void eachRoute(const RouteList& scanned, const RouteList& other, bool held, Foun
 
 }  // namespace
 
-bool vdGetDiffering(const RouteStore& store, bool firstFile, ResultList* onlyInOne) {
-  std::string failure = queryFailure(store, firstFile ? kOnlyInFirstQuery : kOnlyInSecondQuery);
-  if (!failure.empty()) {
-    reportTrouble("the difference query: " + failure);
+bool vdGetDiffering(const RouteStore& store, bool firstFile, ResultList* onlyInOne,
+                    StoreError* failure) {
+  std::string error = queryFailure(store, firstFile ? kOnlyInFirstQuery : kOnlyInSecondQuery);
+  if (!error.empty()) {
+    failure->note(StoreError::Stream::kTrouble, "the difference query: " + error);
     return false;
   }
   const RouteList& first = rowsOf(store.textTable1);
@@ -66,11 +66,11 @@ bool vdGetDiffering(const RouteStore& store, bool firstFile, ResultList* onlyInO
   return true;
 }
 
-bool blGetMatching(const RouteStore& store, RouteList* matches) {
-  std::string failure = queryFailure(store, kMatchingQuery);
-  if (!failure.empty()) {
-    writeText("blGetMatching(): sqlite3_exec() returned an error: " + failure);
-    endLine();
+bool blGetMatching(const RouteStore& store, RouteList* matches, StoreError* failure) {
+  std::string error = queryFailure(store, kMatchingQuery);
+  if (!error.empty()) {
+    failure->note(StoreError::Stream::kReport,
+                  "blGetMatching(): sqlite3_exec() returned an error: " + error + "\n");
     return false;
   }
   eachRoute(rowsOf(store.textTable1), rowsOf(store.textTable2), true,
@@ -78,12 +78,13 @@ bool blGetMatching(const RouteStore& store, RouteList* matches) {
   return true;
 }
 
-bool countComponents(sqlite3* conn, uint32_t* count) {
+bool countComponents(sqlite3* conn, uint32_t* count, StoreError* failure) {
   *count = 0;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(conn, "select max(rowid) from tbl_results", -1, &stmt, nullptr) !=
       SQLITE_OK) {
-    writeError(std::string("Failed to prepare statement: ") + sqlite3_errmsg(conn) + "\n");
+    failure->note(StoreError::Stream::kError,
+                  std::string("Failed to prepare statement: ") + sqlite3_errmsg(conn) + "\n");
     sqlite3_finalize(stmt);
     return false;
   }
@@ -91,7 +92,8 @@ bool countComponents(sqlite3* conn, uint32_t* count) {
   if (rc == SQLITE_ROW) {
     *count = static_cast<uint32_t>(sqlite3_column_int64(stmt, 0));
   } else if (rc != SQLITE_DONE) {
-    writeError(std::string("Error stepping statement: ") + sqlite3_errmsg(conn) + "\n");
+    failure->note(StoreError::Stream::kError,
+                  std::string("Error stepping statement: ") + sqlite3_errmsg(conn) + "\n");
   }
   return sqlite3_finalize(stmt) == SQLITE_OK && (rc == SQLITE_ROW || rc == SQLITE_DONE);
 }
@@ -106,7 +108,7 @@ bool openComponents(ComponentReader* reader) {
         "clThrData() constructor: Could not open results  database: ", reader->store.debug);
     reader->results = reader->handles.sqltResults;
   }
-  if (!countComponents(reader->results, &reader->count)) return false;
+  if (!countComponents(reader->results, &reader->count, reader->failure)) return false;
   if (!results.stored) reader->count = static_cast<uint32_t>(results.count);
   return true;
 }
@@ -117,7 +119,8 @@ bool eachComponent(const ComponentReader& reader,
   const RouteStore& store = reader.store;
   const ComponentResults& componentResults = store.componentResults;
   if (!componentResults.stored || reader.count != componentResults.count) {
-    reportTrouble(std::string(what) + ": tbl_results does not hold the stored pairs");
+    reader.failure->note(StoreError::Stream::kTrouble,
+                         std::string(what) + ": tbl_results does not hold the stored pairs");
     return false;
   }
   std::string error;
@@ -126,7 +129,7 @@ bool eachComponent(const ComponentReader& reader,
             row(firstPairText(store, pair.first), secondPairText(store, pair.second));
           },
           &error)) {
-    reportTrouble(std::string(what) + ": " + error);
+    reader.failure->note(StoreError::Stream::kTrouble, std::string(what) + ": " + error);
     return false;
   }
   return true;

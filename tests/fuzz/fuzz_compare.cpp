@@ -134,12 +134,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RouteList exactMatches;
   vdPrintRouteCount(first, second);
   RouteStore store(false);
-  blPrepDB(store, true);
-  blInsertRoutes(store, first.routes, true);
-  blInsertRoutes(store, second.routes, false);
-  vdGetDiffering(store, true, &onlyInFirst);
-  vdGetDiffering(store, false, &onlyInSecond);
-  blGetMatching(store, &exactMatches);
+  StoreError failure;
+  blPrepDB(store, true, &failure);
+  blInsertRoutes(store, first.routes, true, &failure);
+  blInsertRoutes(store, second.routes, false, &failure);
+  vdGetDiffering(store, true, &onlyInFirst, &failure);
+  vdGetDiffering(store, false, &onlyInSecond, &failure);
+  blGetMatching(store, &exactMatches, &failure);
   expectColumn(
       store.sqltRoutesConn,
       "SELECT t1.route, 0 FROM tbl_routes_1 t1 LEFT OUTER JOIN tbl_routes_2 t2 ON t1.route = "
@@ -158,10 +159,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checkRouteChanges(first, second, flags);
   vdPrintDiffering(first, second, flags, onlyInFirst, onlyInSecond);
   vdPrintMatching(first, second, flags, exactMatches);
-  blPrepDB(store, false);
-  blInsertIPRoutes(store, first.routes, true);
-  blInsertIPRoutes(store, second.routes, false);
-  if (vdExecThreads(store, defaultWorkerCount())) {
+  blPrepDB(store, false, &failure);
+  blInsertIPRoutes(store, first.routes, true, &failure);
+  blInsertIPRoutes(store, second.routes, false, &failure);
+  if (vdExecThreads(store, defaultWorkerCount(), true, &failure)) {
     if (first.routes.size() <= 300 && second.routes.size() <= 300) {
       Rows found =
           selectRows(store.sqltResultsConn, "select cidr1, cidr2 from tbl_results order by rowid");
@@ -175,9 +176,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
       }
     }
-    ComponentReader reader(store);
+    ComponentReader reader(store, &failure);
     if (openComponents(&reader)) vdPrintComponents(first, second, flags, reader);
   }
-  vdCleanUp(store);
+  vdCleanUp(store, &failure);
   return 0;
 }

@@ -59,18 +59,19 @@ class Components : public ::testing::Test {
   Capture first;
   Capture second;
   RouteStore store{false};
+  StoreError failure;
 
   void TearDown() override {
-    vdCleanUp(store);
+    vdCleanUp(store, &failure);
     first.routes.clear();
     second.routes.clear();
   }
 
   Rows run(int32_t workers) {
-    EXPECT_TRUE(blPrepDB(store, false));
-    EXPECT_TRUE(blInsertIPRoutes(store, first.routes, true));
-    EXPECT_TRUE(blInsertIPRoutes(store, second.routes, false));
-    EXPECT_TRUE(vdExecThreads(store, workers));
+    EXPECT_TRUE(blPrepDB(store, false, &failure));
+    EXPECT_TRUE(blInsertIPRoutes(store, first.routes, true, &failure));
+    EXPECT_TRUE(blInsertIPRoutes(store, second.routes, false, &failure));
+    EXPECT_TRUE(vdExecThreads(store, workers, true, &failure));
     // Past kPairsInMemory pairs, a temporary database file holds them.
     sqlite3* results =
         store.componentResults.file ? store.componentResults.file : store.sqltResultsConn;
@@ -111,17 +112,17 @@ TEST_F(Components, ACountKeepsNoPair) {
     first.routes.push_back(route);
     second.routes.push_back(route);
   }
-  ASSERT_TRUE(blPrepDB(store, false));
-  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true));
-  ASSERT_TRUE(blInsertIPRoutes(store, second.routes, false));
-  ASSERT_TRUE(vdExecThreads(store, 2, false));
+  ASSERT_TRUE(blPrepDB(store, false, &failure));
+  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true, &failure));
+  ASSERT_TRUE(blInsertIPRoutes(store, second.routes, false, &failure));
+  ASSERT_TRUE(vdExecThreads(store, 2, false, &failure));
   EXPECT_EQ(store.componentResults.count, 6u);
   EXPECT_TRUE(selectRows(store.sqltResultsConn, "select cidr1, cidr2 from tbl_results").empty());
   // The report counts what the search found.
   testing::internal::CaptureStdout();
   RunFlags numbers;
   numbers.blNumbers = true;
-  ComponentReader reader(store);
+  ComponentReader reader(store, &failure);
   ASSERT_TRUE(openComponents(&reader));
   EXPECT_TRUE(vdPrintComponents(first, second, numbers, reader));
   EXPECT_NE(testing::internal::GetCapturedStdout().find("Component matches: 6\n"),
@@ -135,12 +136,12 @@ TEST_F(Components, DebugMessagesOfTheSearch) {
   second.routes.push_back("10.1.0.0/16");
   RouteStore debugStore(true);
   testing::internal::CaptureStdout();
-  ASSERT_TRUE(blPrepDB(debugStore, false));
-  ASSERT_TRUE(blInsertIPRoutes(debugStore, first.routes, true));
-  ASSERT_TRUE(blInsertIPRoutes(debugStore, second.routes, false));
+  ASSERT_TRUE(blPrepDB(debugStore, false, &failure));
+  ASSERT_TRUE(blInsertIPRoutes(debugStore, first.routes, true, &failure));
+  ASSERT_TRUE(blInsertIPRoutes(debugStore, second.routes, false, &failure));
   testing::internal::GetCapturedStdout();
   testing::internal::CaptureStdout();
-  EXPECT_TRUE(vdExecThreads(debugStore, 3));
+  EXPECT_TRUE(vdExecThreads(debugStore, 3, true, &failure));
   std::fflush(stdout);
   std::string out = testing::internal::GetCapturedStdout();
   out = std::regex_replace(out, std::regex("Joining thread [0-9]+\n"), "Joining thread N\n");
@@ -167,8 +168,8 @@ TEST_F(Components, LoadsAddressAndMaskIntegers) {
                             "10.1.1.0Error", "10.1.1.0/33", "10.1.1.0/08", "10.1.1.0"}) {
     first.routes.push_back(route);
   }
-  ASSERT_TRUE(blPrepDB(store, false));
-  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true));
+  ASSERT_TRUE(blPrepDB(store, false, &failure));
+  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true, &failure));
   Rows rows = selectRows(store.sqltRoutesConn,
                          "select ip1 || ' ' || mask1, cidr1 from tbl_routes_1 order by rowid");
   EXPECT_EQ(rows, (Rows{{"1971210 16777215", "10.20.30.0/24"},
@@ -179,11 +180,11 @@ TEST_F(Components, LoadsAddressAndMaskIntegers) {
 
 TEST_F(Components, EmptyFirstTableEndsTheSearch) {
   second.routes.push_back("10.0.0.0/8");
-  ASSERT_TRUE(blPrepDB(store, false));
-  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true));
+  ASSERT_TRUE(blPrepDB(store, false, &failure));
+  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true, &failure));
   testing::internal::CaptureStdout();
   // Nothing to search is no failure of the run.
-  EXPECT_TRUE(vdExecThreads(store, 1));
+  EXPECT_TRUE(vdExecThreads(store, 1, true, &failure));
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Could not retrieve maximum rowid or table is empty.\n");

@@ -1,6 +1,6 @@
-// Database steps that fail are reported and make the step fail, so that no
-// report is built on partial data. Failures are injected by a transaction
-// left open, a read-only connection, and tables that are not there.
+// Database steps that fail make the step fail, so that no report is built on
+// partial data, and return what failed for the driver to print. Failures are injected by a
+// transaction left open, a read-only connection, and tables that are not there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,7 @@ class StoreFailures : public ::testing::Test {
   Capture first;
   Capture second;
   RouteStore store{false};
+  StoreError failure;
 
   void SetUp() override {
     first.routes.push_back("10.0.0.0/8");
@@ -26,7 +27,7 @@ class StoreFailures : public ::testing::Test {
   }
   void TearDown() override {
     sqlite3_exec(store.sqltRoutesConn, "ROLLBACK", nullptr, nullptr, nullptr);
-    vdCleanUp(store);
+    vdCleanUp(store, &failure);
     first.routes.clear();
     second.routes.clear();
   }
@@ -39,25 +40,23 @@ class StoreFailures : public ::testing::Test {
 }  // namespace
 
 TEST_F(StoreFailures, LoadsFailWhole) {
-  for (bool (*insert)(RouteStore&, const RouteList&, bool) : {blInsertRoutes, blInsertIPRoutes}) {
+  for (auto insert : {blInsertRoutes, blInsertIPRoutes}) {
     bool textMode = insert == blInsertRoutes;
     // A transaction already open: BEGIN fails.
-    ASSERT_TRUE(blPrepDB(store, textMode));
+    ASSERT_TRUE(blPrepDB(store, textMode, &failure));
     execute(store.sqltRoutesConn, "BEGIN");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(insert(store, first.routes, true));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "tavik: loading the routes: cannot start a transaction within a transaction\n");
-    // A read-only connection: the inserts fail, and nothing stays loaded.
-    ASSERT_TRUE(blPrepDB(store, textMode));
+    StoreError begun;
+    EXPECT_FALSE(insert(store, first.routes, true, &begun));
+    EXPECT_EQ(begun.stream, StoreError::Stream::kTrouble);
+    EXPECT_EQ(begun.text, "loading the routes: cannot start a transaction within a transaction");
+    // A read-only connection: the inserts fail, the failure is told once, and
+    // nothing stays loaded.
+    ASSERT_TRUE(blPrepDB(store, textMode, &failure));
     execute(store.sqltRoutesConn, "PRAGMA query_only=1");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(insert(store, first.routes, true));
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(out, textMode ? "Commit Failed! 8\n" : "Commit Failed, error: 8\n");
-    EXPECT_EQ(err, "tavik: loading the routes: attempt to write a readonly database\n");
+    StoreError readOnly;
+    EXPECT_FALSE(insert(store, first.routes, true, &readOnly));
+    EXPECT_EQ(readOnly.stream, StoreError::Stream::kReport);
+    EXPECT_EQ(readOnly.text, textMode ? "Commit Failed! 8\n" : "Commit Failed, error: 8\n");
     execute(store.sqltRoutesConn, "PRAGMA query_only=0");
     sqlite3_stmt* count = nullptr;
     sqlite3_prepare_v2(store.sqltRoutesConn, "select count(*) from tbl_routes_1", -1, &count,
@@ -69,39 +68,34 @@ TEST_F(StoreFailures, LoadsFailWhole) {
 }
 
 TEST_F(StoreFailures, DifferenceQueryFails) {
-  ASSERT_TRUE(blPrepDB(store, true));
+  ASSERT_TRUE(blPrepDB(store, true, &failure));
   execute(store.sqltRoutesConn, "drop table tbl_routes_2");
-  testing::internal::CaptureStderr();
   ResultList onlyInFirst;
-  EXPECT_FALSE(vdGetDiffering(store, true, &onlyInFirst));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "tavik: the difference query: no such table: tbl_routes_2\n");
+  EXPECT_FALSE(vdGetDiffering(store, true, &onlyInFirst, &failure));
+  EXPECT_EQ(failure.text, "the difference query: no such table: tbl_routes_2");
 }
 
 TEST_F(StoreFailures, ComponentSearchFails) {
   // The second table cannot be read.
-  ASSERT_TRUE(blPrepDB(store, false));
-  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true));
+  ASSERT_TRUE(blPrepDB(store, false, &failure));
+  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true, &failure));
   execute(store.sqltRoutesConn, "drop table tbl_routes_2");
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(vdExecThreads(store, 2));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "tavik: reading the routes: no such table: tbl_routes_2\n");
+  StoreError unread;
+  EXPECT_FALSE(vdExecThreads(store, 2, true, &unread));
+  EXPECT_EQ(unread.text, "reading the routes: no such table: tbl_routes_2");
   // The pairs cannot be stored.
-  ASSERT_TRUE(blPrepDB(store, false));
-  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true));
-  ASSERT_TRUE(blInsertIPRoutes(store, second.routes, false));
+  ASSERT_TRUE(blPrepDB(store, false, &failure));
+  ASSERT_TRUE(blInsertIPRoutes(store, first.routes, true, &failure));
+  ASSERT_TRUE(blInsertIPRoutes(store, second.routes, false, &failure));
   execute(store.sqltResultsConn, "drop table tbl_results");
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(vdExecThreads(store, 2));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "tavik: storing the component matches: no such table: tbl_results\n");
+  StoreError unstored;
+  EXPECT_FALSE(vdExecThreads(store, 2, true, &unstored));
+  EXPECT_EQ(unstored.text, "storing the component matches: no such table: tbl_results");
   // The pairs cannot be read back for the report.
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  ComponentReader reader(store);
+  StoreError unreadPairs;
+  ComponentReader reader(store, &unreadPairs);
   EXPECT_FALSE(openComponents(&reader));
-  testing::internal::GetCapturedStdout();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Failed to prepare statement: no such table: tbl_results\n");
+  EXPECT_EQ(unreadPairs.stream, StoreError::Stream::kError);
+  EXPECT_EQ(unreadPairs.text, "Failed to prepare statement: no such table: tbl_results\n");
+  EXPECT_TRUE(failure.text.empty());
 }

@@ -65,21 +65,22 @@ class Queries : public ::testing::Test {
   RouteList first;
   RouteList second;
   RouteStore store{false};
+  StoreError failure;
   ResultList OnlyInFirst;
   ResultList OnlyInSecond;
   RouteList ExactMatches;
 
   // Loads both files' routes into new text tables and fills both difference lists.
   void loadAndDiffer() {
-    ASSERT_TRUE(blPrepDB(store, true));
-    ASSERT_TRUE(blInsertRoutes(store, first, true));
-    ASSERT_TRUE(blInsertRoutes(store, second, false));
-    vdGetDiffering(store, true, &OnlyInFirst);
-    vdGetDiffering(store, false, &OnlyInSecond);
+    ASSERT_TRUE(blPrepDB(store, true, &failure));
+    ASSERT_TRUE(blInsertRoutes(store, first, true, &failure));
+    ASSERT_TRUE(blInsertRoutes(store, second, false, &failure));
+    vdGetDiffering(store, true, &OnlyInFirst, &failure);
+    vdGetDiffering(store, false, &OnlyInSecond, &failure);
   }
 
   void TearDown() override {
-    vdCleanUp(store);
+    vdCleanUp(store, &failure);
     OnlyInFirst.clear();
     OnlyInSecond.clear();
     ExactMatches.clear();
@@ -97,7 +98,7 @@ TEST_F(Queries, EqualThePlainQueriesOnRandomTables) {
     fillRandom(gen, &first);
     fillRandom(gen, &second);
     ASSERT_NO_FATAL_FAILURE(loadAndDiffer());
-    ASSERT_TRUE(blGetMatching(store, &ExactMatches));
+    ASSERT_TRUE(blGetMatching(store, &ExactMatches, &failure));
     std::vector<ResultList> expected = referenceResults(first, second);
     EXPECT_EQ(OnlyInFirst, expected[0]);
     EXPECT_EQ(OnlyInSecond, expected[1]);
@@ -107,29 +108,29 @@ TEST_F(Queries, EqualThePlainQueriesOnRandomTables) {
 
 TEST_F(Queries, EmptyTablesGiveEmptyLists) {
   ASSERT_NO_FATAL_FAILURE(loadAndDiffer());
-  EXPECT_TRUE(blGetMatching(store, &ExactMatches));
+  EXPECT_TRUE(blGetMatching(store, &ExactMatches, &failure));
   EXPECT_TRUE(OnlyInFirst.empty() && OnlyInSecond.empty() && ExactMatches.empty());
 }
 
 TEST_F(Queries, SecondPreparationStartsFromEmptyDatabases) {
   first.push_back("10.0.0.0/8");
-  ASSERT_TRUE(blPrepDB(store, true));
-  ASSERT_TRUE(blInsertRoutes(store, first, true));
+  ASSERT_TRUE(blPrepDB(store, true, &failure));
+  ASSERT_TRUE(blInsertRoutes(store, first, true, &failure));
   // Also when the first preparation made tables of the other layout.
-  ASSERT_TRUE(blPrepDB(store, false));
-  ASSERT_TRUE(blPrepDB(store, true));
-  ASSERT_TRUE(blInsertRoutes(store, first, true));
-  vdGetDiffering(store, true, &OnlyInFirst);
+  ASSERT_TRUE(blPrepDB(store, false, &failure));
+  ASSERT_TRUE(blPrepDB(store, true, &failure));
+  ASSERT_TRUE(blInsertRoutes(store, first, true, &failure));
+  vdGetDiffering(store, true, &OnlyInFirst, &failure);
   EXPECT_EQ(OnlyInFirst, ResultList{"10.0.0.0/8"});
 }
 
 TEST_F(Queries, MatchingReportsAQueryError) {
-  ASSERT_TRUE(blPrepDB(store, false));
-  testing::internal::CaptureStdout();
-  EXPECT_FALSE(blGetMatching(store, &ExactMatches));
-  vdGetDiffering(store, true, &OnlyInFirst);
-  std::fflush(stdout);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  ASSERT_TRUE(blPrepDB(store, false, &failure));
+  EXPECT_FALSE(blGetMatching(store, &ExactMatches, &failure));
+  EXPECT_EQ(failure.stream, StoreError::Stream::kReport);
+  EXPECT_EQ(failure.text,
             "blGetMatching(): sqlite3_exec() returned an error: no such column: t1.route\n");
+  StoreError differing;
+  EXPECT_FALSE(vdGetDiffering(store, true, &OnlyInFirst, &differing));
   EXPECT_TRUE(OnlyInFirst.empty());
 }
