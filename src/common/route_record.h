@@ -41,6 +41,25 @@ class OptionalNumber {
   int64_t value_ = kNone;
 };
 
+// One path of a BGP table entry as printed: its next hop (empty where none is
+// printed), its numbers under the table's columns, its AS path and origin
+// code, and its status field without blanks ("*>i").
+struct PathRecord {
+  std::string nextHop;
+  OptionalNumber metric;
+  OptionalNumber localPref;
+  OptionalNumber weight;
+  // The AS numbers and sets, one blank apart; read says whether the path's
+  // columns were read at all ("" with read: only the origin code printed).
+  std::string asPath;
+  bool asPathRead = false;
+  // 'i', 'e' or '?'; 0 where none is printed.
+  char origin = 0;
+  bool best = false;
+  std::string status;
+  bool operator==(const PathRecord&) const = default;
+};
+
 // The texts of a record are views: into the capture's route list (the
 // prefix), into its lines (code, section, most tables), or into texts kept
 // for the life of the process (protocols, tags, tables named otherwise), so
@@ -65,10 +84,16 @@ struct RouteRecord {
   OptionalNumber localPref;
   OptionalNumber weight;
   std::string asPath;
+  // BGP tables: every path of the entry, in printed order.
+  std::vector<PathRecord> paths;
   // Where the entry starts, counted from 1.
   size_t line = 0;
   // The family of layouts that printed it: a route table, a BGP table, ...
   Family layouts = Family::kNone;
+  // BGP tables, of the best path: whether its AS path column was read, and
+  // its origin code ('i', 'e', '?'; 0 where none is printed).
+  bool asPathRead = false;
+  char origin = 0;
   // The section of the capture that printed it: the command echoed above it
   // ("show ip bgp"), or the capture's tag where no command was echoed.
   std::string_view section;

@@ -715,13 +715,13 @@ bool readBgpNumbers(const BgpPath& path, const BgpColumns& columns, ptrdiff_t sh
   return true;
 }
 
-// The metric, local preference, weight and AS path of `path` by the columns
-// of the table's header. A line may stand shifted as a whole (a long next
-// hop, an indented paste): where the header's columns do not read a weight
-// that the table prints, the line is read with the columns one and two
-// characters off, every number exactly under its column. A line that no
-// reading fits leaves the numbers and the path unread.
-void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord* record) {
+// The metric, local preference, weight, AS path and origin of `path` by the
+// columns of the table's header, into `out`. A line may stand shifted as a
+// whole (a long next hop, an indented paste): where the header's columns do
+// not read a weight that the table prints, the line is read with the columns
+// one and two characters off, every number exactly under its column. A line
+// that no reading fits leaves the numbers and the AS path unread.
+void readPathColumns(const BgpPath& path, const BgpColumns& columns, PathRecord* out) {
   std::string_view line = path.line;
   // A next hop away from its column shifts the columns after it: the line
   // cannot be read by the header without guessing.
@@ -741,24 +741,52 @@ void readBgpColumns(const BgpPath& path, const BgpColumns& columns, RouteRecord*
   }
   if (!read) return;
   const auto& [metric, localPref, weight, pathBegin, originBegin] = numbers;
-  record->metric = metric;
-  record->localPref = localPref;
-  record->weight = weight;
-  // The words before the origin code ("65001 65002 i"), one blank between
-  // each two.
-  record->asPath.clear();
-  if (pathBegin == std::string_view::npos || originBegin == pathBegin) return;
+  out->metric = metric;
+  out->localPref = localPref;
+  out->weight = weight;
+  out->asPathRead = true;
+  if (pathBegin == std::string_view::npos) return;
+  // The last word is the origin code ("65001 65002 i"; Junos "I"); the words
+  // before it the path, one blank between each two.
+  std::string_view last = trim(line.substr(originBegin));
+  if (last == "i" || last == "e" || last == "?" || last == "I" || last == "E") {
+    out->origin = static_cast<char>(std::tolower(static_cast<unsigned char>(last[0])));
+  }
+  if (originBegin == pathBegin) return;
   std::string_view words = trim(line.substr(pathBegin, originBegin - pathBegin));
   if (words.find('\t') == std::string_view::npos && words.find("  ") == std::string_view::npos) {
-    record->asPath = words;
+    out->asPath = words;
     return;
   }
   for (size_t at = 0; at < words.size();) {
     size_t end = wordEnd(words, at);
-    if (!record->asPath.empty()) record->asPath += ' ';
-    record->asPath.append(words.substr(at, end - at));
+    if (!out->asPath.empty()) out->asPath += ' ';
+    out->asPath.append(words.substr(at, end - at));
     at = skipBlanks(words, end);
   }
+}
+
+// A path as the record lists it: `path` read by `columns`, its status
+// without blanks.
+PathRecord pathRecord(const BgpPath& path, const BgpColumns& columns) {
+  PathRecord record;
+  if (!path.nextHop.empty() && path.nextHop != "-") record.nextHop = plainAddress(path.nextHop);
+  readPathColumns(path, columns, &record);
+  for (char c : path.status) {
+    if (!isBlank(c)) record.status += c;
+  }
+  record.best = record.status.find('>') != std::string::npos;
+  return record;
+}
+
+// Gives `record` the numbers, AS path and origin of its best path.
+void takeBestPath(const PathRecord& best, RouteRecord* record) {
+  record->metric = best.metric;
+  record->localPref = best.localPref;
+  record->weight = best.weight;
+  record->asPath = best.asPath;
+  record->asPathRead = best.asPathRead;
+  record->origin = best.origin;
 }
 
 // A BGP table entry: the best path ("> "), or the first, gives the status,
@@ -796,7 +824,9 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
     }
   }
   record->code = best->status;
-  readBgpColumns(*best, columns, record);
+  record->paths.reserve(paths.size());
+  for (const BgpPath& each : paths) record->paths.push_back(pathRecord(each, columns));
+  takeBestPath(record->paths[static_cast<size_t>(best - paths.data())], record);
   // The best path's next hop first, then the multipaths' in printed order.
   if (!best->nextHop.empty()) record->nextHops.emplace_back().address = plainAddress(best->nextHop);
   for (const BgpPath& candidate : paths) {
@@ -818,7 +848,11 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
   record->protocol = "bgp";
   record->code = m.group(1);
   if (!m.group(2).empty()) record->nextHops.push_back({plainAddress(m.group(2)), ""});
-  readBgpColumns({block.front(), m.group(1), m.group(2), m.end(0)}, columns, record);
+  PathRecord path = pathRecord({block.front(), m.group(1), m.group(2), m.end(0)}, columns);
+  // Junos marks the active route with "*".
+  path.best = path.status == "*";
+  takeBestPath(path, record);
+  record->paths.push_back(std::move(path));
 }
 
 // A line that ends an entry's block: a table header, or a blank line where

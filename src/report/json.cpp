@@ -60,6 +60,33 @@ std::string jsonNumberOrNull(OptionalNumber value) {
   return value ? std::to_string(*value) : "null";
 }
 
+// An origin code as JSON: "i", "e", "?", or null where none is printed.
+std::string jsonOrigin(char origin) {
+  return origin != 0 ? std::string("\"") + origin + "\"" : "null";
+}
+
+std::string jsonAsPath(const std::string& asPath, bool read) {
+  return read ? jsonString(asPath) : "null";
+}
+
+// The paths of a BGP entry; null for a record of another table.
+std::string jsonPaths(const std::vector<PathRecord>& paths) {
+  if (paths.empty()) return "null";
+  std::string text = "[";
+  for (const PathRecord& path : paths) {
+    text += text.size() > 1 ? ", " : "";
+    text += "{\"next_hop\": " + jsonTextOrNull(path.nextHop) +
+            ", \"metric\": " + jsonNumberOrNull(path.metric) +
+            ", \"local_pref\": " + jsonNumberOrNull(path.localPref) +
+            ", \"weight\": " + jsonNumberOrNull(path.weight) +
+            ", \"as_path\": " + jsonAsPath(path.asPath, path.asPathRead) +
+            ", \"origin\": " + jsonOrigin(path.origin) +
+            ", \"best\": " + (path.best ? "true" : "false") +
+            ", \"status\": " + jsonString(path.status) + "}";
+  }
+  return text + "]";
+}
+
 }  // namespace
 
 std::string jsonRecord(const RouteRecord& record) {
@@ -76,7 +103,8 @@ std::string jsonRecord(const RouteRecord& record) {
          ", \"metric\": " + jsonNumberOrNull(record.metric) + ", \"next_hops\": [" + hops +
          "], \"local_pref\": " + jsonNumberOrNull(record.localPref) +
          ", \"weight\": " + jsonNumberOrNull(record.weight) +
-         ", \"as_path\": " + jsonTextOrNull(record.asPath) +
+         ", \"as_path\": " + jsonAsPath(record.asPath, record.asPathRead) +
+         ", \"origin\": " + jsonOrigin(record.origin) + ", \"paths\": " + jsonPaths(record.paths) +
          ", \"line\": " + std::to_string(record.line) +
          ", \"section\": " + jsonString(record.section) + "}";
 }

@@ -63,7 +63,8 @@ TEST(Json, EveryReportAsOneDocument) {
       "protocol": "ospf", "code": "O", "distance": 110, "metric": 2, "next_hops": [
       {"address": "10.1.1.2", "interface": "GigabitEthernet0/1"},
       {"address": "10.1.1.3", "interface": "GigabitEthernet0/2"}], "local_pref": null,
-      "weight": null, "as_path": null, "line": 11, "section": "show ip route"})"));
+      "weight": null, "as_path": null, "origin": null, "paths": null, "line": 11,
+      "section": "show ip route"})"));
   const json pairs = {{{"first", "10.0.0.0/8"}, {"second", "10.1.0.0/16"}},
                       {{"first", "172.16.4.0/22"}, {"second", "172.16.0.0/16"}}};
   json components = runJson({"comp_r1.txt", "comp_edge02.txt", "--c", "--json"});

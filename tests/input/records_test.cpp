@@ -31,13 +31,13 @@ const RecordCase kCases[] = {
      {R"({"prefix": "10.1.3.0/24", "table": "default", "protocol": "ospf", "code": "O E2", )"
       R"("distance": 110, "metric": 20, "next_hops": [{"address": "10.1.1.2", "interface": )"
       R"("GigabitEthernet0/1"}, {"address": "10.1.2.2", "interface": "GigabitEthernet0/2"}], )"
-      R"("local_pref": null, "weight": null, "as_path": null, "line": 2, "section": "RIB"})",
+      R"("local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 2, "section": "RIB"})",
       R"({"prefix": "10.1.1.0/30", "table": "default", "protocol": "connected", "code": "C", )"
       R"("distance": null, "metric": null, "next_hops": [{"address": null, "interface": )"
-      R"("GigabitEthernet0/1"}], "local_pref": null, "weight": null, "as_path": null, "line": 4, "section": "RIB"})",
+      R"("GigabitEthernet0/1"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 4, "section": "RIB"})",
       R"({"prefix": "0.0.0.0/0", "table": "CUST", "protocol": "isis", "code": "i*L1", )"
       R"("distance": 115, "metric": 20, "next_hops": [{"address": "10.9.9.8", "interface": )"
-      R"(null}], "local_pref": null, "weight": null, "as_path": null, "line": 6, "section": "RIB"})"}},
+      R"(null}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 6, "section": "RIB"})"}},
     {"nx-os: starred paths only, blank lines between them, VRF decorations",
      "IP Route Table for VRF \"CUST\"\n"
      "10.2.0.0/16, ubest/mbest: 2/0\n"
@@ -49,10 +49,10 @@ const RecordCase kCases[] = {
      "    *via 10.2.1.1, Lo0, [0/0], 39w0d, local\n",
      {R"({"prefix": "10.2.0.0/16", "table": "CUST", "protocol": "bgp", "code": "bgp-65000", )"
       R"("distance": 20, "metric": 0, "next_hops": [{"address": "10.9.1.1", "interface": null}, )"
-      R"({"address": "10.9.1.2", "interface": "Eth1/2"}], "local_pref": null, "weight": null, "as_path": null, "line": 2, "section": "NXOS_RIB"})",
+      R"({"address": "10.9.1.2", "interface": "Eth1/2"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 2, "section": "NXOS_RIB"})",
       R"({"prefix": "10.2.1.1/32", "table": "CUST", "protocol": "local", "code": "local", )"
       R"("distance": 0, "metric": 0, "next_hops": [{"address": "10.2.1.1", "interface": "Lo0"}], )"
-      R"("local_pref": null, "weight": null, "as_path": null, "line": 7, "section": "NXOS_RIB"})"}},
+      R"("local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 7, "section": "NXOS_RIB"})"}},
     {"junos: instance tables, the active route of a destination, MED as metric",
      "CUST.inet.0: 2 destinations, 3 routes (2 active, 0 holddown, 0 hidden)\n"
      "10.3.0.0/24        *[Direct/0] 29w6d 21:35:55\n"
@@ -65,10 +65,10 @@ const RecordCase kCases[] = {
      "                       to 10.1.1.3 via ge-0/0/2.0\n",
      {R"({"prefix": "10.3.0.0/24", "table": "CUST", "protocol": "connected", "code": "Direct", )"
       R"("distance": 0, "metric": null, "next_hops": [{"address": null, "interface": )"
-      R"("ge-0/0/1.0"}], "local_pref": null, "weight": null, "as_path": null, "line": 2, "section": "JRIB"})",
+      R"("ge-0/0/1.0"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 2, "section": "JRIB"})",
       R"({"prefix": "10.3.1.0/24", "table": "CUST", "protocol": "bgp", "code": "BGP", )"
       R"("distance": 170, "metric": 12003, "next_hops": [{"address": "10.1.1.2", "interface": )"
-      R"("ge-0/0/1.0"}, {"address": "10.1.1.3", "interface": "ge-0/0/2.0"}], "local_pref": null, "weight": null, "as_path": null, "line": 6, "section": "JRIB"})"}},
+      R"("ge-0/0/1.0"}, {"address": "10.1.1.3", "interface": "ge-0/0/2.0"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 6, "section": "JRIB"})"}},
     {"eigrp topology: the FD, successors and keyword sources",
      "P 10.4.0.0/24, 2 successors, FD is 28160\n"
      "        via 10.4.1.1 (28160/2816), GigabitEthernet0/1\n"
@@ -77,7 +77,7 @@ const RecordCase kCases[] = {
      {R"({"prefix": "10.4.0.0/24", "table": "default", "protocol": "eigrp", "code": "P", )"
       R"("distance": null, "metric": 28160, "next_hops": [{"address": "10.4.1.1", "interface": )"
       R"("GigabitEthernet0/1"}, {"address": null, "interface": "GigabitEthernet0/2"}, )"
-      R"({"address": null, "interface": null}], "local_pref": null, "weight": null, "as_path": null, "line": 1, "section": "EIGRP"})"}},
+      R"({"address": null, "interface": null}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 1, "section": "EIGRP"})"}},
     {"frrouting: the selected route of a prefix, keyword next hops",
      "K>* 0.0.0.0/0 [0/100] via 10.5.0.1, eth0, 00:10:00\n"
      "O   10.5.1.0/24 [110/10] is directly connected, eth1, weight 1, 00:14:28\n"
@@ -85,12 +85,12 @@ const RecordCase kCases[] = {
      "S>* 10.5.9.0/24 [1/0] unreachable (blackhole), weight 1, 00:01:00\n",
      {R"({"prefix": "0.0.0.0/0", "table": "default", "protocol": "other", "code": "K>*", )"
       R"("distance": 0, "metric": 100, "next_hops": [{"address": "10.5.0.1", "interface": )"
-      R"("eth0"}], "local_pref": null, "weight": null, "as_path": null, "line": 1, "section": "RIB"})",
+      R"("eth0"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 1, "section": "RIB"})",
       R"({"prefix": "10.5.1.0/24", "table": "default", "protocol": "connected", "code": "C>*", )"
       R"("distance": null, "metric": null, "next_hops": [{"address": null, "interface": )"
-      R"("eth1"}], "local_pref": null, "weight": null, "as_path": null, "line": 2, "section": "RIB"})",
+      R"("eth1"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 2, "section": "RIB"})",
       R"({"prefix": "10.5.9.0/24", "table": "default", "protocol": "static", "code": "S>*", )"
-      R"("distance": 1, "metric": 0, "next_hops": [], "local_pref": null, "weight": null, "as_path": null, "line": 4, "section": "RIB"})"}},
+      R"("distance": 1, "metric": 0, "next_hops": [], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 4, "section": "RIB"})"}},
     {"bgp: columns by the header, the best path and the multipath ones",
      "BGP routing table information for VRF CUST, address family IPv4 Unicast\n"
      "     Network          Next Hop            Metric LocPrf Weight Path\n"
@@ -99,23 +99,39 @@ const RecordCase kCases[] = {
      " *mi                  10.0.0.4                      100      0 65002 65010 i\n"
      " *>  10.7.1.0/24      0.0.0.0                  0         32768 i\n",
      {R"({"prefix": "10.7.0.0/16", "table": "CUST", "protocol": "bgp", "code": "*>i", )"
-      R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.2", "interface": )"
-      R"(null}, {"address": "10.0.0.4", "interface": null}], "local_pref": 100, "weight": 0, )"
-      R"("as_path": "65002 65010", "line": 3, "section": "BGP"})",
+      R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.2", )"
+      R"("interface": null}, {"address": "10.0.0.4", "interface": null}], "local_pref": 100, )"
+      R"("weight": 0, "as_path": "65002 65010", "origin": "i", )"
+      R"("paths": [{"next_hop": "10.0.0.3", "metric": 5, "local_pref": 100, "weight": 0, )"
+      R"("as_path": "65003", "origin": "i", "best": false, "status": "*"}, )"
+      R"({"next_hop": "10.0.0.2", "metric": null, "local_pref": 100, "weight": 0, )"
+      R"("as_path": "65002 65010", "origin": "i", "best": true, "status": "*>i"}, )"
+      R"({"next_hop": "10.0.0.4", "metric": null, "local_pref": 100, "weight": 0, )"
+      R"("as_path": "65002 65010", "origin": "i", "best": false, "status": "*mi"}], "line": 3, )"
+      R"("section": "BGP"})",
       R"({"prefix": "10.7.1.0/24", "table": "CUST", "protocol": "bgp", "code": "*>", )"
-      R"("distance": null, "metric": 0, "next_hops": [{"address": "0.0.0.0", "interface": )"
-      R"(null}], "local_pref": null, "weight": 32768, "as_path": null, "line": 6, "section": "BGP"})"}},
+      R"("distance": null, "metric": 0, "next_hops": [{"address": "0.0.0.0", )"
+      R"("interface": null}], "local_pref": null, "weight": 32768, "as_path": "", "origin": "i", )"
+      R"("paths": [{"next_hop": "0.0.0.0", "metric": 0, "local_pref": null, "weight": 32768, )"
+      R"("as_path": "", "origin": "i", "best": true, "status": "*>"}], "line": 6, )"
+      R"("section": "BGP"})"}},
     {"junos receive-protocol: columns by the header; a shifted line is not guessed at",
      "inet.0: 3 destinations\n"
      "  Prefix                  Nexthop              MED     Lclpref    AS path\n"
      "* 10.8.0.0/16             10.0.0.1             5       100        65001 65002 I\n"
      "  10.8.1.0/24                        10.0.0.2             5       100        65001 I\n",
      {R"({"prefix": "10.8.0.0/16", "table": "default", "protocol": "bgp", "code": "*", )"
-      R"("distance": null, "metric": 5, "next_hops": [{"address": "10.0.0.1", "interface": )"
-      R"(null}], "local_pref": 100, "weight": null, "as_path": "65001 65002", "line": 3, "section": "JBGP"})",
+      R"("distance": null, "metric": 5, "next_hops": [{"address": "10.0.0.1", )"
+      R"("interface": null}], "local_pref": 100, "weight": null, "as_path": "65001 65002", )"
+      R"("origin": "i", "paths": [{"next_hop": "10.0.0.1", "metric": 5, "local_pref": 100, )"
+      R"("weight": null, "as_path": "65001 65002", "origin": "i", "best": true, "status": "*"}], )"
+      R"("line": 3, "section": "JBGP"})",
       R"({"prefix": "10.8.1.0/24", "table": "default", "protocol": "bgp", "code": null, )"
-      R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.2", "interface": )"
-      R"(null}], "local_pref": null, "weight": null, "as_path": null, "line": 4, "section": "JBGP"})"}},
+      R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.2", )"
+      R"("interface": null}], "local_pref": null, "weight": null, "as_path": null, )"
+      R"("origin": null, "paths": [{"next_hop": "10.0.0.2", "metric": null, "local_pref": null, )"
+      R"("weight": null, "as_path": null, "origin": null, "best": false, "status": ""}], )"
+      R"("line": 4, "section": "JBGP"})"}},
     {"route detail: known via, descriptor blocks",
      "Routing entry for 10.6.0.0/16\n"
      "  Known via \"bgp 65201\", distance 20, metric 0\n"
@@ -124,7 +140,7 @@ const RecordCase kCases[] = {
      "    directly connected, via Loopback0\n",
      {R"({"prefix": "10.6.0.0/16", "table": "default", "protocol": "bgp", "code": "bgp", )"
       R"("distance": 20, "metric": 0, "next_hops": [{"address": "10.6.1.1", "interface": )"
-      R"("GigabitEthernet1"}, {"address": null, "interface": "Loopback0"}], "local_pref": null, "weight": null, "as_path": null, "line": 1, "section": "RIB"})"}},
+      R"("GigabitEthernet1"}, {"address": null, "interface": "Loopback0"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 1, "section": "RIB"})"}},
     {"ipv6: a bgp table with a long network alone, a route table of a VRF",
      "R1#show bgp ipv6 unicast\n"
      "     Network          Next Hop            Metric LocPrf Weight Path\n"
@@ -139,30 +155,42 @@ const RecordCase kCases[] = {
      "C   2001:DB8:0:6::/64 [0/0]\n"
      "     via GigabitEthernet0/3, directly connected\n",
      {R"({"prefix": "2001:db8:1::/48", "table": "default", "protocol": "bgp", "code": "*>i", )"
-      R"("distance": null, "metric": 0, "next_hops": [{"address": "2001:db8:2::2", "interface": )"
-      R"(null}], "local_pref": 100, "weight": 0, "as_path": "65002", "line": 3, "section": "show bgp ipv6 unicast"})",
-      R"({"prefix": "122:122::122:122/128", "table": "default", "protocol": "bgp", "code": )"
-      R"("*>e", "distance": null, "metric": 30, "next_hops": [{"address": "99:99:99::99", )"
-      R"("interface": null}], "local_pref": null, "weight": 0, "as_path": "2", "line": 4, "section": "show bgp ipv6 unicast"})",
+      R"("distance": null, "metric": 0, "next_hops": [{"address": "2001:db8:2::2", )"
+      R"("interface": null}], "local_pref": 100, "weight": 0, "as_path": "65002", "origin": "i", )"
+      R"("paths": [{"next_hop": "2001:db8:2::2", "metric": 0, "local_pref": 100, "weight": 0, )"
+      R"("as_path": "65002", "origin": "i", "best": true, "status": "*>i"}], "line": 3, )"
+      R"("section": "show bgp ipv6 unicast"})",
+      R"({"prefix": "122:122::122:122/128", "table": "default", "protocol": "bgp", )"
+      R"("code": "*>e", "distance": null, "metric": 30, )"
+      R"("next_hops": [{"address": "99:99:99::99", "interface": null}], "local_pref": null, )"
+      R"("weight": 0, "as_path": "2", "origin": "i", "paths": [{"next_hop": "99:99:99::99", )"
+      R"("metric": 30, "local_pref": null, "weight": 0, "as_path": "2", "origin": "i", )"
+      R"("best": true, "status": "*>e"}], "line": 4, "section": "show bgp ipv6 unicast"})",
       R"({"prefix": "2001:db8:0:5::/64", "table": "CUST", "protocol": "ospf", "code": "OE2", )"
-      R"("distance": 110, "metric": 20, "next_hops": [{"address": "fe80::2", "interface": )"
-      R"("GigabitEthernet0/1"}, {"address": "fe80::3", "interface": "GigabitEthernet0/2"}], )"
-      R"("local_pref": null, "weight": null, "as_path": null, "line": 8, "section": "show ipv6 route vrf CUST"})",
+      R"("distance": 110, "metric": 20, "next_hops": [{"address": "fe80::2", )"
+      R"("interface": "GigabitEthernet0/1"}, {"address": "fe80::3", )"
+      R"("interface": "GigabitEthernet0/2"}], "local_pref": null, "weight": null, )"
+      R"("as_path": null, "origin": null, "paths": null, "line": 8, )"
+      R"("section": "show ipv6 route vrf CUST"})",
       R"({"prefix": "2001:db8:0:6::/64", "table": "CUST", "protocol": "connected", "code": "C", )"
-      R"("distance": 0, "metric": 0, "next_hops": [{"address": null, "interface": )"
-      R"("GigabitEthernet0/3"}], "local_pref": null, "weight": null, "as_path": null, "line": 11, )"
+      R"("distance": 0, "metric": 0, "next_hops": [{"address": null, )"
+      R"("interface": "GigabitEthernet0/3"}], "local_pref": null, "weight": null, )"
+      R"("as_path": null, "origin": null, "paths": null, "line": 11, )"
       R"("section": "show ipv6 route vrf CUST"})"}},
     {"a paste: a table that begins without an echo is a section named by its layout's tag",
      "C        10.1.1.0/24 is directly connected, GigabitEthernet0/0\n"
      "     Network          Next Hop            Metric LocPrf Weight Path\n"
      " *>  10.3.0.0/16      10.1.1.1                 0             0 65001 i\n",
      {R"({"prefix": "10.1.1.0/24", "table": "default", "protocol": "connected", "code": "C", )"
-      R"("distance": null, "metric": null, "next_hops": [{"address": null, "interface": )"
-      R"("GigabitEthernet0/0"}], "local_pref": null, "weight": null, "as_path": null, "line": 1, )"
-      R"("section": "RIB"})",
+      R"("distance": null, "metric": null, "next_hops": [{"address": null, )"
+      R"("interface": "GigabitEthernet0/0"}], "local_pref": null, "weight": null, )"
+      R"("as_path": null, "origin": null, "paths": null, "line": 1, "section": "RIB"})",
       R"({"prefix": "10.3.0.0/16", "table": "default", "protocol": "bgp", "code": "*>", )"
-      R"("distance": null, "metric": 0, "next_hops": [{"address": "10.1.1.1", "interface": )"
-      R"(null}], "local_pref": null, "weight": 0, "as_path": "65001", "line": 3, "section": "BGP"})"}},
+      R"("distance": null, "metric": 0, "next_hops": [{"address": "10.1.1.1", )"
+      R"("interface": null}], "local_pref": null, "weight": 0, "as_path": "65001", )"
+      R"("origin": "i", "paths": [{"next_hop": "10.1.1.1", "metric": 0, "local_pref": null, )"
+      R"("weight": 0, "as_path": "65001", "origin": "i", "best": true, "status": "*>"}], )"
+      R"("line": 3, "section": "BGP"})"}},
     {"arista vpn: an entry's route distinguisher is its table; \"-\" where no metric applies",
      "          Network                Next Hop              Metric  LocPref Weight  Path\n"
      " * >      RD: 53:5001 IPv4 prefix 50.10.53.0/24\n"
@@ -170,17 +198,26 @@ const RecordCase kCases[] = {
      " *        RD: 53:5001 IPv4 prefix 50.10.53.0/24\n"
      "                                 10.0.0.54             -       100     0       65000 ?\n",
      {R"({"prefix": "50.10.53.0/24", "table": "53:5001", "protocol": "bgp", "code": "* >", )"
-      R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.53", "interface": )"
-      R"(null}], "local_pref": 100, "weight": 0, "as_path": "65000", "line": 2, "section": "BGP"})"}},
+      R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.53", )"
+      R"("interface": null}], "local_pref": 100, "weight": 0, "as_path": "65000", "origin": "?", )"
+      R"("paths": [{"next_hop": "10.0.0.53", "metric": null, "local_pref": 100, "weight": 0, )"
+      R"("as_path": "65000", "origin": "?", "best": true, "status": "*>"}, )"
+      R"({"next_hop": "10.0.0.54", "metric": null, "local_pref": 100, "weight": 0, )"
+      R"("as_path": "65000", "origin": "?", "best": false, "status": ""}], "line": 2, )"
+      R"("section": "BGP"})"}},
     {"nx-os bgp: the best path's next hop first, then each multipath's (\"|\")",
      "sw1# show ip bgp\n"
      "   Network            Next Hop            Metric     LocPrf     Weight Path\n"
      "*|e10.1.0.0/19        3.3.3.3                                       0 65003 i\n"
      "*>e                   5.5.5.5                                       0 65005 i\n",
      {R"({"prefix": "10.1.0.0/19", "table": "default", "protocol": "bgp", "code": "*>e", )"
-      R"("distance": null, "metric": null, "next_hops": [{"address": "5.5.5.5", "interface": )"
-      R"(null}, {"address": "3.3.3.3", "interface": null}], "local_pref": null, "weight": 0, )"
-      R"("as_path": "65005", "line": 3, "section": "show ip bgp"})"}},
+      R"("distance": null, "metric": null, "next_hops": [{"address": "5.5.5.5", )"
+      R"("interface": null}, {"address": "3.3.3.3", "interface": null}], "local_pref": null, )"
+      R"("weight": 0, "as_path": "65005", "origin": "i", "paths": [{"next_hop": "3.3.3.3", )"
+      R"("metric": null, "local_pref": null, "weight": 0, "as_path": "65003", "origin": "i", )"
+      R"("best": false, "status": "*|e"}, {"next_hop": "5.5.5.5", "metric": null, )"
+      R"("local_pref": null, "weight": 0, "as_path": "65005", "origin": "i", "best": true, )"
+      R"("status": "*>e"}], "line": 3, "section": "show ip bgp"})"}},
     {"ios bgp: a line shifted as a whole is read by its columns moved; a number off its "
      "column alone leaves the line unread",
      "R1#show ip bgp\n"
@@ -189,17 +226,23 @@ const RecordCase kCases[] = {
      " *>i 10.1.2.0/24      10.4.1.1              2219    100      0 200 e\n"
      " *>i 10.1.3.0/24      10.4.1.1              2219    100    0 300 e\n",
      {R"({"prefix": "10.1.1.0/24", "table": "default", "protocol": "bgp", "code": "*>i", )"
-      R"("distance": null, "metric": 2219, "next_hops": [{"address": "10.4.1.1", "interface": )"
-      R"(null}], "local_pref": 100, "weight": 0, "as_path": "200 33299 {27016}", "line": 3, )"
-      R"("section": "show ip bgp"})",
+      R"("distance": null, "metric": 2219, "next_hops": [{"address": "10.4.1.1", )"
+      R"("interface": null}], "local_pref": 100, "weight": 0, "as_path": "200 33299 {27016}", )"
+      R"("origin": "e", "paths": [{"next_hop": "10.4.1.1", "metric": 2219, "local_pref": 100, )"
+      R"("weight": 0, "as_path": "200 33299 {27016}", "origin": "e", "best": true, )"
+      R"("status": "*>i"}], "line": 3, "section": "show ip bgp"})",
       R"({"prefix": "10.1.2.0/24", "table": "default", "protocol": "bgp", "code": "*>i", )"
-      R"("distance": null, "metric": 2219, "next_hops": [{"address": "10.4.1.1", "interface": )"
-      R"(null}], "local_pref": 100, "weight": 0, "as_path": "200", "line": 4, )"
+      R"("distance": null, "metric": 2219, "next_hops": [{"address": "10.4.1.1", )"
+      R"("interface": null}], "local_pref": 100, "weight": 0, "as_path": "200", "origin": "e", )"
+      R"("paths": [{"next_hop": "10.4.1.1", "metric": 2219, "local_pref": 100, "weight": 0, )"
+      R"("as_path": "200", "origin": "e", "best": true, "status": "*>i"}], "line": 4, )"
       R"("section": "show ip bgp"})",
       R"({"prefix": "10.1.3.0/24", "table": "default", "protocol": "bgp", "code": "*>i", )"
-      R"("distance": null, "metric": null, "next_hops": [{"address": "10.4.1.1", "interface": )"
-      R"(null}], "local_pref": null, "weight": null, "as_path": null, "line": 5, )"
-      R"("section": "show ip bgp"})"}},
+      R"("distance": null, "metric": null, "next_hops": [{"address": "10.4.1.1", )"
+      R"("interface": null}], "local_pref": null, "weight": null, "as_path": null, )"
+      R"("origin": null, "paths": [{"next_hop": "10.4.1.1", "metric": null, "local_pref": null, )"
+      R"("weight": null, "as_path": null, "origin": null, "best": true, "status": "*>i"}], )"
+      R"("line": 5, "section": "show ip bgp"})"}},
     {"ios bgp: a long network alone on its line, its path on the next",
      "R1#show ip bgp\n"
      "     Network          Next Hop            Metric LocPrf Weight Path\n"
@@ -207,13 +250,17 @@ const RecordCase kCases[] = {
      "                      10.1.1.1                 0             0 65001 i\n"
      " *>  10.2.0.0/16      10.1.1.2                 0             0 65002 i\n",
      {R"({"prefix": "10.100.200.0/24", "table": "default", "protocol": "bgp", "code": "*>", )"
-      R"("distance": null, "metric": 0, "next_hops": [{"address": "10.1.1.1", "interface": )"
-      R"(null}], "local_pref": null, "weight": 0, "as_path": "65001", "line": 3, )"
-      R"("section": "show ip bgp"})",
+      R"("distance": null, "metric": 0, "next_hops": [{"address": "10.1.1.1", )"
+      R"("interface": null}], "local_pref": null, "weight": 0, "as_path": "65001", )"
+      R"("origin": "i", "paths": [{"next_hop": "10.1.1.1", "metric": 0, "local_pref": null, )"
+      R"("weight": 0, "as_path": "65001", "origin": "i", "best": true, "status": "*>"}], )"
+      R"("line": 3, "section": "show ip bgp"})",
       R"({"prefix": "10.2.0.0/16", "table": "default", "protocol": "bgp", "code": "*>", )"
-      R"("distance": null, "metric": 0, "next_hops": [{"address": "10.1.1.2", "interface": )"
-      R"(null}], "local_pref": null, "weight": 0, "as_path": "65002", "line": 5, )"
-      R"("section": "show ip bgp"})"}},
+      R"("distance": null, "metric": 0, "next_hops": [{"address": "10.1.1.2", )"
+      R"("interface": null}], "local_pref": null, "weight": 0, "as_path": "65002", )"
+      R"("origin": "i", "paths": [{"next_hop": "10.1.1.2", "metric": 0, "local_pref": null, )"
+      R"("weight": 0, "as_path": "65002", "origin": "i", "best": true, "status": "*>"}], )"
+      R"("line": 5, "section": "show ip bgp"})"}},
 };
 
 }  // namespace
