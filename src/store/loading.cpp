@@ -57,15 +57,18 @@ bool beginLoad(sqlite3* conn, const char* journalMode, StoreError* failure) {
 
 // One load: the table's insert head ("insert into t (a, b) values "), the
 // parameters of one row, the row count, how a row is bound, and the failures
-// the load itself tells of.
+// the load itself tells of: a statement that cannot be prepared (its stream
+// and the text before the database's error) and an insert that fails (the
+// text before its result code, with the reports).
 struct Load {
   const char* journalMode;
   std::string head;
   int columns;
   size_t rows;
   RowBinder bind;
-  StoreError (*prepareFailed)(sqlite3* conn);
-  StoreError (*insertFailed)(int rc);
+  StoreError::Stream prepareStream;
+  const char* prepareFailed;
+  const char* insertFailed;
 };
 
 // Inserts every row of `load` into `conn` in one transaction. False, the
@@ -79,9 +82,13 @@ bool runLoad(sqlite3* conn, const Load& load, StoreError* failure) {
   }
   int rc = SQLITE_OK;
   BulkResult result = bulkInsert(conn, load.head, load.columns, load.rows, load.bind, &rc);
-  if (result == BulkResult::kNotPrepared) *failure = load.prepareFailed(conn);
+  if (result == BulkResult::kNotPrepared) {
+    *failure = {load.prepareStream, load.prepareFailed + std::string(sqlite3_errmsg(conn)) + "\n"};
+  }
   // A table without all its routes is no table to compare.
-  if (result == BulkResult::kStepFailed) *failure = load.insertFailed(rc);
+  if (result == BulkResult::kStepFailed) {
+    *failure = {StoreError::Stream::kReport, load.insertFailed + std::to_string(rc) + "\n"};
+  }
   if (result == BulkResult::kInserted && execute(conn, "COMMIT TRANSACTION", failure)) return true;
   rollBack(conn);
   return false;
@@ -160,14 +167,9 @@ bool blInsertRoutes(RouteStore& store, const RouteList& routes, bool firstFile,
       1,
       routes.size(),
       [&routes](sqlite3_stmt* stmt, size_t row, int first) { bindText(stmt, first, routes[row]); },
-      [](sqlite3* conn) {
-        return StoreError{StoreError::Stream::kError,
-                          std::string("SQL error: ") + sqlite3_errmsg(conn) + "\n"};
-      },
-      [](int rc) {
-        return StoreError{StoreError::Stream::kReport,
-                          "Commit Failed! " + std::to_string(rc) + "\n"};
-      }};
+      StoreError::Stream::kError,
+      "SQL error: ",
+      "Commit Failed! "};
   if (!runLoad(store.sqltRoutesConn, load, failure)) return false;
   (firstFile ? store.textTable1 : store.textTable2) = &routes;
   return true;
@@ -223,14 +225,9 @@ bool insertAddressRoutes(RouteStore& store, bool firstFile, AddressRows rows, Ip
               sqlite3_bind_int64(stmt, first + 1, rows[row].mask);
               bindText(stmt, first + 2, rows[row].text);
             },
-            [](sqlite3* conn) {
-              return StoreError{StoreError::Stream::kReport,
-                                std::string("SQL error 1: ") + sqlite3_errmsg(conn) + "\n"};
-            },
-            [](int rc) {
-              return StoreError{StoreError::Stream::kReport,
-                                "Commit Failed, error: " + std::to_string(rc) + "\n"};
-            }};
+            StoreError::Stream::kReport,
+            "SQL error 1: ",
+            "Commit Failed, error: "};
   if (!runLoad(store.sqltRoutesConn, load, failure)) return false;
   (firstFile ? store.addressTable1 : store.addressTable2) = std::move(rows);
   (firstFile ? store.ipv6Table1 : store.ipv6Table2) = std::move(ipv6Rows);
