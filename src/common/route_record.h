@@ -84,7 +84,9 @@ struct RouteRecord {
   OptionalNumber localPref;
   OptionalNumber weight;
   std::string asPath;
-  // BGP tables: every path of the entry, in printed order.
+  // BGP tables: every path of an entry of two paths or more, in printed
+  // order. An entry of one path (most of a full table) keeps none here: the
+  // record's own fields are its path's (onePath).
   std::vector<PathRecord> paths;
   // Where the entry starts, counted from 1.
   size_t line = 0;
@@ -94,6 +96,9 @@ struct RouteRecord {
   // its origin code ('i', 'e', '?'; 0 where none is printed).
   bool asPathRead = false;
   char origin = 0;
+  // A BGP entry of one path, and whether that path is marked best.
+  bool onePath = false;
+  bool onePathBest = false;
   // The section of the capture that printed it: the command echoed above it
   // ("show ip bgp"), or the capture's tag where no command was echoed.
   std::string_view section;

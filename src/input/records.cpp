@@ -770,7 +770,7 @@ void readPathColumns(const BgpPath& path, const BgpColumns& columns, PathRecord*
 // without blanks.
 PathRecord pathRecord(const BgpPath& path, const BgpColumns& columns) {
   PathRecord record;
-  if (!path.nextHop.empty() && path.nextHop != "-") record.nextHop = plainAddress(path.nextHop);
+  if (!path.nextHop.empty()) record.nextHop = plainAddress(path.nextHop);
   readPathColumns(path, columns, &record);
   for (char c : path.status) {
     if (!isBlank(c)) record.status += c;
@@ -824,9 +824,16 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
     }
   }
   record->code = best->status;
-  record->paths.reserve(paths.size());
-  for (const BgpPath& each : paths) record->paths.push_back(pathRecord(each, columns));
-  takeBestPath(record->paths[static_cast<size_t>(best - paths.data())], record);
+  if (paths.size() == 1) {
+    PathRecord only = pathRecord(paths.front(), columns);
+    takeBestPath(only, record);
+    record->onePath = true;
+    record->onePathBest = only.best;
+  } else {
+    record->paths.reserve(paths.size());
+    for (const BgpPath& each : paths) record->paths.push_back(pathRecord(each, columns));
+    takeBestPath(record->paths[static_cast<size_t>(best - paths.data())], record);
+  }
   // The best path's next hop first, then the multipaths' in printed order.
   if (!best->nextHop.empty()) record->nextHops.emplace_back().address = plainAddress(best->nextHop);
   for (const BgpPath& candidate : paths) {
@@ -850,9 +857,9 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
   if (!m.group(2).empty()) record->nextHops.push_back({plainAddress(m.group(2)), ""});
   PathRecord path = pathRecord({block.front(), m.group(1), m.group(2), m.end(0)}, columns);
   // Junos marks the active route with "*".
-  path.best = path.status == "*";
   takeBestPath(path, record);
-  record->paths.push_back(std::move(path));
+  record->onePath = true;
+  record->onePathBest = path.status == "*";
 }
 
 // A line that ends an entry's block: a table header, or a blank line where

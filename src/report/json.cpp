@@ -69,8 +69,28 @@ std::string jsonAsPath(const std::string& asPath, bool read) {
   return read ? jsonString(asPath) : "null";
 }
 
+// The one path of a BGP entry, made of its record's fields.
+PathRecord onlyPath(const RouteRecord& record) {
+  PathRecord path;
+  if (!record.nextHops.empty()) path.nextHop = record.nextHops.front().address;
+  path.metric = record.metric;
+  path.localPref = record.localPref;
+  path.weight = record.weight;
+  path.asPath = record.asPath;
+  path.asPathRead = record.asPathRead;
+  path.origin = record.origin;
+  path.best = record.onePathBest;
+  for (char c : record.code) {
+    if (c != ' ' && c != '\t') path.status += c;
+  }
+  return path;
+}
+
 // The paths of a BGP entry; null for a record of another table.
-std::string jsonPaths(const std::vector<PathRecord>& paths) {
+std::string jsonPaths(const RouteRecord& record) {
+  const std::vector<PathRecord> one =
+      record.onePath ? std::vector{onlyPath(record)} : std::vector<PathRecord>();
+  const std::vector<PathRecord>& paths = record.onePath ? one : record.paths;
   if (paths.empty()) return "null";
   std::string text = "[";
   for (const PathRecord& path : paths) {
@@ -104,7 +124,7 @@ std::string jsonRecord(const RouteRecord& record) {
          "], \"local_pref\": " + jsonNumberOrNull(record.localPref) +
          ", \"weight\": " + jsonNumberOrNull(record.weight) +
          ", \"as_path\": " + jsonAsPath(record.asPath, record.asPathRead) +
-         ", \"origin\": " + jsonOrigin(record.origin) + ", \"paths\": " + jsonPaths(record.paths) +
+         ", \"origin\": " + jsonOrigin(record.origin) + ", \"paths\": " + jsonPaths(record) +
          ", \"line\": " + std::to_string(record.line) +
          ", \"section\": " + jsonString(record.section) + "}";
 }
