@@ -556,7 +556,21 @@ struct BgpColumns {
   // IOS, NX-OS and FRRouting ("LocPrf") align numbers on the right of their
   // header; Arista and Junos on its left, and not always exactly.
   bool rightAligned = false;
+  // Junos prints its fields at fixed places from the next hop's start (MED
+  // 21, local preference 29, AS path 40 characters on), however its header
+  // stands above them.
+  bool fromNextHop = false;
 };
+
+// The columns of a Junos line whose next hop starts at `hopAt`.
+BgpColumns junosColumnsAt(size_t hopAt) {
+  BgpColumns columns;
+  columns.nextHop = hopAt;
+  columns.metric = {hopAt + 21, hopAt + 29};
+  columns.localPref = {hopAt + 29, hopAt + 40};
+  columns.path = hopAt + 40;
+  return columns;
+}
 
 // "Network  Next Hop  Metric LocPrf Weight Path" (IOS, NX-OS, Arista, FRR).
 bool findBgpColumns(std::string_view line, BgpColumns* columns) {
@@ -565,13 +579,15 @@ bool findBgpColumns(std::string_view line, BgpColumns* columns) {
   // Junos receive-protocol and advertising-protocol tables print no weight.
   static const Regex junosHeader(R"(Prefix\s+(Nexthop)\s+(MED)\s+(Lclpref)\s+()(AS path))");
   Match m;
-  if (!finds(header, line, &m) && !finds(junosHeader, line, &m)) return false;
+  bool junos = false;
+  if (!finds(header, line, &m) && !(junos = finds(junosHeader, line, &m))) return false;
   columns->nextHop = m.start(1);
   columns->metric = {m.start(2), m.end(2)};
   columns->localPref = {m.start(3), m.end(3)};
   columns->weight = {m.start(4), m.end(4)};
   columns->path = m.start(5);
   columns->rightAligned = m.group(3) == "LocPrf";
+  columns->fromNextHop = junos;
   return true;
 }
 
@@ -721,19 +737,21 @@ bool readBgpNumbers(const BgpPath& path, const BgpColumns& columns, ptrdiff_t sh
 // not read a weight that the table prints, the line is read with the columns
 // one and two characters off, every number exactly under its column. A line
 // that no reading fits leaves the numbers and the AS path unread.
-void readPathColumns(const BgpPath& path, const BgpColumns& columns, PathRecord* out) {
+void readPathColumns(const BgpPath& path, const BgpColumns& header, PathRecord* out) {
   std::string_view line = path.line;
+  if (header.path == 0 || path.nextHop.empty()) return;
+  size_t hopAt = static_cast<size_t>(path.nextHop.data() - line.data());
+  const BgpColumns columns = header.fromNextHop ? junosColumnsAt(hopAt) : header;
   // A next hop away from its column shifts the columns after it: the line
   // cannot be read by the header without guessing.
-  size_t hopAt = static_cast<size_t>(path.nextHop.data() - line.data());
-  if (columns.path == 0 || path.nextHop.empty() || hopAt + 3 < columns.nextHop ||
-      hopAt > columns.nextHop + 3) {
-    return;
-  }
+  if (hopAt + 3 < columns.nextHop || hopAt > columns.nextHop + 3) return;
   bool weightPrinted = columns.weight.begin < columns.weight.end;
   BgpNumbers numbers;
   bool read = false;
   for (ptrdiff_t shift : {0, 1, -1, 2, -2}) {
+    // Only the weight, always printed where the table has the column, tells
+    // a shifted line.
+    if (shift != 0 && !weightPrinted) break;
     if (static_cast<ptrdiff_t>(columns.metric.begin) + shift < 0) continue;
     read = readBgpNumbers(path, columns, shift, shift == 0 ? 1 : 0, &numbers) &&
            (numbers.weight || !weightPrinted);

@@ -115,11 +115,13 @@ const RecordCase kCases[] = {
       R"("paths": [{"next_hop": "0.0.0.0", "metric": 0, "local_pref": null, "weight": 32768, )"
       R"("as_path": "", "origin": "i", "best": true, "status": "*>"}], "line": 6, )"
       R"("section": "BGP"})"}},
-    {"junos receive-protocol: columns by the header; a shifted line is not guessed at",
+    {"junos receive-protocol: fields at fixed places from the next hop, wherever the header and "
+     "the prefix stand; a number off its place leaves the line unread",
      "inet.0: 3 destinations\n"
-     "  Prefix                  Nexthop              MED     Lclpref    AS path\n"
+     "  Prefix\t\t  Nexthop\t       MED     Lclpref    AS path\n"
      "* 10.8.0.0/16             10.0.0.1             5       100        65001 65002 I\n"
-     "  10.8.1.0/24                        10.0.0.2             5       100        65001 I\n",
+     "  10.8.1.0/24                        10.0.0.2             5       100        65001 I\n"
+     "  10.8.2.0/24             10.0.0.3                 123456  100        65001 I\n",
      {R"({"prefix": "10.8.0.0/16", "table": "default", "protocol": "bgp", "code": "*", )"
       R"("distance": null, "metric": 5, "next_hops": [{"address": "10.0.0.1", )"
       R"("interface": null}], "local_pref": 100, "weight": null, "as_path": "65001 65002", )"
@@ -127,11 +129,17 @@ const RecordCase kCases[] = {
       R"("weight": null, "as_path": "65001 65002", "origin": "i", "best": true, "status": "*"}], )"
       R"("line": 3, "section": "JBGP"})",
       R"({"prefix": "10.8.1.0/24", "table": "default", "protocol": "bgp", "code": null, )"
-      R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.2", )"
+      R"("distance": null, "metric": 5, "next_hops": [{"address": "10.0.0.2", )"
+      R"("interface": null}], "local_pref": 100, "weight": null, "as_path": "65001", )"
+      R"("origin": "i", "paths": [{"next_hop": "10.0.0.2", "metric": 5, "local_pref": 100, )"
+      R"("weight": null, "as_path": "65001", "origin": "i", "best": false, "status": ""}], )"
+      R"("line": 4, "section": "JBGP"})",
+      R"({"prefix": "10.8.2.0/24", "table": "default", "protocol": "bgp", "code": null, )"
+      R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.3", )"
       R"("interface": null}], "local_pref": null, "weight": null, "as_path": null, )"
-      R"("origin": null, "paths": [{"next_hop": "10.0.0.2", "metric": null, "local_pref": null, )"
+      R"("origin": null, "paths": [{"next_hop": "10.0.0.3", "metric": null, "local_pref": null, )"
       R"("weight": null, "as_path": null, "origin": null, "best": false, "status": ""}], )"
-      R"("line": 4, "section": "JBGP"})"}},
+      R"("line": 5, "section": "JBGP"})"}},
     {"route detail: known via, descriptor blocks",
      "Routing entry for 10.6.0.0/16\n"
      "  Known via \"bgp 65201\", distance 20, metric 0\n"
