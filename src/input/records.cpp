@@ -873,7 +873,10 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
   record->protocol = "bgp";
   record->code = m.group(1);
   if (!m.group(2).empty()) record->nextHops.push_back({plainAddress(m.group(2)), ""});
-  PathRecord path = pathRecord({block.front(), m.group(1), m.group(2), m.end(0)}, columns);
+  // "Self", the router's own next hop, is no address, but the fields stand
+  // at their places from it all the same.
+  std::string_view hop = m.group(2).empty() ? block.front().substr(m.end(0) - 4, 4) : m.group(2);
+  PathRecord path = pathRecord({block.front(), m.group(1), hop, m.end(0)}, columns);
   // Junos marks the active route with "*".
   takeBestPath(path, record);
   record->onePath = true;

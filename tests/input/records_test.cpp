@@ -115,12 +115,13 @@ const RecordCase kCases[] = {
       R"("paths": [{"next_hop": "0.0.0.0", "metric": 0, "local_pref": null, "weight": 32768, )"
       R"("as_path": "", "origin": "i", "best": true, "status": "*>"}], "line": 6, )"
       R"("section": "BGP"})"}},
-    {"junos receive-protocol: fields at fixed places from the next hop, wherever the header and "
-     "the prefix stand; a number off its place leaves the line unread",
+    {"junos receive-protocol: fields at fixed places from the next hop (or \"Self\"), wherever "
+     "the header and the prefix stand; a number off its place leaves the line unread",
      "inet.0: 3 destinations\n"
      "  Prefix\t\t  Nexthop\t       MED     Lclpref    AS path\n"
      "* 10.8.0.0/16             10.0.0.1             5       100        65001 65002 I\n"
      "  10.8.1.0/24                        10.0.0.2             5       100        65001 I\n"
+     "  10.8.3.0/24             Self                 7       100        I\n"
      "  10.8.2.0/24             10.0.0.3                 123456  100        65001 I\n",
      {R"({"prefix": "10.8.0.0/16", "table": "default", "protocol": "bgp", "code": "*", )"
       R"("distance": null, "metric": 5, "next_hops": [{"address": "10.0.0.1", )"
@@ -134,12 +135,17 @@ const RecordCase kCases[] = {
       R"("origin": "i", "paths": [{"next_hop": "10.0.0.2", "metric": 5, "local_pref": 100, )"
       R"("weight": null, "as_path": "65001", "origin": "i", "best": false, "status": ""}], )"
       R"("line": 4, "section": "JBGP"})",
+      R"({"prefix": "10.8.3.0/24", "table": "default", "protocol": "bgp", "code": null, )"
+      R"("distance": null, "metric": 7, "next_hops": [], "local_pref": 100, "weight": null, )"
+      R"("as_path": "", "origin": "i", "paths": [{"next_hop": null, "metric": 7, )"
+      R"("local_pref": 100, "weight": null, "as_path": "", "origin": "i", "best": false, )"
+      R"("status": ""}], "line": 5, "section": "JBGP"})",
       R"({"prefix": "10.8.2.0/24", "table": "default", "protocol": "bgp", "code": null, )"
       R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.3", )"
       R"("interface": null}], "local_pref": null, "weight": null, "as_path": null, )"
       R"("origin": null, "paths": [{"next_hop": "10.0.0.3", "metric": null, "local_pref": null, )"
       R"("weight": null, "as_path": null, "origin": null, "best": false, "status": ""}], )"
-      R"("line": 5, "section": "JBGP"})"}},
+      R"("line": 6, "section": "JBGP"})"}},
     {"route detail: known via, descriptor blocks",
      "Routing entry for 10.6.0.0/16\n"
      "  Known via \"bgp 65201\", distance 20, metric 0\n"
