@@ -43,8 +43,10 @@ std::span<const Regex> tableHeaders() {
       Regex(R"(Topology Table for .*VRF[( ]([^) ]+))"),
       // BGP routing table information for VRF CUST, address family IPv4 Unicast
       Regex(R"(BGP routing table information for VRF (\S+?),)"),
-      // Route Distinguisher: 65000:1 (default for vrf CUST), or no name
+      // Route Distinguisher: 65000:1 (default for vrf CUST), NX-OS's
+      // Route Distinguisher: 65000:1    (VRF CUST), or no name
       Regex(R"(Route Distinguisher: \S+ \(default for vrf (\S+)\))"),
+      Regex(R"(Route Distinguisher: \S+[ \t]+\(VRF ([^)\s]+)\))"),
       Regex(R"(Route Distinguisher: (\S+)[ \t]*$)"),
   };
   return rows;

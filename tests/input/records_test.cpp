@@ -316,7 +316,11 @@ TEST(Records, EachCommandOfALogStartsFromTheTableItNames) {
       " *>  10.5.0.0/16      10.9.9.5                 0             0 65001 i\n"
       "For address family: IPv4 Multicast\n"
       "     Network          Next Hop            Metric LocPrf Weight Path\n"
-      " *>  10.6.0.0/16      10.9.9.6                 0             0 65001 i\n";
+      " *>  10.6.0.0/16      10.9.9.6                 0             0 65001 i\n"
+      "sw1# show bgp vrf all all\n"
+      "   Network            Next Hop            Metric     LocPrf     Weight Path\n"
+      "Route Distinguisher: 1:100    (VRF vpn1)\n"
+      "*>e10.7.0.0/16        10.9.9.7                                       0 65001 i\n";
   InputLines lines;
   lines.assign(capture);
   SourceFormat tag;
@@ -328,7 +332,8 @@ TEST(Records, EachCommandOfALogStartsFromTheTableItNames) {
   for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
     tables.push_back(std::string(record.prefix) + " " + std::string(record.table));
   }
-  EXPECT_EQ(tables, (std::vector<std::string>{"10.1.0.0/16 A", "10.2.0.0/16 B",
-                                              "10.3.0.0/16 default", "10.4.0.0/16 default",
-                                              "10.5.0.0/16 CUST", "10.6.0.0/16 default"}));
+  EXPECT_EQ(tables,
+            (std::vector<std::string>{"10.1.0.0/16 A", "10.2.0.0/16 B", "10.3.0.0/16 default",
+                                      "10.4.0.0/16 default", "10.5.0.0/16 CUST",
+                                      "10.6.0.0/16 default", "10.7.0.0/16 vpn1"}));
 }
