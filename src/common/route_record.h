@@ -60,6 +60,15 @@ struct PathRecord {
   bool operator==(const PathRecord&) const = default;
 };
 
+// A BGP status field as a path lists it: without its blanks ("* >i" is "*>i").
+inline std::string statusWithoutBlanks(std::string_view status) {
+  std::string text;
+  for (char c : status) {
+    if (c != ' ' && c != '\t') text += c;
+  }
+  return text;
+}
+
 // The texts of a record are views: into the capture's route list (the
 // prefix), into its lines (code, section, most tables), or into texts kept
 // for the life of the process (protocols, tags, tables named otherwise), so

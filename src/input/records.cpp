@@ -792,9 +792,7 @@ PathRecord pathRecord(const BgpPath& path, const BgpColumns& columns) {
   PathRecord record;
   if (!path.nextHop.empty()) record.nextHop = plainAddress(path.nextHop);
   readPathColumns(path, columns, &record);
-  for (char c : path.status) {
-    if (!isBlank(c)) record.status += c;
-  }
+  record.status = statusWithoutBlanks(path.status);
   record.best = record.status.find('>') != std::string::npos;
   return record;
 }
@@ -845,10 +843,12 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
   }
   record->code = best->status;
   if (paths.size() == 1) {
-    PathRecord only = pathRecord(paths.front(), columns);
+    // Its next hop and status are the record's: only the columns are read.
+    PathRecord only;
+    readPathColumns(paths.front(), columns, &only);
     takeBestPath(only, record);
     record->onePath = true;
-    record->onePathBest = only.best;
+    record->onePathBest = paths.front().status.find('>') != std::string_view::npos;
   } else {
     record->paths.reserve(paths.size());
     for (const BgpPath& each : paths) record->paths.push_back(pathRecord(each, columns));
@@ -878,11 +878,12 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
   // "Self", the router's own next hop, is no address, but the fields stand
   // at their places from it all the same.
   std::string_view hop = m.group(2).empty() ? block.front().substr(m.end(0) - 4, 4) : m.group(2);
-  PathRecord path = pathRecord({block.front(), m.group(1), hop, m.end(0)}, columns);
-  // Junos marks the active route with "*".
+  PathRecord path;
+  readPathColumns({block.front(), m.group(1), hop, m.end(0)}, columns, &path);
   takeBestPath(path, record);
   record->onePath = true;
-  record->onePathBest = path.status == "*";
+  // Junos marks the active route with "*".
+  record->onePathBest = m.group(1) == "*";
 }
 
 // A line that ends an entry's block: a table header, or a blank line where

@@ -80,9 +80,7 @@ PathRecord onlyPath(const RouteRecord& record) {
   path.asPathRead = record.asPathRead;
   path.origin = record.origin;
   path.best = record.onePathBest;
-  for (char c : record.code) {
-    if (c != ' ' && c != '\t') path.status += c;
-  }
+  path.status = statusWithoutBlanks(record.code);
   return path;
 }
 
