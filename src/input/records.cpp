@@ -19,9 +19,10 @@ namespace {
 // Every repeat is bounded by the longest text of an address (45 characters,
 // a group at most 15), so that a long run of hex letters is passed in linear
 // time.
+// "::", the unspecified address, is one too.
 const std::string kHopAddress =
     R"(((?:\d{1,3}\.){3}\d{1,3}|(?=[0-9A-Fa-f:.]{0,44}[0-9A-Fa-f])[0-9A-Fa-f]{0,4})"
-    R"((?::[0-9A-Fa-f.]{0,15}){2,8}))";
+    R"((?::[0-9A-Fa-f.]{0,15}){2,8}|::(?![0-9A-Fa-f:.])))";
 
 // The lines that name the table of the routes below them: group 1 is the
 // name, "default" for the global table.
@@ -168,8 +169,8 @@ bool isInterface(std::string_view field) {
   field = trim(field);
   if (field.empty() || !std::isalpha(static_cast<unsigned char>(field[0]))) return false;
   if (field.find(' ') != std::string_view::npos) return false;
-  static constexpr std::string_view kFlags[] = {"onlink",    "inactive", "recursive",  "directly",
-                                                "connected", "never",    "unreachable"};
+  static constexpr std::string_view kFlags[] = {"onlink",    "inactive", "recursive",   "directly",
+                                                "connected", "never",    "unreachable", "via"};
   return std::find(std::begin(kFlags), std::end(kFlags), field) == std::end(kFlags);
 }
 
@@ -180,7 +181,8 @@ std::string firstInterface(std::string_view fields) {
     std::string_view field = trim(fields.substr(0, comma));
     std::string_view word = field.substr(0, wordEnd(field, 0));
     if (isInterface(word) && (field == word || field.find('(') != std::string_view::npos)) {
-      return std::string(word);
+      // Without the VRF some devices add ("Vlan100%default").
+      return std::string(word.substr(0, word.find('%')));
     }
     if (comma == std::string_view::npos) break;
     fields.remove_prefix(comma + 1);
@@ -256,9 +258,15 @@ std::string_view routeTableProtocol(std::string_view code, bool arista, bool frr
     return second == "B" || second == "O" ? "aggregate" : "other";
   }
   if (first == "NG") return "static";
-  if (first.size() > 1 && first != "EX" && first != "IA") {
-    // Two-letter codes: Arista's DH, DP, RC, CL and IOS's Nd, Ni, No.
+  if (first == "EX") return "eigrp";
+  if (first.size() > 1 && first != "IA") {
+    // Two-letter codes: Arista's DH, DP, RC, CL, IOS's Nd, Ni, No, and IOS
+    // IPv6's OI, OE1, LC, HG, la, lr, NDp.
     if (first[0] == 'O') return "ospf";
+    if (arista) return "other";
+    if (first == "LC") return "local";
+    if (first[0] == 'l') return "lisp";
+    if (first[0] == 'H') return "nhrp";
     return "other";
   }
   switch (first[0]) {
@@ -339,8 +347,10 @@ void readDistanceMetric(std::string_view line, RouteRecord* record) {
 void readDetail(const Block& block, RouteRecord* record) {
   static const Regex known(R"(Known via "(\w+)[^"]*", distance (\d+), metric (\d+))");
   static const Regex connected(R"(^[ \t]*\*?[ \t]*directly connected,? (?:via )?([^\s,]+))");
-  static const Regex descriptor(R"(^[ \t]*\*?[ \t]*)" + kHopAddress +
-                                R"((?=[, \t]|$)(?:.*\bvia ([^\s,]+))?)");
+  // "10.1.1.2, from 10.1.1.2, 00:00:12 ago, via Gi0/1"; IOS IPv6 "FE80::1, Vlan202".
+  static const Regex descriptor(
+      R"(^[ \t]*\*?[ \t]*)" + kHopAddress +
+      R"((?=[, \t]|$)(?:.*\bvia ([^\s,]+)|,[ \t]*+(?!from\b)([A-Za-z][^\s,]*)[ \t]*$)?)");
   Match m;
   for (std::string_view line : block) {
     if (finds(known, line, &m)) {
@@ -355,7 +365,8 @@ void readDetail(const Block& block, RouteRecord* record) {
     } else if (finds(connected, line, &m)) {
       record->nextHops.push_back({"", std::string(m.group(1))});
     } else if (finds(descriptor, line, &m)) {
-      record->nextHops.push_back({plainAddress(m.group(1)), std::string(m.group(2))});
+      std::string_view interface = m.group(2).empty() ? m.group(3) : m.group(2);
+      record->nextHops.push_back({plainAddress(m.group(1)), std::string(interface)});
     }
   }
 }
@@ -395,8 +406,9 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
   const Block block = selectedRoute(whole, network);
   static const Regex via(R"(\bvia )" + kHopAddress + R"((?:[ \t]*\([^)]*\))?(.*)$)");
   static const Regex connected(R"(\bdirectly connected,(.*)$)");
-  // IOS IPv6: "via GigabitEthernet0/0, directly connected".
-  static const Regex viaInterface(R"(\bvia ([A-Za-z][^\s,]*), directly connected)");
+  // IOS IPv6: "via GigabitEthernet0/0, directly connected", "via Loopback0, receive".
+  static const Regex viaInterface(
+      R"(\bvia ([A-Za-z][^\s,%]*)(?:%\S*)?, (?:directly connected|receive))");
   static const Regex bracketsOnly(R"(\[\d+/\d+\](.*)$)");
   static const Regex summary(R"(\bis a summary,(.*)$)");
   std::string_view first = block.front();
@@ -406,12 +418,17 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
   frr = frr || record->code.find('>') != std::string_view::npos;
   record->protocol = routeTableProtocol(record->code, arista, frr);
   Match m;
+  // A line that ends in "is directly connected," leaves its interface to the
+  // next line (IOS-XR: "    01:52:24, Loopback0").
+  bool interfaceBelow = false;
   for (std::string_view line : block) {
     // Backup paths are no paths of the route.
     if (trim(line).ends_with("(!)")) continue;
     readDistanceMetric(line, record);
     // "unreachable (blackhole)" and the like: a keyword, no next hop.
     if (line.find("unreachable") != std::string_view::npos) continue;
+    bool below = interfaceBelow;
+    interfaceBelow = false;
     if (finds(via, line, &m)) {
       record->nextHops.push_back({plainAddress(m.group(1)), firstInterface(m.group(2))});
     } else if (finds(viaInterface, line, &m)) {
@@ -419,6 +436,10 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
     } else if (finds(connected, line, &m) || finds(summary, line, &m) ||
                finds(bracketsOnly, line, &m)) {
       std::string interface = firstInterface(m.group(1));
+      if (!interface.empty()) record->nextHops.push_back({"", interface});
+      interfaceBelow = interface.empty() && trim(m.group(1)).empty();
+    } else if (below) {
+      std::string interface = firstInterface(line);
       if (!interface.empty()) record->nextHops.push_back({"", interface});
     }
   }

@@ -337,3 +337,56 @@ TEST(Records, EachCommandOfALogStartsFromTheTableItNames) {
                                       "10.4.0.0/16 default", "10.5.0.0/16 CUST",
                                       "10.6.0.0/16 default", "10.7.0.0/16 vpn1"}));
 }
+
+// The next hops of IPv6 route tables, as IOS and IOS-XR print them: an
+// interface on the line below a connected entry, the unspecified address, VRF
+// decorations, a detail's "address, interface" line; and IOS IPv6's codes.
+TEST(Records, Ipv6RouteTablesGiveEveryNextHop) {
+  const char* capture =
+      "IPv6 Routing Table - default - 9 entries\n"
+      "LC  2001:db8:1::1/128 [0/0]\n"
+      "     via Loopback0, receive\n"
+      "B   2001:db8:2::/64 [20/0], tag 1\n"
+      "     via 10.3.3.3%default, Vlan100%default\n"
+      "EX  2001:db8:3::/64 [170/2816]\n"
+      "     via FE80::1, GigabitEthernet0/1\n"
+      "L    2001:db8:4::1/128 is directly connected,\n"
+      "    01:52:24, Loopback4\n"
+      "L    ::ffff:127.0.0.0/104 \n"
+      "    [0/0] via ::, 00:03:29\n"
+      "L    fc00:c000:1001:e001::/64, SRv6 Endpoint uDT6 \n"
+      "      [0/0] via :: (nexthop in vrf SRV6), 1d21h\n"
+      "la  2001:db8:5::/64 [10/1]\n"
+      "     via Null0, directly connected\n"
+      "Routing entry for 2001:db8:6::1/128\n"
+      "  Known via \"isis\", distance 115, metric 20, type level-2\n"
+      "  Routing paths:\n"
+      "    FE80::EEBD:1DFF:FE09:56C2, Vlan202\n"
+      "      From FE80::EEBD:1DFF:FE09:56C2\n";
+  InputLines lines;
+  lines.assign(capture);
+  SourceFormat tag;
+  ASSERT_TRUE(vdIDsource(lines, &tag));
+  RouteList routes;
+  std::vector<RouteStart> starts;
+  ASSERT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts));
+  std::vector<std::string> got;
+  for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
+    std::string text = std::string(record.prefix) + " " + std::string(record.protocol);
+    for (const NextHop& hop : record.nextHops) {
+      text += " {" + (hop.address.empty() ? "-" : hop.address) + " " +
+              (hop.interface.empty() ? "-" : hop.interface) + "}";
+    }
+    got.push_back(text);
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "2001:db8:1::1/128 local {- Loopback0}",
+                     "2001:db8:2::/64 bgp {10.3.3.3 Vlan100}",
+                     "2001:db8:3::/64 eigrp {fe80::1 GigabitEthernet0/1}",
+                     "2001:db8:4::1/128 local {- Loopback4}",
+                     "::ffff:127.0.0.0/104 local {:: -}",
+                     "fc00:c000:1001:e001::/64 local {:: -}",
+                     "2001:db8:5::/64 lisp {- Null0}",
+                     "2001:db8:6::1/128 isis {fe80::eebd:1dff:fe09:56c2 Vlan202}",
+                 }));
+}
