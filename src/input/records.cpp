@@ -43,7 +43,7 @@ std::span<const Regex> tableHeaders() {
       // EIGRP-IPv4 Topology Table for AS(1)/ID(10.0.0.1) VRF(CUST)
       Regex(R"(Topology Table for .*VRF[( ]([^) ]+))"),
       // BGP routing table information for VRF CUST, address family IPv4 Unicast
-      Regex(R"(BGP routing table information for VRF (\S+?),)"),
+      Regex(R"(BGP routing table information for VRF (\S+?)(?:,|[ \t]*$))"),
       // Route Distinguisher: 65000:1 (default for vrf CUST), NX-OS's
       // Route Distinguisher: 65000:1    (VRF CUST), or no name
       Regex(R"(Route Distinguisher: \S+ \(default for vrf (\S+)\))"),
@@ -575,6 +575,9 @@ struct BgpColumns {
   Span metric;
   Span localPref;
   Span weight;
+  // A column that no record keeps (Arista's AIGP): a number under it is
+  // passed.
+  Span passed;
   size_t path = 0;
   // IOS, NX-OS and FRRouting ("LocPrf") align numbers on the right of their
   // header; Arista and Junos on its left, and not always exactly.
@@ -598,18 +601,20 @@ BgpColumns junosColumnsAt(size_t hopAt) {
 // "Network  Next Hop  Metric LocPrf Weight Path" (IOS, NX-OS, Arista, FRR).
 bool findBgpColumns(std::string_view line, BgpColumns* columns) {
   static const Regex header(
-      R"(Network\s+(Next Hop)\s+(Metric)\s+(Loc ?Pre?f)\s+(Weight)\s+(Path))");
+      R"(Network\s+(Next Hop)\s+(Metric)\s+(?:(AIGP)\s+)?(Loc ?Pre?f)\s+(Weight)\s+(Path))");
   // Junos receive-protocol and advertising-protocol tables print no weight.
-  static const Regex junosHeader(R"(Prefix\s+(Nexthop)\s+(MED)\s+(Lclpref)\s+()(AS path))");
+  static const Regex junosHeader(R"(Prefix\s+(Nexthop)\s+(MED)\s+()(Lclpref)\s+()(AS path))");
   Match m;
   bool junos = false;
   if (!finds(header, line, &m) && !(junos = finds(junosHeader, line, &m))) return false;
   columns->nextHop = m.start(1);
   columns->metric = {m.start(2), m.end(2)};
-  columns->localPref = {m.start(3), m.end(3)};
-  columns->weight = {m.start(4), m.end(4)};
-  columns->path = m.start(5);
-  columns->rightAligned = m.group(3) == "LocPrf";
+  columns->passed =
+      m.group(3).empty() ? BgpColumns::Span() : BgpColumns::Span{m.start(3), m.end(3)};
+  columns->localPref = {m.start(4), m.end(4)};
+  columns->weight = {m.start(5), m.end(5)};
+  columns->path = m.start(6);
+  columns->rightAligned = m.group(4) == "LocPrf";
   columns->fromNextHop = junos;
   return true;
 }
@@ -620,6 +625,9 @@ struct BgpPath {
   std::string_view status;
   std::string_view nextHop;
   size_t rest = 0;  // where the columns after the next hop begin
+  // Where the next hop, or the "-" printed in its place, stands; npos where
+  // neither is printed.
+  size_t hopAt = std::string_view::npos;
 };
 
 // The parts of a path line: the status field [0, statusEnd), the network
@@ -641,12 +649,13 @@ struct PathParts {
 // the pattern itself would try it again at every blank of a long run.
 bool splitPathLine(std::string_view line, PathParts* parts) {
   // The network (with the best-path reason of a "wide" table), and the next
-  // hop: an address, or "-" for a route of this router.
+  // hop: an address (with its zone, "fe80::1%Et1"), or "-" for a route of
+  // this router.
   static const Regex rest(
       R"(^(?:((?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f.]{0,15}:[0-9A-Fa-f:.]{0,44}(?=/))(?:/\d{1,3})?)"
       R"([ \t]*+)?)"
       R"((?:\([^)]*\)[ \t]*+)?(?:-|)" +
-      kHopAddress + R"()(?=[ \t]|$))");
+      kHopAddress + R"((?:%[\w.:/-]{1,32})?)(?=[ \t]|$))");
   static const CharSet kStatus("*>|=#ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ");
   static const CharSet kRestFirst("0123456789ABCDEFabcdef.:(-");
   Match m;
@@ -697,6 +706,7 @@ bool readBgpPath(std::string_view line, std::string_view network, BgpPath* path)
   path->status = trim(line.substr(0, statusEnd));
   path->nextHop = nextHop;
   path->rest = rest;
+  path->hopAt = nextHop.empty() ? rest - 1 : static_cast<size_t>(nextHop.data() - line.data());
   return true;
 }
 
@@ -705,6 +715,8 @@ struct BgpNumbers {
   std::optional<int64_t> metric, localPref, weight;
   size_t pathBegin = std::string_view::npos;
   size_t originBegin = 0;
+  // Arista prints "-" for a weight that does not apply.
+  bool weightDash = false;
 };
 
 // Reads the numbers of `path` by the columns of the table's header moved
@@ -731,11 +743,17 @@ bool readBgpNumbers(const BgpPath& path, const BgpColumns& columns, ptrdiff_t sh
       break;
     }
     // Arista prints "-" for a value that does not apply.
-    if (token == "-") continue;
+    if (token == "-") {
+      numbers->weightDash = numbers->weightDash || (columns.weight.begin < columns.weight.end &&
+                                                    begin < moved(columns.weight.end) &&
+                                                    end > moved(columns.weight.begin));
+      continue;
+    }
     // A column the table does not print (Junos's weight) holds nothing.
     auto under = [begin, end, &moved](const BgpColumns::Span& span) {
       return span.begin < span.end && begin < moved(span.end) && end > moved(span.begin);
     };
+    if (under(columns.passed) && !under(columns.metric) && !under(columns.localPref)) continue;
     int spans = under(columns.metric) + under(columns.localPref) + under(columns.weight);
     std::optional<int64_t> value = number(token);
     if (spans != 1 || !value) return false;
@@ -762,29 +780,45 @@ bool readBgpNumbers(const BgpPath& path, const BgpColumns& columns, ptrdiff_t sh
 // that no reading fits leaves the numbers and the AS path unread.
 void readPathColumns(const BgpPath& path, const BgpColumns& header, PathRecord* out) {
   std::string_view line = path.line;
-  if (header.path == 0 || path.nextHop.empty()) return;
-  size_t hopAt = static_cast<size_t>(path.nextHop.data() - line.data());
+  if (header.path == 0 || path.hopAt == std::string_view::npos) return;
+  size_t hopAt = path.hopAt;
   const BgpColumns columns = header.fromNextHop ? junosColumnsAt(hopAt) : header;
-  // A next hop away from its column shifts the columns after it: the line
-  // cannot be read by the header without guessing.
-  if (hopAt + 3 < columns.nextHop || hopAt > columns.nextHop + 3) return;
+  // Where the columns stand on this line: a table whose numbers stand on
+  // the left of their column (Arista) prints a network or next hop longer
+  // than its column one blank before what follows it, and pushes the rest of
+  // the line on by as much.
+  size_t pushed = 0;
+  size_t overflow = 0;
+  if (!columns.rightAligned && !columns.fromNextHop) {
+    if (hopAt > columns.nextHop + 3 && line[hopAt - 1] == ' ' && line[hopAt - 2] != ' ') {
+      pushed = hopAt - columns.nextHop;
+    }
+    size_t metricAt = columns.metric.begin + pushed;
+    if (path.rest >= metricAt) overflow = path.rest + 1 - metricAt;
+  }
+  // Elsewhere a next hop away from its column shifts the columns after it:
+  // the line cannot be read by the header without guessing.
+  if (hopAt + 3 < columns.nextHop || hopAt > columns.nextHop + pushed + 3) return;
+  const ptrdiff_t base = static_cast<ptrdiff_t>(pushed + overflow);
   bool weightPrinted = columns.weight.begin < columns.weight.end;
   BgpNumbers numbers;
   bool read = false;
-  for (ptrdiff_t shift : {0, 1, -1, 2, -2}) {
+  for (ptrdiff_t step : {0, 1, -1, 2, -2}) {
     // Only the weight, always printed where the table has the column, tells
     // a shifted line.
-    if (shift != 0 && !weightPrinted) break;
+    if (step != 0 && !weightPrinted) break;
+    ptrdiff_t shift = base + step;
     if (static_cast<ptrdiff_t>(columns.metric.begin) + shift < 0) continue;
     read = readBgpNumbers(path, columns, shift, shift == 0 ? 1 : 0, &numbers) &&
-           (numbers.weight || !weightPrinted);
+           (numbers.weight || numbers.weightDash || !weightPrinted);
     if (read) break;
   }
   if (!read) return;
-  const auto& [metric, localPref, weight, pathBegin, originBegin] = numbers;
-  out->metric = metric;
-  out->localPref = localPref;
-  out->weight = weight;
+  out->metric = numbers.metric;
+  out->localPref = numbers.localPref;
+  out->weight = numbers.weight;
+  const size_t pathBegin = numbers.pathBegin;
+  const size_t originBegin = numbers.originBegin;
   out->asPathRead = true;
   if (pathBegin == std::string_view::npos) return;
   // The last word is the origin code ("65001 65002 i"; Junos "I"); the words
@@ -877,9 +911,13 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
   }
   // The best path's next hop first, then the multipaths' in printed order.
   if (!best->nextHop.empty()) record->nextHops.emplace_back().address = plainAddress(best->nextHop);
+  // Arista marks the head of an ECMP group "E", its other paths "e".
+  bool ecmpHead = best->status.find('E') != std::string_view::npos;
   for (const BgpPath& candidate : paths) {
-    bool multipath = std::any_of(candidate.status.begin(), candidate.status.end(),
-                                 [](char c) { return c == 'm' || c == '=' || c == '|'; });
+    bool multipath =
+        std::any_of(candidate.status.begin(), candidate.status.end(), [ecmpHead](char c) {
+          return c == 'm' || c == '=' || c == '|' || (ecmpHead && (c == 'e' || c == 'E'));
+        });
     if (&candidate != best && multipath && !candidate.nextHop.empty()) {
       record->nextHops.emplace_back().address = plainAddress(candidate.nextHop);
     }
@@ -900,7 +938,9 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
   // at their places from it all the same.
   std::string_view hop = m.group(2).empty() ? block.front().substr(m.end(0) - 4, 4) : m.group(2);
   PathRecord path;
-  readPathColumns({block.front(), m.group(1), hop, m.end(0)}, columns, &path);
+  readPathColumns({block.front(), m.group(1), hop, m.end(0),
+                   static_cast<size_t>(hop.data() - block.front().data())},
+                  columns, &path);
   takeBestPath(path, record);
   record->onePath = true;
   // Junos marks the active route with "*".
@@ -910,6 +950,8 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
 // A line that ends an entry's block: a table header, or a blank line where
 // the layout prints none inside an entry (NX-OS does, between paths).
 bool endsBlock(std::string_view line, Family family) {
+  // The echo of the next command.
+  if (!echoedCommand(line).empty()) return true;
   bool header = false;
   if (beginsWithLetter(line)) tableOf(line, &header);
   return header || (family != Family::kNxosTable && trim(line).empty());

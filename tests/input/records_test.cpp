@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,36 @@ TEST(Records, EachCommandOfALogStartsFromTheTableItNames) {
                                       "10.6.0.0/16 default", "10.7.0.0/16 vpn1"}));
 }
 
+// Each record of `capture` in one line: its prefix, protocol and next hops,
+// and for BGP entries its table, numbers, AS path and origin.
+std::vector<std::string> recordsInBrief(const char* capture) {
+  InputLines lines;
+  lines.assign(capture);
+  SourceFormat tag;
+  RouteList routes;
+  std::vector<RouteStart> starts;
+  if (!vdIDsource(lines, &tag) || !vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts)) {
+    return {"unread"};
+  }
+  auto number = [](OptionalNumber n) { return n ? std::to_string(*n) : std::string("-"); };
+  std::vector<std::string> brief;
+  for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
+    std::ostringstream text;
+    text << record.prefix << " " << record.protocol;
+    if (record.protocol == "bgp") {
+      text << " " << record.table << " " << number(record.metric) << "/" << number(record.localPref)
+           << "/" << number(record.weight) << " [" << record.asPath << "] "
+           << (record.origin ? record.origin : '-');
+    }
+    for (const NextHop& hop : record.nextHops) {
+      text << " {" << (hop.address.empty() ? "-" : hop.address) << " "
+           << (hop.interface.empty() ? "-" : hop.interface) << "}";
+    }
+    brief.push_back(text.str());
+  }
+  return brief;
+}
+
 // The next hops of IPv6 route tables, as IOS and IOS-XR print them: an
 // interface on the line below a connected entry, the unspecified address, VRF
 // decorations, a detail's "address, interface" line; and IOS IPv6's codes.
@@ -363,30 +394,50 @@ TEST(Records, Ipv6RouteTablesGiveEveryNextHop) {
       "  Routing paths:\n"
       "    FE80::EEBD:1DFF:FE09:56C2, Vlan202\n"
       "      From FE80::EEBD:1DFF:FE09:56C2\n";
-  InputLines lines;
-  lines.assign(capture);
-  SourceFormat tag;
-  ASSERT_TRUE(vdIDsource(lines, &tag));
-  RouteList routes;
-  std::vector<RouteStart> starts;
-  ASSERT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts));
-  std::vector<std::string> got;
-  for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
-    std::string text = std::string(record.prefix) + " " + std::string(record.protocol);
-    for (const NextHop& hop : record.nextHops) {
-      text += " {" + (hop.address.empty() ? "-" : hop.address) + " " +
-              (hop.interface.empty() ? "-" : hop.interface) + "}";
-    }
-    got.push_back(text);
-  }
-  EXPECT_EQ(got, (std::vector<std::string>{
-                     "2001:db8:1::1/128 local {- Loopback0}",
-                     "2001:db8:2::/64 bgp {10.3.3.3 Vlan100}",
-                     "2001:db8:3::/64 eigrp {fe80::1 GigabitEthernet0/1}",
-                     "2001:db8:4::1/128 local {- Loopback4}",
-                     "::ffff:127.0.0.0/104 local {:: -}",
-                     "fc00:c000:1001:e001::/64 local {:: -}",
-                     "2001:db8:5::/64 lisp {- Null0}",
-                     "2001:db8:6::1/128 isis {fe80::eebd:1dff:fe09:56c2 Vlan202}",
-                 }));
+  EXPECT_EQ(recordsInBrief(capture),
+            (std::vector<std::string>{
+                "2001:db8:1::1/128 local {- Loopback0}",
+                "2001:db8:2::/64 bgp default 0/-/- [] - {10.3.3.3 Vlan100}",
+                "2001:db8:3::/64 eigrp {fe80::1 GigabitEthernet0/1}",
+                "2001:db8:4::1/128 local {- Loopback4}",
+                "::ffff:127.0.0.0/104 local {:: -}",
+                "fc00:c000:1001:e001::/64 local {:: -}",
+                "2001:db8:5::/64 lisp {- Null0}",
+                "2001:db8:6::1/128 isis {fe80::eebd:1dff:fe09:56c2 Vlan202}",
+            }));
+}
+
+// Arista's BGP tables: an AIGP column passed, "-" where a value does not
+// apply, a network or next hop longer than its column pushing the rest of
+// its line on, the paths of an ECMP head ("E") and its members ("e"); the
+// VRF of a title without an address family; the next command's echo ends
+// the last entry.
+TEST(Records, AristaBgpTablesReadEveryColumn) {
+  const char* capture =
+      "Leaf1#show ipv6 bgp vrf all\n"
+      "BGP routing table information for VRF tenant-a\n"
+      "          Network                Next Hop              Metric  AIGP       LocPref Weight  "
+      "Path\n"
+      " * >      1000:1::/64            -                     -       -          -       0       "
+      "i\n"
+      " * >Ec    1000:2::/64            2000::203             0       -          100     0       "
+      "65000 65203 i\n"
+      " *  ec    1000:2::/64            2000::204             0       -          100     0       "
+      "65000 65204 i\n"
+      " * >      1000:3:40:0:240:1ff:fe00:3/128 2000::40              0       -          100     "
+      "0       65000 65040 i\n"
+      " * >      2000::22/128           fe80::464c:a8ff:fe73:5c75%Et1 0       -          100     "
+      "0       65000 65022 ?\n"
+      "         Network                Next Hop            Metric  LocPref Weight  Path\n"
+      " * >     fd00::1:1/128          -                     0       0       -       i\n"
+      "Leaf1#show ipv6 bgp summary\n"
+      "  fd00::2:101     4 64086.60000        9         10    0    0 00:03:12 Estab   3      3\n";
+  EXPECT_EQ(recordsInBrief(capture),
+            (std::vector<std::string>{
+                "1000:1::/64 bgp tenant-a -/-/0 [] i",
+                "1000:2::/64 bgp tenant-a 0/100/0 [65000 65203] i {2000::203 -} {2000::204 -}",
+                "1000:3:40:0:240:1ff:fe00:3/128 bgp tenant-a 0/100/0 [65000 65040] i {2000::40 -}",
+                "2000::22/128 bgp tenant-a 0/100/0 [65000 65022] ? {fe80::464c:a8ff:fe73:5c75 -}",
+                "fd00::1:1/128 bgp tenant-a 0/0/- [] i",
+            }));
 }
