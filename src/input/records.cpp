@@ -628,6 +628,9 @@ struct BgpPath {
   // Where the next hop, or the "-" printed in its place, stands; npos where
   // neither is printed.
   size_t hopAt = std::string_view::npos;
+  // The line below that prints the numbers, where the next hop ends its
+  // line; empty where none does.
+  std::string_view values;
 };
 
 // The parts of a path line: the status field [0, statusEnd), the network
@@ -772,15 +775,55 @@ bool readBgpNumbers(const BgpPath& path, const BgpColumns& columns, ptrdiff_t sh
   return true;
 }
 
-// The metric, local preference, weight, AS path and origin of `path` by the
-// columns of the table's header, into `out`. A line may stand shifted as a
-// whole (a long next hop, an indented paste): where the header's columns do
-// not read a weight that the table prints, the line is read with the columns
-// one and two characters off, every number exactly under its column. A line
-// that no reading fits leaves the numbers and the AS path unread.
-void readPathColumns(const BgpPath& path, const BgpColumns& header, PathRecord* out) {
+// Reads the numbers of `path`, a line pushed on by `push` characters or
+// more by a network longer than its column, in a table that aligns its
+// numbers on the right of their columns: they keep their columns' spacing.
+// The weight, always printed, is one of the first three numbers; each is
+// tried as the weight from the last on, and every number must then stand
+// exactly under its column. False where none fits.
+bool readPushedNumbers(const BgpPath& path, const BgpColumns& columns, size_t push,
+                       BgpNumbers* numbers) {
   std::string_view line = path.line;
-  if (header.path == 0 || path.hopAt == std::string_view::npos) return;
+  size_t ends[3];
+  size_t count = 0;
+  for (size_t at = path.rest; count < std::size(ends);) {
+    size_t begin = skipBlanks(line, at);
+    size_t end = wordEnd(line, begin);
+    if (begin == line.size() || !number(line.substr(begin, end - begin))) break;
+    ends[count++] = end;
+    at = end;
+  }
+  for (size_t k = count; k-- > 0;) {
+    if (ends[k] < columns.weight.end + push) continue;
+    ptrdiff_t shift = static_cast<ptrdiff_t>(ends[k] - columns.weight.end);
+    if (readBgpNumbers(path, columns, shift, 0, numbers) && numbers->weight) return true;
+  }
+  return false;
+}
+
+// Reads the numbers of `path` by the table's columns into `numbers`, from
+// the line that prints them, `*line`. False where no reading fits.
+bool readPathNumbers(const BgpPath& path, const BgpColumns& header, BgpNumbers* numbers,
+                     std::string_view* line) {
+  if (header.path == 0 || path.hopAt == std::string_view::npos) return false;
+  bool weightPrinted = header.weight.begin < header.weight.end;
+  if (!path.values.empty()) {
+    // A next hop that ends its line leaves the numbers to the line below,
+    // which right-aligning tables print off their columns by any amount.
+    *line = path.values;
+    const BgpPath below = {path.values, {}, {}, 0, 0, {}};
+    if (header.rightAligned) {
+      return weightPrinted && readPushedNumbers(below, header, 0, numbers);
+    }
+    for (ptrdiff_t shift : {0, 1, -1, 2, -2}) {
+      if (readBgpNumbers(below, header, shift, 0, numbers) &&
+          (numbers->weight || numbers->weightDash || !weightPrinted)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  *line = path.line;
   size_t hopAt = path.hopAt;
   const BgpColumns columns = header.fromNextHop ? junosColumnsAt(hopAt) : header;
   // Where the columns stand on this line: a table whose numbers stand on
@@ -790,30 +833,44 @@ void readPathColumns(const BgpPath& path, const BgpColumns& header, PathRecord* 
   size_t pushed = 0;
   size_t overflow = 0;
   if (!columns.rightAligned && !columns.fromNextHop) {
-    if (hopAt > columns.nextHop + 3 && line[hopAt - 1] == ' ' && line[hopAt - 2] != ' ') {
+    if (hopAt > columns.nextHop + 3 && (*line)[hopAt - 1] == ' ' && (*line)[hopAt - 2] != ' ') {
       pushed = hopAt - columns.nextHop;
     }
     size_t metricAt = columns.metric.begin + pushed;
     if (path.rest >= metricAt) overflow = path.rest + 1 - metricAt;
   }
-  // Elsewhere a next hop away from its column shifts the columns after it:
-  // the line cannot be read by the header without guessing.
-  if (hopAt + 3 < columns.nextHop || hopAt > columns.nextHop + pushed + 3) return;
   const ptrdiff_t base = static_cast<ptrdiff_t>(pushed + overflow);
-  bool weightPrinted = columns.weight.begin < columns.weight.end;
-  BgpNumbers numbers;
-  bool read = false;
-  for (ptrdiff_t step : {0, 1, -1, 2, -2}) {
-    // Only the weight, always printed where the table has the column, tells
-    // a shifted line.
-    if (step != 0 && !weightPrinted) break;
-    ptrdiff_t shift = base + step;
-    if (static_cast<ptrdiff_t>(columns.metric.begin) + shift < 0) continue;
-    read = readBgpNumbers(path, columns, shift, shift == 0 ? 1 : 0, &numbers) &&
-           (numbers.weight || numbers.weightDash || !weightPrinted);
-    if (read) break;
+  if (hopAt + 3 >= columns.nextHop && hopAt <= columns.nextHop + pushed + 3) {
+    for (ptrdiff_t step : {0, 1, -1, 2, -2}) {
+      // Only the weight, always printed where the table has the column,
+      // tells a shifted line.
+      if (step != 0 && !weightPrinted) break;
+      ptrdiff_t shift = base + step;
+      if (static_cast<ptrdiff_t>(columns.metric.begin) + shift < 0) continue;
+      if (readBgpNumbers(path, columns, shift, shift == 0 ? 1 : 0, numbers) &&
+          (numbers->weight || numbers->weightDash || !weightPrinted)) {
+        return true;
+      }
+    }
   }
-  if (!read) return;
+  // A line pushed on by a long network or next hop (NX-OS, IOS), further
+  // than the shifts above, and never less than its next hop.
+  return columns.rightAligned && weightPrinted &&
+         readPushedNumbers(
+             path, columns,
+             std::max<size_t>(hopAt > columns.nextHop ? hopAt - columns.nextHop : 0, 3), numbers);
+}
+
+// The metric, local preference, weight, AS path and origin of `path` by the
+// columns of the table's header, into `out`. A line may stand shifted as a
+// whole (a long next hop, an indented paste): where the header's columns do
+// not read a weight that the table prints, the line is read with the columns
+// one and two characters off, every number exactly under its column. A line
+// that no reading fits leaves the numbers and the AS path unread.
+void readPathColumns(const BgpPath& path, const BgpColumns& header, PathRecord* out) {
+  BgpNumbers numbers;
+  std::string_view line;
+  if (!readPathNumbers(path, header, &numbers, &line)) return;
   out->metric = numbers.metric;
   out->localPref = numbers.localPref;
   out->weight = numbers.weight;
@@ -852,6 +909,15 @@ PathRecord pathRecord(const BgpPath& path, const BgpColumns& columns) {
   return record;
 }
 
+// True for a line of numbers and an AS path below a path line: blanks, then
+// a number, and no path of its own.
+bool isValuesLine(std::string_view line, std::string_view network) {
+  size_t at = skipBlanks(line, 0);
+  BgpPath path;
+  return at > 0 && at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])) &&
+         !readBgpPath(line, network, &path);
+}
+
 // Gives `record` the numbers, AS path and origin of its best path.
 void takeBestPath(const PathRecord& best, RouteRecord* record) {
   record->metric = best.metric;
@@ -886,6 +952,13 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
           trim(first.substr(0, std::min(first.find("RD: "), printedNetworkAt(first, network))));
       paths.push_back(path);
       ++i;
+    } else {
+      continue;
+    }
+    // A next hop that ends its line leaves its numbers to the next one.
+    if (i + 1 < block.size() && skipBlanks(path.line, path.rest) == path.line.size() &&
+        isValuesLine(block[i + 1], network)) {
+      paths.back().values = block[++i];
     }
   }
   if (paths.empty()) return;
@@ -938,8 +1011,12 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
   // at their places from it all the same.
   std::string_view hop = m.group(2).empty() ? block.front().substr(m.end(0) - 4, 4) : m.group(2);
   PathRecord path;
-  readPathColumns({block.front(), m.group(1), hop, m.end(0),
-                   static_cast<size_t>(hop.data() - block.front().data())},
+  readPathColumns({block.front(),
+                   m.group(1),
+                   hop,
+                   m.end(0),
+                   static_cast<size_t>(hop.data() - block.front().data()),
+                   {}},
                   columns, &path);
   takeBestPath(path, record);
   record->onePath = true;

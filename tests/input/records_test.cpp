@@ -441,3 +441,31 @@ TEST(Records, AristaBgpTablesReadEveryColumn) {
                 "fd00::1:1/128 bgp tenant-a 0/0/- [] i",
             }));
 }
+
+// Tables that align their numbers on the right of their columns (NX-OS, IOS):
+// a line pushed on by a long network or next hop keeps its columns' spacing;
+// a next hop that ends its line leaves the numbers to the line below, at
+// their columns or pushed on.
+TEST(Records, PushedAndWrappedBgpLinesKeepTheirColumnsSpacing) {
+  const char* capture =
+      "sw1# show bgp ipv6 unicast\n"
+      "           Network            Next Hop            Metric     LocPrf     Weight Path\n"
+      "        d e2001::/112         2001:db8:8d82::2002                                     "
+      "0 888 10 20 i\n"
+      "        *>i2001:db8:1111::/113         2001:db8:8d82::1002            4444        100   "
+      "       0 38050 9430 i\n"
+      "        *>i2001:db8:aaaa:1::/113       ::ffff:10.106.101.1\n"
+      "                                                    4444        100          0 i\n"
+      "R1#show bgp ipv6 unicast\n"
+      "     Network          Next Hop            Metric LocPrf Weight Path\n"
+      " *>i 2001:DB8:1::/64  2001:DB8:2::2\n"
+      "                                               0    100      0 65001 65002 ?\n";
+  EXPECT_EQ(recordsInBrief(capture),
+            (std::vector<std::string>{
+                "2001::/112 bgp default -/-/0 [888 10 20] i {2001:db8:8d82::2002 -}",
+                "2001:db8:1111::/113 bgp default 4444/100/0 [38050 9430] i "
+                "{2001:db8:8d82::1002 -}",
+                "2001:db8:aaaa:1::/113 bgp default 4444/100/0 [] i {::ffff:10.106.101.1 -}",
+                "2001:db8:1::/64 bgp default 0/100/0 [65001 65002] ? {2001:db8:2::2 -}",
+            }));
+}
