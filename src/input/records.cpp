@@ -71,7 +71,8 @@ const Regex& junosTable() {
 // it names ("show ip route vrf CUST", "show bgp vrf CUST ipv6 unicast"), or
 // the global table, also for every VRF at once ("vrf all", "vrf *").
 std::string_view echoedTable(std::string_view command) {
-  static const Regex vrf(R"([ \t]vrf[ \t]+(\S+))", true);
+  // FRRouting's output joined to its echo says "vrf id 0": no VRF's name.
+  static const Regex vrf(R"([ \t]vrf[ \t]+(?!id[ \t]+\d)(\S+))", true);
   Match m;
   if (!finds(vrf, command, &m)) return "default";
   std::string_view name = m.group(1);
@@ -586,6 +587,9 @@ struct BgpColumns {
   // 21, local preference 29, AS path 40 characters on), however its header
   // stands above them.
   bool fromNextHop = false;
+  // The header and its lines have every run of blanks made one blank (a
+  // paste): the numbers are read in their order, not by their columns.
+  bool collapsed = false;
 };
 
 // The columns of a Junos line whose next hop starts at `hopAt`.
@@ -616,6 +620,8 @@ bool findBgpColumns(std::string_view line, BgpColumns* columns) {
   columns->path = m.start(6);
   columns->rightAligned = m.group(4) == "LocPrf";
   columns->fromNextHop = junos;
+  std::string_view titles = m.group(0);
+  columns->collapsed = titles.find("  ") == titles.npos && titles.find('\t') == titles.npos;
   return true;
 }
 
@@ -775,13 +781,14 @@ bool readBgpNumbers(const BgpPath& path, const BgpColumns& columns, ptrdiff_t sh
   return true;
 }
 
-// Reads the numbers of `path`, a line pushed on by `push` characters or
-// more by a network longer than its column, in a table that aligns its
-// numbers on the right of their columns: they keep their columns' spacing.
+// Reads the numbers of `path`, a line shifted as a whole by `least`
+// characters or more (pushed on by a network longer than its column, or
+// pasted with other indentation), in a table that aligns its numbers on the
+// right of their columns: they keep their columns' spacing.
 // The weight, always printed, is one of the first three numbers; each is
 // tried as the weight from the last on, and every number must then stand
 // exactly under its column. False where none fits.
-bool readPushedNumbers(const BgpPath& path, const BgpColumns& columns, size_t push,
+bool readPushedNumbers(const BgpPath& path, const BgpColumns& columns, ptrdiff_t least,
                        BgpNumbers* numbers) {
   std::string_view line = path.line;
   size_t ends[3];
@@ -794,11 +801,37 @@ bool readPushedNumbers(const BgpPath& path, const BgpColumns& columns, size_t pu
     at = end;
   }
   for (size_t k = count; k-- > 0;) {
-    if (ends[k] < columns.weight.end + push) continue;
-    ptrdiff_t shift = static_cast<ptrdiff_t>(ends[k] - columns.weight.end);
+    ptrdiff_t shift = static_cast<ptrdiff_t>(ends[k]) - static_cast<ptrdiff_t>(columns.weight.end);
+    if (shift < least) continue;
     if (readBgpNumbers(path, columns, shift, 0, numbers) && numbers->weight) return true;
   }
   return false;
+}
+
+// Reads the numbers of `path`, whose table has its columns collapsed to
+// single blanks, in their order: an internal path's ("*>i") as metric, local
+// preference and weight, any other's as metric and weight (NX-OS prints no
+// local preference for external paths); the AS path and origin follow.
+bool readCollapsedNumbers(const BgpPath& path, BgpNumbers* numbers) {
+  *numbers = BgpNumbers();
+  std::string_view line = path.line;
+  bool internal = path.status.ends_with('i');
+  std::optional<int64_t>* fields[] = {&numbers->metric,
+                                      internal ? &numbers->localPref : &numbers->weight,
+                                      internal ? &numbers->weight : nullptr};
+  size_t at = path.rest;
+  for (std::optional<int64_t>* field : fields) {
+    if (field == nullptr) break;
+    size_t begin = skipBlanks(line, at);
+    at = wordEnd(line, begin);
+    *field = number(line.substr(begin, at - begin));
+    if (!*field) return false;
+  }
+  size_t begin = skipBlanks(line, at);
+  if (begin == line.size()) return false;
+  numbers->pathBegin = begin;
+  numbers->originBegin = lastWordAt(line);
+  return true;
 }
 
 // Reads the numbers of `path` by the table's columns into `numbers`, from
@@ -824,6 +857,7 @@ bool readPathNumbers(const BgpPath& path, const BgpColumns& header, BgpNumbers* 
     return false;
   }
   *line = path.line;
+  if (header.collapsed) return readCollapsedNumbers(path, numbers);
   size_t hopAt = path.hopAt;
   const BgpColumns columns = header.fromNextHop ? junosColumnsAt(hopAt) : header;
   // Where the columns stand on this line: a table whose numbers stand on
@@ -853,12 +887,11 @@ bool readPathNumbers(const BgpPath& path, const BgpColumns& header, BgpNumbers* 
       }
     }
   }
-  // A line pushed on by a long network or next hop (NX-OS, IOS), further
-  // than the shifts above, and never less than its next hop.
+  // A line shifted further than the shifts above (NX-OS, IOS): as far as
+  // its next hop is, or more.
+  ptrdiff_t hopShift = static_cast<ptrdiff_t>(hopAt) - static_cast<ptrdiff_t>(columns.nextHop);
   return columns.rightAligned && weightPrinted &&
-         readPushedNumbers(
-             path, columns,
-             std::max<size_t>(hopAt > columns.nextHop ? hopAt - columns.nextHop : 0, 3), numbers);
+         readPushedNumbers(path, columns, hopShift > 3 || hopShift < -3 ? hopShift : 3, numbers);
 }
 
 // The metric, local preference, weight, AS path and origin of `path` by the
@@ -928,13 +961,110 @@ void takeBestPath(const PathRecord& best, RouteRecord* record) {
   record->origin = best.origin;
 }
 
+// True when `line` begins a BGP entry's detail.
+bool isBgpDetail(std::string_view line) {
+  return trim(line).starts_with("BGP routing table entry for");
+}
+
+// The AS path of a detail as a record keeps it: the AS numbers and sets one
+// blank apart; "" for the router's own routes ("Local", NX-OS "NONE").
+std::string detailAsPath(std::string_view printed) {
+  std::string path;
+  if (printed == "Local" || printed == "NONE") return path;
+  for (size_t at = skipBlanks(printed, 0); at < printed.size(); at = skipBlanks(printed, at)) {
+    size_t end = wordEnd(printed, at);
+    if (!path.empty()) path += ' ';
+    path.append(printed.substr(at, end - at));
+    at = end;
+  }
+  return path;
+}
+
+// A BGP entry's detail ("BGP routing table entry for 10.1.0.0/16"): a path
+// for each AS path line ("  65001 65002", "  Local", NX-OS "AS-Path: ..."),
+// its next hop from the line below ("10.1.1.1 from 10.1.1.1 (1.1.1.1)"), its
+// numbers, origin and best mark from its attribute line ("Origin IGP,
+// metric 0, localpref 100, valid, external, best"). A path cut short keeps
+// what was printed; where no attribute line marks a best path, the "Paths:"
+// line's "best #N" does.
+void readBgpDetail(const Block& block, RouteRecord* record) {
+  static const Regex hop(R"(^[ \t]+([^\s(]+)(?:\([^)]*\))?(?:[ \t]+\([^)]*\))?[ \t]+from[ \t])");
+  static const Regex asPath(R"(^[ \t]+(Local|[\d{(][\d{}(), .]*?)[ \t]*(?:,[ \t]*\(.*)?$)");
+  static const Regex nxosAsPath(R"(^[ \t]*AS-Path: (.*?)[ \t]*, path sourced)");
+  static const Regex bestOf(R"(^[ \t]*Paths: \(\d+ available, best #(\d+))");
+  static const Regex origin(R"(^[ \t]*Origin (IGP|EGP|incomplete)\b)");
+  static const Regex metric(R"(\b(?:metric|MED) (\d+))");
+  static const Regex localPref(R"(\blocalpref (\d+))");
+  static const Regex weight(R"(\bweight (\d+))");
+  static const Regex best(R"(,[ \t]*best\b)");
+  static const Regex multipath(R"(,[ \t]*multipath\b)");
+  Match m;
+  std::optional<int64_t> bestNumber;
+  // NX-OS says before the AS path whether the path is the best one.
+  bool typeSaysBest = false;
+  bool typeSaysMultipath = false;
+  std::vector<bool> multipaths;
+  bool hopRead = false;
+  for (size_t i = 1; i < block.size(); ++i) {
+    std::string_view line = block[i];
+    if (finds(bestOf, line, &m)) {
+      bestNumber = number(m.group(1));
+    } else if (line.find("Path type:") != std::string_view::npos) {
+      typeSaysBest = line.find("is best path") != std::string_view::npos;
+      typeSaysMultipath = line.find("multipath") != std::string_view::npos;
+    } else if (finds(nxosAsPath, line, &m) ||
+               (finds(asPath, line, &m) && (i + 1 == block.size() || finds(hop, block[i + 1])))) {
+      PathRecord& path = record->paths.emplace_back();
+      path.asPath = detailAsPath(m.group(1));
+      path.asPathRead = true;
+      path.best = typeSaysBest;
+      multipaths.push_back(typeSaysMultipath);
+      typeSaysBest = typeSaysMultipath = false;
+      hopRead = false;
+    } else if (record->paths.empty()) {
+      continue;
+    } else if (!hopRead && finds(hop, line, &m)) {
+      hopRead = true;
+      std::string address = plainAddress(m.group(1));
+      if (startsWithDigit(address) || address.find(':') != std::string::npos) {
+        record->paths.back().nextHop = address;
+      }
+    } else if (finds(origin, line, &m)) {
+      PathRecord& path = record->paths.back();
+      path.origin = m.group(1) == "IGP" ? 'i' : m.group(1) == "EGP" ? 'e' : '?';
+      if (finds(metric, line, &m)) path.metric = number(m.group(1));
+      if (finds(localPref, line, &m)) path.localPref = number(m.group(1));
+      if (finds(weight, line, &m)) path.weight = number(m.group(1));
+      path.best = path.best || finds(best, line, &m);
+      multipaths.back() = multipaths.back() || finds(multipath, line, &m);
+    }
+  }
+  std::vector<PathRecord>& paths = record->paths;
+  if (paths.empty()) return;
+  auto marked =
+      std::find_if(paths.begin(), paths.end(), [](const PathRecord& p) { return p.best; });
+  if (marked == paths.end() && bestNumber && *bestNumber >= 1 &&
+      static_cast<size_t>(*bestNumber) <= paths.size()) {
+    marked = paths.begin() + (*bestNumber - 1);
+    marked->best = true;
+  }
+  const PathRecord& chosen = marked == paths.end() ? paths.front() : *marked;
+  takeBestPath(chosen, record);
+  record->nextHops.push_back({chosen.nextHop, ""});
+  for (size_t k = 0; k < paths.size(); ++k) {
+    if (&paths[k] != &chosen && multipaths[k]) record->nextHops.push_back({paths[k].nextHop, ""});
+  }
+}
+
 // A BGP table entry: the best path ("> "), or the first, gives the status,
 // numbers and path; it and the multipath paths (IOS "m", FRRouting "=",
 // NX-OS "|") give the next hops.
 void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record) {
   record->protocol = "bgp";
-  // "BGP routing table entry for 10.1.0.0/16": a detail, not a table line.
-  if (trim(block.front()).starts_with("BGP routing table entry for")) return;
+  if (isBgpDetail(block.front())) {
+    readBgpDetail(block, record);
+    return;
+  }
   std::string_view network = std::string_view(record->prefix).substr(0, record->prefix.find('/'));
   // Kept from entry to entry of the thread: a full table has a million.
   thread_local std::vector<BgpPath> paths;
@@ -1025,13 +1155,14 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
 }
 
 // A line that ends an entry's block: a table header, or a blank line where
-// the layout prints none inside an entry (NX-OS does, between paths).
-bool endsBlock(std::string_view line, Family family) {
+// the layout prints none inside an entry (NX-OS does, between paths, and
+// BGP details, between their parts).
+bool endsBlock(std::string_view line, Family family, bool detail) {
   // The echo of the next command.
   if (!echoedCommand(line).empty()) return true;
   bool header = false;
   if (beginsWithLetter(line)) tableOf(line, &header);
-  return header || (family != Family::kNxosTable && trim(line).empty());
+  return header || (family != Family::kNxosTable && !detail && trim(line).empty());
 }
 
 // Reads the fields of one entry, `block` (its lines, the route's first), by
@@ -1129,7 +1260,8 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
     size_t end =
         r + 1 < routes.size() ? std::max(starts[r + 1].line - 1, record.line) : text.size();
     block.assign(1, text[record.line - 1]);
-    for (size_t i = record.line; i < end && !endsBlock(text[i], starts[r].family); ++i)
+    bool detail = isBgpDetail(block.front());
+    for (size_t i = record.line; i < end && !endsBlock(text[i], starts[r].family, detail); ++i)
       block.push_back(text[i]);
     if (starts[r].family == Family::kRouteTable && !arista) {
       arista = lines.text().find("B I - iBGP") != std::string_view::npos ||

@@ -469,3 +469,48 @@ TEST(Records, PushedAndWrappedBgpLinesKeepTheirColumnsSpacing) {
                 "2001:db8:1::/64 bgp default 0/100/0 [65001 65002] ? {2001:db8:2::2 -}",
             }));
 }
+
+// A table pasted with its blanks collapsed is read in order (an internal
+// path's metric, local preference and weight; another's metric and weight);
+// a BGP entry's detail gives a path for each AS path line, numbers from its
+// attribute line, the best one marked there, by NX-OS's path type, or by
+// "best #N" where its attribute line was cut off.
+TEST(Records, BgpDetailsAndCollapsedColumns) {
+  const char* capture =
+      "sw1# show ip bgp\n"
+      "Network Next Hop Metric LocPrf Weight Path\n"
+      "*>i10.1.0.0/16 10.2.2.2 0 100 0 ?\n"
+      "* e10.3.0.0/16 10.4.4.4 4294967295 0 12345 102 i\n"
+      "R1#show ip bgp 10.5.0.0\n"
+      "BGP routing table entry for 10.5.0.0/24, version 279621\n"
+      "Paths: (1 available, best #1, table default)\n"
+      "  Advertised to update-groups:\n"
+      "     2\n"
+      "  Refresh Epoch 1\n"
+      "  8244 3269, (received-only)\n"
+      "    10.105.179.5 from 10.105.179.5 (195.22.211.242)\n"
+      "      Origin incomplete, localpref 100, valid, external, best\n"
+      "sw1# show ip bgp 10.6.0.0\n"
+      "BGP routing table entry for 10.6.0.0/24, version 11\n"
+      "Paths: (1 available, best #1)\n"
+      "\n"
+      "  Path type: internal, path is valid, is best path\n"
+      "  AS-Path: NONE, path sourced internal to AS\n"
+      "    192.168.0.2 (metric 41) from 192.168.0.2 (192.168.0.2)\n"
+      "      Origin IGP, MED 0, localpref 100, weight 0\n"
+      "eva# show bgp ipv4 uni 10.7.0.0\n"
+      "BGP routing table entry for 10.7.0.0/24\n"
+      "Paths: (2 available, best #2, table default)\n"
+      "  Local\n"
+      "    0.0.0.0(eva) from 0.0.0.0 (192.168.161.245)\n"
+      "  65001 65002\n"
+      "    10.9.9.9 from 10.9.9.9 (10.9.9.9)\n";
+  EXPECT_EQ(recordsInBrief(capture),
+            (std::vector<std::string>{
+                "10.1.0.0/16 bgp default 0/100/0 [] ? {10.2.2.2 -}",
+                "10.3.0.0/16 bgp default 4294967295/-/0 [12345 102] i {10.4.4.4 -}",
+                "10.5.0.0/24 bgp default -/100/- [8244 3269] ? {10.105.179.5 -}",
+                "10.6.0.0/24 bgp default 0/100/0 [] i {192.168.0.2 -}",
+                "10.7.0.0/24 bgp default -/-/- [65001 65002] - {10.9.9.9 -}",
+            }));
+}
