@@ -606,11 +606,16 @@ BgpColumns junosColumnsAt(size_t hopAt) {
 bool findBgpColumns(std::string_view line, BgpColumns* columns) {
   static const Regex header(
       R"(Network\s+(Next Hop)\s+(Metric)\s+(?:(AIGP)\s+)?(Loc ?Pre?f)\s+(Weight)\s+(Path))");
-  // Junos receive-protocol and advertising-protocol tables print no weight.
+  // Junos receive-protocol and advertising-protocol tables print no weight,
+  // IOS-XR's advertised routes only where each came from.
   static const Regex junosHeader(R"(Prefix\s+(Nexthop)\s+(MED)\s+()(Lclpref)\s+()(AS path))");
+  static const Regex advertisedHeader(R"(Network\s+(Next Hop)()\s+(From)\s+()()(AS Path))");
   Match m;
   bool junos = false;
-  if (!finds(header, line, &m) && !(junos = finds(junosHeader, line, &m))) return false;
+  if (!finds(header, line, &m) && !(junos = finds(junosHeader, line, &m)) &&
+      !finds(advertisedHeader, line, &m)) {
+    return false;
+  }
   columns->nextHop = m.start(1);
   columns->metric = {m.start(2), m.end(2)};
   columns->passed =
@@ -743,6 +748,9 @@ bool readBgpNumbers(const BgpPath& path, const BgpColumns& columns, ptrdiff_t sh
     if (begin == line.size()) break;
     size_t end = wordEnd(line, begin);
     std::string_view token = line.substr(begin, end - begin);
+    // A table that aligns its numbers on the right prints the path one
+    // blank after the weight.
+    if (numbers->weight && columns.rightAligned && begin != at + 1) return false;
     at = end;
     // The weight is always printed: what follows it, or begins under the
     // path's header, is the path, up to the last word.

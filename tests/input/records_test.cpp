@@ -445,7 +445,8 @@ TEST(Records, AristaBgpTablesReadEveryColumn) {
 // Tables that align their numbers on the right of their columns (NX-OS, IOS):
 // a line pushed on by a long network or next hop keeps its columns' spacing;
 // a next hop that ends its line leaves the numbers to the line below, at
-// their columns or pushed on.
+// their columns or pushed on; the path follows the weight after one blank.
+// IOS-XR's advertised routes print where each came from, and no numbers.
 TEST(Records, PushedAndWrappedBgpLinesKeepTheirColumnsSpacing) {
   const char* capture =
       "sw1# show bgp ipv6 unicast\n"
@@ -456,17 +457,24 @@ TEST(Records, PushedAndWrappedBgpLinesKeepTheirColumnsSpacing) {
       "       0 38050 9430 i\n"
       "        *>i2001:db8:aaaa:1::/113       ::ffff:10.106.101.1\n"
       "                                                    4444        100          0 i\n"
+      "* i2001:db8:5::/64    2001:db8:8b05::112                0        100          0 ?\n"
       "R1#show bgp ipv6 unicast\n"
       "     Network          Next Hop            Metric LocPrf Weight Path\n"
       " *>i 2001:DB8:1::/64  2001:DB8:2::2\n"
-      "                                               0    100      0 65001 65002 ?\n";
+      "                                               0    100      0 65001 65002 ?\n"
+      "RP/0/RP0/CPU0:xr1#show bgp vpnv6 unicast neighbors 10.0.0.15 advertised-routes\n"
+      "Network            Next Hop        From            AS Path\n"
+      "Route Distinguisher: 1:1\n"
+      "2001:db8:9::1/128  10.0.1.1        Local           ?\n";
   EXPECT_EQ(recordsInBrief(capture),
             (std::vector<std::string>{
                 "2001::/112 bgp default -/-/0 [888 10 20] i {2001:db8:8d82::2002 -}",
                 "2001:db8:1111::/113 bgp default 4444/100/0 [38050 9430] i "
                 "{2001:db8:8d82::1002 -}",
                 "2001:db8:aaaa:1::/113 bgp default 4444/100/0 [] i {::ffff:10.106.101.1 -}",
+                "2001:db8:5::/64 bgp default 0/100/0 [] ? {2001:db8:8b05::112 -}",
                 "2001:db8:1::/64 bgp default 0/100/0 [65001 65002] ? {2001:db8:2::2 -}",
+                "2001:db8:9::1/128 bgp 1:1 -/-/- [] ? {10.0.1.1 -}",
             }));
 }
 
