@@ -490,6 +490,40 @@ void readNxosTable(const Block& block, RouteRecord* record) {
   }
 }
 
+// NX-OS RIP: ">2001:db8:1:2::/64 next-hops 0", then a line for each next
+// hop ("via 2001:db8:1:2::1 Ethernet1/1.100, metric 1, tag 0, direct
+// route"); the first gives the metric.
+void readNxosRipEntry(const Block& block, RouteRecord* record) {
+  static const Regex via(R"(^[ \t]*via[ \t]+)" + kHopAddress +
+                         R"((?:[ \t]+([A-Za-z][^\s,]*))?[ \t]*,[ \t]*metric (\d+))");
+  Match m;
+  record->protocol = "rip";
+  record->code = trim(block.front().substr(0, block.front().find_first_not_of(" \t>")));
+  for (std::string_view line : block) {
+    if (!finds(via, line, &m)) continue;
+    record->nextHops.push_back({plainAddress(m.group(1)), std::string(m.group(2))});
+    if (!record->metric) record->metric = number(m.group(3));
+  }
+}
+
+// Junos "show ospf3 route": "2001::4/128  Intra Network  IP  1" (the last
+// the metric), then "NH-interface ge-0/0/0.0, NH-addr fe80::1" lines.
+void readJunosOspf3Entry(const Block& block, RouteRecord* record) {
+  static const Regex route(
+      R"(/\d{1,3}[ \t]+(Intra|Inter|Ext1|Ext2|NSSA1|NSSA2)[ \t]+\w+[ \t]+\w+[ \t]+(\d+)[ \t]*$)");
+  static const Regex hop(R"(^[ \t]*NH-interface ([^\s,]+)(?:,[ \t]*NH-addr )" + kHopAddress + ")?");
+  Match m;
+  if (!finds(route, block.front(), &m)) return;
+  record->protocol = "ospf";
+  record->code = m.group(1);
+  record->metric = number(m.group(2));
+  for (size_t i = 1; i < block.size(); ++i) {
+    if (finds(hop, block[i], &m)) {
+      record->nextHops.push_back({plainAddress(m.group(2)), std::string(m.group(1))});
+    }
+  }
+}
+
 // Junos: the active route of the destination and its next hops.
 void readJunosEntry(const Block& block, RouteRecord* record) {
   // "*[OSPF/10/10]", and in some pastes "[BGP ]" without a preference.
@@ -1138,8 +1172,10 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
 // Junos receive-protocol and advertising-protocol tables: "* prefix next-hop
 // MED local-preference AS-path", the next hop "Self" for the router's own.
 void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record) {
-  static const Regex entry(R"(^[ \t]*(\*?)[ \t]*(?:\d{1,3}\.){3}\d{1,3}/\d{1,2}[ \t]+(?:Self|)" +
-                           kHopAddress + R"()(?=[ \t]|$))");
+  static const Regex entry(
+      R"(^[ \t]*(\*?)[ \t]*(?:(?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f.]{0,15}:[0-9A-Fa-f:.]{1,44})/\d{1,3})"
+      R"([ \t]+(?:Self|)" +
+      kHopAddress + R"()(?=[ \t]|$))");
   Match m;
   if (!finds(entry, block.front(), &m)) return;
   record->protocol = "bgp";
@@ -1183,10 +1219,15 @@ void readEntry(const SourceFormat& format, Family family, const Block& block,
       readRouteTable(block, arista, format == "FRR_RIB", record);
       return;
     case Family::kNxosTable:
-      readNxosTable(block, record);
+      if (block.front().find(" next-hops ") != std::string_view::npos) {
+        readNxosRipEntry(block, record);
+      } else {
+        readNxosTable(block, record);
+      }
       return;
     case Family::kJunosRoute:
       readJunosEntry(block, record);
+      if (record->protocol.empty()) readJunosOspf3Entry(block, record);
       if (record->protocol.empty()) readJunosBgpEntry(block, columns, record);
       return;
     case Family::kEigrpTopology:

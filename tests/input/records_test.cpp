@@ -522,3 +522,35 @@ TEST(Records, BgpDetailsAndCollapsedColumns) {
                 "10.7.0.0/24 bgp default -/-/- [65001 65002] - {10.9.9.9 -}",
             }));
 }
+
+// Listings of one protocol: NX-OS RIP (every "via" line a next hop, the
+// first's metric), Junos "show ospf3 route" (the Metric column, NH-interface
+// and NH-addr lines), Junos advertised IPv6 routes ("Self" is no address).
+TEST(Records, ProtocolListingsGiveTheirNextHops) {
+  struct Case {
+    const char* capture;
+    std::vector<std::string> brief;
+  };
+  const Case cases[] = {
+      {"R1# show ipv6 rip route vrf all\n"
+       "Process Name \"rip-1\" VRF \"default\"\n"
+       ">2001:db8:1:2::/64 next-hops 0\n"
+       " via 2001:db8:1:2::1 Ethernet1/1.100, metric 1, tag 0, direct route\n"
+       "\n"
+       ">2001:db8:1111:1111::/64 next-hops 1\n"
+       " via 0::, metric 3, tag 0, redistributed route\n",
+       {"2001:db8:1:2::/64 rip {2001:db8:1:2::1 Ethernet1/1.100}",
+        "2001:db8:1111:1111::/64 rip {:: -}"}},
+      {"        Prefix                                       Path  Route      NH   Metric\n"
+       "        2001::1/128                                  Intra Network    IP   0\n"
+       "        NH-interface lo0.0\n"
+       "        2001::4/128                                  Intra Network    IP   1\n"
+       "        NH-interface ge-0/0/0.0, NH-addr fe80::250:56ff:fe8d:e8e8\n",
+       {"2001::1/128 ospf {- lo0.0}", "2001::4/128 ospf {fe80::250:56ff:fe8d:e8e8 ge-0/0/0.0}"}},
+      {"cust-1.inet6.0: 11 destinations, 11 routes (11 active, 0 holddown, 0 hidden)\n"
+       "  Prefix                  Nexthop              MED     Lclpref    AS path\n"
+       "* 2001:db8::3/128         Self                         100        I\n",
+       {"2001:db8::3/128 bgp cust-1 -/100/- [] i"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(recordsInBrief(c.capture), c.brief) << c.capture;
+}
