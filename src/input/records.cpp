@@ -12,6 +12,7 @@
 #include "common/regex.h"
 #include "input/layouts.h"
 #include "input/table_frames.h"
+#include "input/unread.h"
 
 namespace {
 
@@ -175,13 +176,26 @@ bool isInterface(std::string_view field) {
   return std::find(std::begin(kFlags), std::end(kFlags), field) == std::end(kFlags);
 }
 
+// True when the words of `text` after its first say how the next hop is
+// reached, not where ("eth1 onlink", "eth1 inactive").
+bool onlyNextHopFlags(std::string_view text) {
+  for (size_t at = skipBlanks(text, wordEnd(text, 0)); at < text.size();) {
+    size_t end = wordEnd(text, at);
+    std::string_view word = text.substr(at, end - at);
+    if (word != "onlink" && word != "inactive") return false;
+    at = skipBlanks(text, end);
+  }
+  return true;
+}
+
 // The first interface among the comma-separated `fields`, its first word.
 std::string firstInterface(std::string_view fields) {
   while (!fields.empty()) {
     size_t comma = fields.find(',');
     std::string_view field = trim(fields.substr(0, comma));
     std::string_view word = field.substr(0, wordEnd(field, 0));
-    if (isInterface(word) && (field == word || field.find('(') != std::string_view::npos)) {
+    if (isInterface(word) &&
+        (onlyNextHopFlags(field) || field.find('(') != std::string_view::npos)) {
       // Without the VRF some devices add ("Vlan100%default").
       return std::string(word.substr(0, word.find('%')));
     }
@@ -378,7 +392,12 @@ Block selectedRoute(const Block& block, std::string_view network) {
   std::vector<size_t> starts;
   for (size_t i = 0; i < block.size(); ++i) {
     size_t at = printedNetworkAt(block[i], network);
-    if (at != std::string_view::npos && at > 0 && block[i][at - 1] == ' ' &&
+    // The route's length follows its network: a host route's next hop can
+    // print the same address (an IPv6 network is found with its length).
+    size_t end = at + network.size();
+    bool length = network.find(':') != std::string_view::npos ||
+                  (end < block[i].size() && block[i][end] == '/');
+    if (at != std::string_view::npos && at > 0 && block[i][at - 1] == ' ' && length &&
         block[i].substr(0, at).find_first_not_of(" \t*>=") != std::string_view::npos) {
       starts.push_back(i);
     }
@@ -415,8 +434,10 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
   std::string_view first = block.front();
   size_t at = printedNetworkAt(first, network);
   if (at != std::string_view::npos) record->code = trim(first.substr(0, at));
-  // FRRouting marks the selected route with ">" ("C>*").
-  frr = frr || record->code.find('>') != std::string_view::npos;
+  // FRRouting marks the selected route with ">" ("C>*"); its codes are
+  // one word, where IOS-XR's may be two ("i L2").
+  frr = (frr || record->code.find('>') != std::string_view::npos) &&
+        record->code.find(' ') == std::string_view::npos;
   record->protocol = routeTableProtocol(record->code, arista, frr);
   Match m;
   // A line that ends in "is directly connected," leaves its interface to the
@@ -697,13 +718,14 @@ struct PathParts {
 // the pattern itself would try it again at every blank of a long run.
 bool splitPathLine(std::string_view line, PathParts* parts) {
   // The network (with the best-path reason of a "wide" table), and the next
-  // hop: an address (with its zone, "fe80::1%Et1"), or "-" for a route of
-  // this router.
+  // hop: an address (with its zone, "fe80::1%Et1", or FRRouting's VRF id
+  // and announce-self mark, "10.2.2.2@7<"), or "-" for a route of this
+  // router.
   static const Regex rest(
       R"(^(?:((?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f.]{0,15}:[0-9A-Fa-f:.]{0,44}(?=/))(?:/\d{1,3})?)"
       R"([ \t]*+)?)"
       R"((?:\([^)]*\)[ \t]*+)?(?:-|)" +
-      kHopAddress + R"((?:%[\w.:/-]{1,32})?)(?=[ \t]|$))");
+      kHopAddress + R"((?:%[\w.:/-]{1,32}|@\d{1,10}<?|<)?)(?=[ \t]|$))");
   static const CharSet kStatus("*>|=#ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ");
   static const CharSet kRestFirst("0123456789ABCDEFabcdef.:(-");
   Match m;
@@ -1198,12 +1220,16 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
   record->onePathBest = m.group(1) == "*";
 }
 
-// A line that ends an entry's block: a table header, or a blank line where
-// the layout prints none inside an entry (NX-OS does, between paths, and
-// BGP details, between their parts).
-bool endsBlock(std::string_view line, Family family, bool detail) {
-  // The echo of the next command.
+// A line that ends the block of an entry of `network`: the next command's
+// echo, a table header, a line that looks like a route of another network
+// but gave none (never a next hop of this entry), or a blank line where the
+// layout prints none inside an entry (NX-OS does, between paths, and BGP
+// details, between their parts).
+bool endsBlock(std::string_view line, Family family, bool detail, std::string_view network) {
   if (!echoedCommand(line).empty()) return true;
+  if (looksLikeRoute(line) && printedNetworkAt(line, network) == std::string_view::npos) {
+    return true;
+  }
   bool header = false;
   if (beginsWithLetter(line)) tableOf(line, &header);
   return header || (family != Family::kNxosTable && !detail && trim(line).empty());
@@ -1310,8 +1336,11 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
         r + 1 < routes.size() ? std::max(starts[r + 1].line - 1, record.line) : text.size();
     block.assign(1, text[record.line - 1]);
     bool detail = isBgpDetail(block.front());
-    for (size_t i = record.line; i < end && !endsBlock(text[i], starts[r].family, detail); ++i)
+    std::string_view network = record.prefix.substr(0, record.prefix.find('/'));
+    for (size_t i = record.line; i < end && !endsBlock(text[i], starts[r].family, detail, network);
+         ++i) {
       block.push_back(text[i]);
+    }
     if (starts[r].family == Family::kRouteTable && !arista) {
       arista = lines.text().find("B I - iBGP") != std::string_view::npos ||
                lines.text().find("NG - Nexthop Group") != std::string_view::npos;

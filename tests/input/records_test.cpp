@@ -554,3 +554,28 @@ TEST(Records, ProtocolListingsGiveTheirNextHops) {
   };
   for (const Case& c : cases) EXPECT_EQ(recordsInBrief(c.capture), c.brief) << c.capture;
 }
+
+// FRRouting and VyOS: an interface with its flags ("eth1 onlink"), a host
+// route's further path whose next hop is its own address, a next hop with
+// its VRF id and mark ("10.2.2.2@7<"), IOS-XR's two-word codes in a log of
+// FRRouting's; and a line that looks like another route but gives none
+// ends the entry above it instead of lending it its next hops.
+TEST(Records, FrrEntriesEndWhereAnotherRouteIsPrinted) {
+  const char* capture =
+      "vyos@vyos:~$ show ip route\n"
+      "  O>* 192.168.0.2/32 [110/1] via 192.168.0.2, eth1 onlink, 00:29:03\n"
+      "    *                        via 192.168.0.2, eth2 inactive, 00:29:03\n"
+      "  C>* 10.0.0.0/24 is directly connected, eth0, 00:57:35\n"
+      "note: 10.1.2.0/30 [110/30] via 10.9.9.9, eth9\n"
+      "   i L2 192.0.2.1/32 [115/20] via 192.0.2.5, 1d03h, GigabitEthernet0/0/0/1\n"
+      "vyos@Core# run show ip bgp vrf LAN1\n"
+      "      Network          Next Hop            Metric LocPrf Weight Path\n"
+      "   *> 10.2.2.0/30      10.2.2.2@7<              0             0 64497 ?\n";
+  EXPECT_EQ(recordsInBrief(capture),
+            (std::vector<std::string>{
+                "192.168.0.2/32 ospf {192.168.0.2 eth1} {192.168.0.2 eth2}",
+                "10.0.0.0/24 connected {- eth0}",
+                "192.0.2.1/32 isis {192.0.2.5 GigabitEthernet0/0/0/1}",
+                "10.2.2.0/30 bgp LAN1 0/-/0 [64497] ? {10.2.2.2 -}",
+            }));
+}
