@@ -69,6 +69,18 @@ inline std::string statusWithoutBlanks(std::string_view status) {
   return text;
 }
 
+// True when `a` and `b` are one status but for their blanks.
+inline bool sameStatus(std::string_view a, std::string_view b) {
+  size_t i = 0;
+  size_t j = 0;
+  for (;;) {
+    while (i < a.size() && (a[i] == ' ' || a[i] == '\t')) ++i;
+    while (j < b.size() && (b[j] == ' ' || b[j] == '\t')) ++j;
+    if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+    if (a[i++] != b[j++]) return false;
+  }
+}
+
 // The texts of a record are views: into the capture's route list (the
 // prefix), into its lines (code, section, most tables), or into texts kept
 // for the life of the process (protocols, tags, tables named otherwise), so
@@ -83,6 +95,11 @@ struct RouteRecord {
   std::string_view protocol;
   // The code or status field as printed ("O E2", "*>i", "OSPF").
   std::string_view code;
+  // What the device says of the route's selection or installation, as
+  // printed: FRRouting's code ("C>*", "Or"), a BGP entry's best path status
+  // ("*>i", "r>i"), Junos's active mark ("*", "+", "-"); empty where the
+  // layout prints none.
+  std::string_view status;
   OptionalNumber distance;
   // BGP: the MED.
   OptionalNumber metric;

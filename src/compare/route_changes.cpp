@@ -181,6 +181,19 @@ std::vector<std::string_view> differingFields(const RouteRecord& a, const RouteR
   number(weighed.localPref, a.localPref, b.localPref, "local_pref");
   number(weighed.weight, a.weight, b.weight, "weight");
   text(weighed.asPath, a.asPath, b.asPath, "as_path");
+  if (weighed.status && !a.status.empty() && !b.status.empty() && !sameStatus(a.status, b.status)) {
+    fields.push_back("status");
+  }
+  // An entry of one path on both sides changes no path that its next hops
+  // do not show.
+  bool samePaths =
+      a.paths.size() == b.paths.size() &&
+      std::equal(a.paths.begin(), a.paths.end(), b.paths.begin(),
+                 [](const PathRecord& x, const PathRecord& y) { return x.nextHop == y.nextHop; });
+  if (weighed.paths && !samePaths) {
+    PathChanges paths = comparePaths(a, b);
+    if (!paths.added.empty() || !paths.removed.empty()) fields.push_back("paths");
+  }
   return fields;
 }
 
@@ -351,6 +364,59 @@ void addTablesWithoutRoutes(const std::map<std::string_view, uint32_t>& ranks,
 
 }  // namespace
 
+namespace {
+
+// The next hops of the paths of a BGP entry, in printed order; an entry of
+// one path keeps its path in its own fields. False for a record of another
+// table.
+bool pathHops(const RouteRecord& record, std::vector<std::string_view>* hops) {
+  if (record.onePath) {
+    hops->push_back(record.nextHops.empty() ? std::string_view() : record.nextHops[0].address);
+    return true;
+  }
+  for (const PathRecord& path : record.paths) hops->push_back(path.nextHop);
+  return !record.paths.empty();
+}
+
+// The texts of `from` that `other` lacks, as multisets, in `from`'s order.
+std::vector<std::string_view> missingFrom(const std::vector<std::string_view>& from,
+                                          const std::vector<std::string_view>& other) {
+  std::vector<std::string_view> left = other;
+  std::vector<std::string_view> missing;
+  for (std::string_view text : from) {
+    auto found = std::find(left.begin(), left.end(), text);
+    if (found == left.end()) {
+      missing.push_back(text);
+    } else {
+      left.erase(found);
+    }
+  }
+  return missing;
+}
+
+}  // namespace
+
+PathChanges comparePaths(const RouteRecord& before, const RouteRecord& after) {
+  std::vector<std::string_view> was, is;
+  if (!pathHops(before, &was) || !pathHops(after, &is)) return {};
+  // A path of the best or a multipath is one of the next hops, whose
+  // change says it already.
+  auto notAHop = [](const RouteRecord& record) {
+    return [&record](std::string_view hop) {
+      return std::none_of(record.nextHops.begin(), record.nextHops.end(),
+                          [hop](const NextHop& next) { return next.address == hop; });
+    };
+  };
+  PathChanges changes;
+  for (std::string_view hop : missingFrom(is, was)) {
+    if (notAHop(after)(hop)) changes.added.push_back(hop);
+  }
+  for (std::string_view hop : missingFrom(was, is)) {
+    if (notAHop(before)(hop)) changes.removed.push_back(hop);
+  }
+  return changes;
+}
+
 bool RouteChanges::any() const {
   if (!added.empty() || !removed.empty() || !changed.empty()) return true;
   return std::any_of(tables.begin(), tables.end(),
@@ -407,6 +473,8 @@ bool leaveOutFields(std::string_view text, ComparedFields* fields, std::string* 
       {"local_pref", &ComparedFields::localPref},
       {"weight", &ComparedFields::weight},
       {"as_path", &ComparedFields::asPath},
+      {"status", &ComparedFields::status},
+      {"paths", &ComparedFields::paths},
   };
   while (!text.empty()) {
     size_t comma = text.find(',');

@@ -24,6 +24,11 @@ struct ComparedFields {
   bool localPref = true;
   bool weight = true;
   bool asPath = true;
+  // The selection or installation marks (a best path that moved, a route
+  // no longer installed).
+  bool status = true;
+  // The paths of a BGP entry of several paths, by their next hops.
+  bool paths = true;
 };
 
 // A route in both captures whose records differ in `fields` (their names in
@@ -82,6 +87,17 @@ struct WalkSplit {
 // added or removed, not a table of one capture only.
 using PrintedTables = std::array<std::vector<std::string_view>, 2>;
 
+// The next hops of the paths that a BGP entry gained (`added`) and lost
+// (`removed`) from `before` to `after`, each in printed order ("" for a path
+// without an address), those among the entry's next hops (the best and the
+// multipaths, which their change shows) left out; both empty where either
+// record is of another table.
+struct PathChanges {
+  std::vector<std::string_view> added;
+  std::vector<std::string_view> removed;
+};
+PathChanges comparePaths(const RouteRecord& before, const RouteRecord& after);
+
 // Compares the records of two captures; the result points into them. A field
 // null or empty on either side is no change.
 RouteChanges compareRoutes(const std::vector<RouteRecord>& before,
@@ -89,7 +105,8 @@ RouteChanges compareRoutes(const std::vector<RouteRecord>& before,
                            const WalkSplit& split = {}, const PrintedTables& printed = {});
 
 // Reads the field names of `text` ("metric,distance", also "interfaces" for
-// the next hops' interfaces) into `fields`, leaving them out of the
+// the next hops' interfaces, "status" and "paths") into `fields`, leaving
+// them out of the
 // comparison. False for a name that is no field, with `error` naming it and
 // the names there are.
 bool leaveOutFields(std::string_view text, ComparedFields* fields, std::string* error);

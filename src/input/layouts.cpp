@@ -32,6 +32,11 @@ const std::string kNotNextHop = R"((?![ \t]+via[ \t]))";
 // What follows the route of a routing-table line.
 const std::string kRouteTableTail = R"((?=[ \t]*$|[ \t]+\[|[ \t]+is[ \t]|[ \t]+via[ \t]))";
 
+// An FRRouting route code: the protocol's letter, then the selected mark
+// with the installed one ("C>*", "B>q"), or a rejected or queued mark alone
+// ("Or", "Bq").
+const std::string kFrrCode = R"(([A-Za-z](?:>[*qrot=]?|[qr](?=[ \t]))))";
+
 // A BGP status field: marks, status codes, path-type letters and single or
 // double blanks between them ("*>i", "* >", "*  ec", "d e", "*|e", "  l",
 // "r>i", "h", "rmi").
@@ -96,13 +101,13 @@ std::span<const Layout> layouts() {
        Regex(kIndent + "()" + kAddress + kLength + R"(, type \d, metric \d)"), C::kPrinted, false,
        false, false},
       // C>* 10.1.1.0/24 is directly connected, eth0
+      // Or  10.1.2.0/24 [110/20] via 10.0.0.1, eth0     (rejected; "q" queued)
       {"FRR_RIB", F::kRouteTable, CharSet(kLetters),
-       Regex(kIndent + R"(([A-Za-z]>[*qrot=]?)[ \t]*+)" + kAddress + kLength + kRouteEnd),
-       C::kPrinted, true, false, false},
+       Regex(kIndent + kFrrCode + R"([ \t]*+)" + kAddress + kLength + kRouteEnd), C::kPrinted, true,
+       false, false},
       // B>*2064:100::3/128 [20/0] via fc00::6, PortChannel0005, 1d11h34m
       {"FRR_RIB", F::kRouteTable, CharSet(kLetters),
-       Regex(kIndent + R"(([A-Za-z]>[*qrot=]?)[ \t]*+)" + kPrefix6), C::kPrinted, true, false,
-       true},
+       Regex(kIndent + kFrrCode + R"([ \t]*+)" + kPrefix6), C::kPrinted, true, false, true},
       // O E2     10.1.3.0/24 [110/20] via 10.1.1.2, 00:01:02, GigabitEthernet0/1
       // C        171.69.232.32 255.255.255.240 is directly connected, Ethernet0
       {"RIB", F::kRouteTable, CharSet(kLetters),

@@ -61,7 +61,23 @@ std::string fieldText(const RouteRecord& record, std::string_view field) {
   if (field == "local_pref") return numberText(record.localPref);
   if (field == "weight") return numberText(record.weight);
   if (field == "as_path") return record.asPath.empty() ? "-" : record.asPath;
+  if (field == "status") return statusWithoutBlanks(record.status);
   return "-";
+}
+
+// What a BGP entry's paths gained and lost: "paths +via 10.1.1.3, -via
+// 10.1.1.4" ("-" for a path without a next hop).
+std::string pathsText(const RouteRecord& before, const RouteRecord& after) {
+  PathChanges paths = comparePaths(before, after);
+  std::string text = "paths";
+  const char* separator = " ";
+  for (const auto& [mark, hops] : {std::pair{"+via ", &paths.added}, {"-via ", &paths.removed}}) {
+    for (std::string_view hop : *hops) {
+      text.append(separator).append(mark).append(hop.empty() ? "-" : hop);
+      separator = ", ";
+    }
+  }
+  return text;
 }
 
 }  // namespace
@@ -108,8 +124,10 @@ void printRouteChanges(const Capture& first, const Capture& second, const RunFla
     std::string line = std::string("~ ").append(record.prefix);
     const char* separator = " ";
     for (std::string_view field : change.fields) {
-      line += separator + std::string(field) + " " + fieldText(*change.before, field) + " -> " +
-              fieldText(*change.after, field);
+      line += separator;
+      line += field == "paths" ? pathsText(*change.before, *change.after)
+                               : std::string(field) + " " + fieldText(*change.before, field) +
+                                     " -> " + fieldText(*change.after, field);
       separator = ", ";
     }
     writeLine(printableText(line));

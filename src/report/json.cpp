@@ -117,6 +117,7 @@ std::string jsonRecord(const RouteRecord& record) {
   return "{\"prefix\": " + jsonString(record.prefix) + ", \"table\": " + jsonString(record.table) +
          ", \"protocol\": " + jsonTextOrNull(record.protocol) +
          ", \"code\": " + jsonTextOrNull(record.code) +
+         ", \"status\": " + jsonTextOrNull(statusWithoutBlanks(record.status)) +
          ", \"distance\": " + jsonNumberOrNull(record.distance) +
          ", \"metric\": " + jsonNumberOrNull(record.metric) + ", \"next_hops\": [" + hops +
          "], \"local_pref\": " + jsonNumberOrNull(record.localPref) +
@@ -269,9 +270,22 @@ class JsonReport : public Report {
         for (std::string_view field : change.fields) {
           fields += (fields.empty() ? "" : ", ") + jsonString(field);
         }
-        writeData("{\"table\": " + jsonString(change.after->table) +
-                  ", \"prefix\": " + jsonString(change.after->prefix) + ", \"fields\": [" + fields +
-                  "], \"old\": " + jsonRecord(*change.before) +
+        writeData("{\"table\": " + jsonString(change.after->table) + ", \"prefix\": " +
+                  jsonString(change.after->prefix) + ", \"fields\": [" + fields + "]");
+        if (std::find(change.fields.begin(), change.fields.end(), "paths") != change.fields.end()) {
+          // The next hops of the paths gained and lost; null for a path
+          // without one.
+          PathChanges paths = comparePaths(*change.before, *change.after);
+          for (const auto& [key, hops] : {std::pair{"paths_added", &paths.added},
+                                          std::pair{"paths_removed", &paths.removed}}) {
+            writeData(std::string(", \"") + key + "\": [");
+            for (size_t k = 0; k < hops->size(); ++k) {
+              writeData((k ? ", " : "") + jsonTextOrNull((*hops)[k]));
+            }
+            writeData("]");
+          }
+        }
+        writeData(", \"old\": " + jsonRecord(*change.before) +
                   ", \"new\": " + jsonRecord(*change.after) + "}");
       }
       writeData("]");

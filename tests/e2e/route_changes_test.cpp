@@ -186,3 +186,35 @@ TEST(RouteChanges, AreListedInRouteOrder) {
             std::string::npos)
       << r.out;
 }
+
+// A route no longer selected or installed (FRRouting's "O>*" to "Or", a BGP
+// best path's "*>" to "r>" RIB failure) changes its status; a BGP entry's
+// path gained or lost beside its best is listed by its next hop, in text and
+// JSON; --ignore= leaves both out.
+TEST(RouteChanges, StatusAndPathsOfAnEntryChange) {
+  const std::vector<std::string> pair = {"status_before.txt", "status_after.txt",
+                                         "--route-changes"};
+  RunResult text = runTavik(pair, fixturesDir());
+  EXPECT_NE(text.out.find("~ 10.1.0.0/24 status O>* -> Or\n"
+                          "~ 10.2.0.0/16 paths +via 10.9.9.5, -via 10.9.9.3\n"
+                          "~ 10.3.0.0/16 status *> -> r>\n"),
+            std::string::npos)
+      << text.out;
+  std::vector<std::string> asJson = pair;
+  asJson.push_back("--json");
+  RunResult json = runTavik(asJson, fixturesDir());
+  nlohmann::json changed = nlohmann::json::parse(json.out)["route_changes"]["changed"];
+  ASSERT_EQ(changed.size(), 3u) << json.out;
+  EXPECT_EQ(changed[1]["fields"], nlohmann::json::parse(R"(["paths"])"));
+  EXPECT_EQ(changed[1]["paths_added"], nlohmann::json::parse(R"(["10.9.9.5"])"));
+  EXPECT_EQ(changed[1]["paths_removed"], nlohmann::json::parse(R"(["10.9.9.3"])"));
+  EXPECT_EQ(changed[0]["new"]["status"], "Or");
+  EXPECT_FALSE(changed[0].contains("paths_added"));
+  std::vector<std::string> ignoring = pair;
+  ignoring.push_back("--ignore=status,paths");
+  ignoring.push_back("--exit-code");
+  RunResult ignored = runTavik(ignoring, fixturesDir());
+  EXPECT_NE(ignored.out.find("default        0       0       0         4\n"), std::string::npos)
+      << ignored.out;
+  EXPECT_EQ(ignored.status, 0);
+}

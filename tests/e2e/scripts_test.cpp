@@ -60,7 +60,7 @@ TEST(Json, EveryReportAsOneDocument) {
   // A record a route, in the same order.
   ASSERT_EQ(records.size(), 7u);
   EXPECT_EQ(records[5], json::parse(R"({"prefix": "172.16.2.0/24", "table": "default",
-      "protocol": "ospf", "code": "O", "distance": 110, "metric": 2, "next_hops": [
+      "protocol": "ospf", "code": "O", "status": null, "distance": 110, "metric": 2, "next_hops": [
       {"address": "10.1.1.2", "interface": "GigabitEthernet0/1"},
       {"address": "10.1.1.3", "interface": "GigabitEthernet0/2"}], "local_pref": null,
       "weight": null, "as_path": null, "origin": null, "paths": null, "line": 11,

@@ -94,6 +94,13 @@ const LayoutCase kCases[] = {
      "K>* 0.0.0.0/0 [0/100] via 192.168.0.1, r1-eth0, 00:01:02\n",
      "FRR_RIB",
      {"192.168.0.0/24", "0.0.0.0/0"}},
+    {"frr route: rejected and queued routes",
+     "IPv4 unicast VRF default:\n"
+     "Or  10.1.0.0/24 [110/20] via 10.9.9.1, eth0, weight 1, 00:10:00\n"
+     "Bq  10.2.0.0/16 [20/0] via 10.9.9.2, eth0, weight 1, 00:10:00\n"
+     "Bq  2001:db8::/32 [20/0] via fe80::1, eth0, weight 1, 00:10:00\n",
+     "FRR_RIB",
+     {"10.1.0.0/24", "10.2.0.0/16", "2001:db8::/32"}},
     // The inactive "O" line is an IOS route line too, so the nine patterns
     // tag the capture; the selected line of the same prefix adds no route.
     {"frr route: inactive and selected lines of one prefix are one route",

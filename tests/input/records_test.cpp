@@ -29,14 +29,14 @@ const RecordCase kCases[] = {
      "Routing Table: CUST\n"
      "i*L1  0.0.0.0/0 [115/10] via 10.9.9.9, 2d03h, Serial0/0 (!)\n"
      "                [115/20] via 10.9.9.8\n",
-     {R"({"prefix": "10.1.3.0/24", "table": "default", "protocol": "ospf", "code": "O E2", )"
+     {R"({"prefix": "10.1.3.0/24", "table": "default", "protocol": "ospf", "code": "O E2", "status": null, )"
       R"("distance": 110, "metric": 20, "next_hops": [{"address": "10.1.1.2", "interface": )"
       R"("GigabitEthernet0/1"}, {"address": "10.1.2.2", "interface": "GigabitEthernet0/2"}], )"
       R"("local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 2, "section": "RIB"})",
-      R"({"prefix": "10.1.1.0/30", "table": "default", "protocol": "connected", "code": "C", )"
+      R"({"prefix": "10.1.1.0/30", "table": "default", "protocol": "connected", "code": "C", "status": null, )"
       R"("distance": null, "metric": null, "next_hops": [{"address": null, "interface": )"
       R"("GigabitEthernet0/1"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 4, "section": "RIB"})",
-      R"({"prefix": "0.0.0.0/0", "table": "CUST", "protocol": "isis", "code": "i*L1", )"
+      R"({"prefix": "0.0.0.0/0", "table": "CUST", "protocol": "isis", "code": "i*L1", "status": null, )"
       R"("distance": 115, "metric": 20, "next_hops": [{"address": "10.9.9.8", "interface": )"
       R"(null}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 6, "section": "RIB"})"}},
     {"nx-os: starred paths only, blank lines between them, VRF decorations",
@@ -48,10 +48,10 @@ const RecordCase kCases[] = {
      "     via 10.9.1.3, Eth1/3, [110/41], 1w0d, ospf-1, intra\n"
      "10.2.1.1/32, ubest/mbest: 2/0, attached\n"
      "    *via 10.2.1.1, Lo0, [0/0], 39w0d, local\n",
-     {R"({"prefix": "10.2.0.0/16", "table": "CUST", "protocol": "bgp", "code": "bgp-65000", )"
+     {R"({"prefix": "10.2.0.0/16", "table": "CUST", "protocol": "bgp", "code": "bgp-65000", "status": null, )"
       R"("distance": 20, "metric": 0, "next_hops": [{"address": "10.9.1.1", "interface": null}, )"
       R"({"address": "10.9.1.2", "interface": "Eth1/2"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 2, "section": "NXOS_RIB"})",
-      R"({"prefix": "10.2.1.1/32", "table": "CUST", "protocol": "local", "code": "local", )"
+      R"({"prefix": "10.2.1.1/32", "table": "CUST", "protocol": "local", "code": "local", "status": null, )"
       R"("distance": 0, "metric": 0, "next_hops": [{"address": "10.2.1.1", "interface": "Lo0"}], )"
       R"("local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 7, "section": "NXOS_RIB"})"}},
     {"junos: instance tables, the active route of a destination, MED as metric",
@@ -64,10 +64,10 @@ const RecordCase kCases[] = {
      "                      AS path: 65151 I\n"
      "                    >  to 10.1.1.2 via ge-0/0/1.0, Push 24011\n"
      "                       to 10.1.1.3 via ge-0/0/2.0\n",
-     {R"({"prefix": "10.3.0.0/24", "table": "CUST", "protocol": "connected", "code": "Direct", )"
+     {R"({"prefix": "10.3.0.0/24", "table": "CUST", "protocol": "connected", "code": "Direct", "status": "*", )"
       R"("distance": 0, "metric": null, "next_hops": [{"address": null, "interface": )"
       R"("ge-0/0/1.0"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 2, "section": "JRIB"})",
-      R"({"prefix": "10.3.1.0/24", "table": "CUST", "protocol": "bgp", "code": "BGP", )"
+      R"({"prefix": "10.3.1.0/24", "table": "CUST", "protocol": "bgp", "code": "BGP", "status": "*", )"
       R"("distance": 170, "metric": 12003, "next_hops": [{"address": "10.1.1.2", "interface": )"
       R"("ge-0/0/1.0"}, {"address": "10.1.1.3", "interface": "ge-0/0/2.0"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 6, "section": "JRIB"})"}},
     {"eigrp topology: the FD, successors and keyword sources",
@@ -75,7 +75,7 @@ const RecordCase kCases[] = {
      "        via 10.4.1.1 (28160/2816), GigabitEthernet0/1\n"
      "        via Connected, GigabitEthernet0/2\n"
      "        via Redistributed (281600/0)\n",
-     {R"({"prefix": "10.4.0.0/24", "table": "default", "protocol": "eigrp", "code": "P", )"
+     {R"({"prefix": "10.4.0.0/24", "table": "default", "protocol": "eigrp", "code": "P", "status": null, )"
       R"("distance": null, "metric": 28160, "next_hops": [{"address": "10.4.1.1", "interface": )"
       R"("GigabitEthernet0/1"}, {"address": null, "interface": "GigabitEthernet0/2"}, )"
       R"({"address": null, "interface": null}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 1, "section": "EIGRP"})"}},
@@ -84,13 +84,13 @@ const RecordCase kCases[] = {
      "O   10.5.1.0/24 [110/10] is directly connected, eth1, weight 1, 00:14:28\n"
      "C>* 10.5.1.0/24 is directly connected, eth1, 00:19:16\n"
      "S>* 10.5.9.0/24 [1/0] unreachable (blackhole), weight 1, 00:01:00\n",
-     {R"({"prefix": "0.0.0.0/0", "table": "default", "protocol": "other", "code": "K>*", )"
+     {R"({"prefix": "0.0.0.0/0", "table": "default", "protocol": "other", "code": "K>*", "status": "K>*", )"
       R"("distance": 0, "metric": 100, "next_hops": [{"address": "10.5.0.1", "interface": )"
       R"("eth0"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 1, "section": "RIB"})",
-      R"({"prefix": "10.5.1.0/24", "table": "default", "protocol": "connected", "code": "C>*", )"
+      R"({"prefix": "10.5.1.0/24", "table": "default", "protocol": "connected", "code": "C>*", "status": "C>*", )"
       R"("distance": null, "metric": null, "next_hops": [{"address": null, "interface": )"
       R"("eth1"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 2, "section": "RIB"})",
-      R"({"prefix": "10.5.9.0/24", "table": "default", "protocol": "static", "code": "S>*", )"
+      R"({"prefix": "10.5.9.0/24", "table": "default", "protocol": "static", "code": "S>*", "status": "S>*", )"
       R"("distance": 1, "metric": 0, "next_hops": [], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 4, "section": "RIB"})"}},
     {"bgp: columns by the header, the best path and the multipath ones",
      "BGP routing table information for VRF CUST, address family IPv4 Unicast\n"
@@ -99,7 +99,7 @@ const RecordCase kCases[] = {
      " *>i                  10.0.0.2                      100      0 65002 65010 i\n"
      " *mi                  10.0.0.4                      100      0 65002 65010 i\n"
      " *>  10.7.1.0/24      0.0.0.0                  0         32768 i\n",
-     {R"({"prefix": "10.7.0.0/16", "table": "CUST", "protocol": "bgp", "code": "*>i", )"
+     {R"({"prefix": "10.7.0.0/16", "table": "CUST", "protocol": "bgp", "code": "*>i", "status": "*>i", )"
       R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.2", )"
       R"("interface": null}, {"address": "10.0.0.4", "interface": null}], "local_pref": 100, )"
       R"("weight": 0, "as_path": "65002 65010", "origin": "i", )"
@@ -110,7 +110,7 @@ const RecordCase kCases[] = {
       R"({"next_hop": "10.0.0.4", "metric": null, "local_pref": 100, "weight": 0, )"
       R"("as_path": "65002 65010", "origin": "i", "best": false, "status": "*mi"}], "line": 3, )"
       R"("section": "BGP"})",
-      R"({"prefix": "10.7.1.0/24", "table": "CUST", "protocol": "bgp", "code": "*>", )"
+      R"({"prefix": "10.7.1.0/24", "table": "CUST", "protocol": "bgp", "code": "*>", "status": "*>", )"
       R"("distance": null, "metric": 0, "next_hops": [{"address": "0.0.0.0", )"
       R"("interface": null}], "local_pref": null, "weight": 32768, "as_path": "", "origin": "i", )"
       R"("paths": [{"next_hop": "0.0.0.0", "metric": 0, "local_pref": null, "weight": 32768, )"
@@ -124,24 +124,24 @@ const RecordCase kCases[] = {
      "  10.8.1.0/24                        10.0.0.2             5       100        65001 I\n"
      "  10.8.3.0/24             Self                 7       100        I\n"
      "  10.8.2.0/24             10.0.0.3                 123456  100        65001 I\n",
-     {R"({"prefix": "10.8.0.0/16", "table": "default", "protocol": "bgp", "code": "*", )"
+     {R"({"prefix": "10.8.0.0/16", "table": "default", "protocol": "bgp", "code": "*", "status": "*", )"
       R"("distance": null, "metric": 5, "next_hops": [{"address": "10.0.0.1", )"
       R"("interface": null}], "local_pref": 100, "weight": null, "as_path": "65001 65002", )"
       R"("origin": "i", "paths": [{"next_hop": "10.0.0.1", "metric": 5, "local_pref": 100, )"
       R"("weight": null, "as_path": "65001 65002", "origin": "i", "best": true, "status": "*"}], )"
       R"("line": 3, "section": "JBGP"})",
-      R"({"prefix": "10.8.1.0/24", "table": "default", "protocol": "bgp", "code": null, )"
+      R"({"prefix": "10.8.1.0/24", "table": "default", "protocol": "bgp", "code": null, "status": null, )"
       R"("distance": null, "metric": 5, "next_hops": [{"address": "10.0.0.2", )"
       R"("interface": null}], "local_pref": 100, "weight": null, "as_path": "65001", )"
       R"("origin": "i", "paths": [{"next_hop": "10.0.0.2", "metric": 5, "local_pref": 100, )"
       R"("weight": null, "as_path": "65001", "origin": "i", "best": false, "status": ""}], )"
       R"("line": 4, "section": "JBGP"})",
-      R"({"prefix": "10.8.3.0/24", "table": "default", "protocol": "bgp", "code": null, )"
+      R"({"prefix": "10.8.3.0/24", "table": "default", "protocol": "bgp", "code": null, "status": null, )"
       R"("distance": null, "metric": 7, "next_hops": [], "local_pref": 100, "weight": null, )"
       R"("as_path": "", "origin": "i", "paths": [{"next_hop": null, "metric": 7, )"
       R"("local_pref": 100, "weight": null, "as_path": "", "origin": "i", "best": false, )"
       R"("status": ""}], "line": 5, "section": "JBGP"})",
-      R"({"prefix": "10.8.2.0/24", "table": "default", "protocol": "bgp", "code": null, )"
+      R"({"prefix": "10.8.2.0/24", "table": "default", "protocol": "bgp", "code": null, "status": null, )"
       R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.3", )"
       R"("interface": null}], "local_pref": null, "weight": null, "as_path": null, )"
       R"("origin": null, "paths": [{"next_hop": "10.0.0.3", "metric": null, "local_pref": null, )"
@@ -153,7 +153,7 @@ const RecordCase kCases[] = {
      "  Routing Descriptor Blocks:\n"
      "  * 10.6.1.1, from 10.6.1.1, 1d21h ago, via GigabitEthernet1\n"
      "    directly connected, via Loopback0\n",
-     {R"({"prefix": "10.6.0.0/16", "table": "default", "protocol": "bgp", "code": "bgp", )"
+     {R"({"prefix": "10.6.0.0/16", "table": "default", "protocol": "bgp", "code": "bgp", "status": null, )"
       R"("distance": 20, "metric": 0, "next_hops": [{"address": "10.6.1.1", "interface": )"
       R"("GigabitEthernet1"}, {"address": null, "interface": "Loopback0"}], "local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, "line": 1, "section": "RIB"})"}},
     {"ipv6: a bgp table with a long network alone, a route table of a VRF",
@@ -169,25 +169,25 @@ const RecordCase kCases[] = {
      "     via FE80::3, GigabitEthernet0/2\n"
      "C   2001:DB8:0:6::/64 [0/0]\n"
      "     via GigabitEthernet0/3, directly connected\n",
-     {R"({"prefix": "2001:db8:1::/48", "table": "default", "protocol": "bgp", "code": "*>i", )"
+     {R"({"prefix": "2001:db8:1::/48", "table": "default", "protocol": "bgp", "code": "*>i", "status": "*>i", )"
       R"("distance": null, "metric": 0, "next_hops": [{"address": "2001:db8:2::2", )"
       R"("interface": null}], "local_pref": 100, "weight": 0, "as_path": "65002", "origin": "i", )"
       R"("paths": [{"next_hop": "2001:db8:2::2", "metric": 0, "local_pref": 100, "weight": 0, )"
       R"("as_path": "65002", "origin": "i", "best": true, "status": "*>i"}], "line": 3, )"
       R"("section": "show bgp ipv6 unicast"})",
       R"({"prefix": "122:122::122:122/128", "table": "default", "protocol": "bgp", )"
-      R"("code": "*>e", "distance": null, "metric": 30, )"
+      R"("code": "*>e", "status": "*>e", "distance": null, "metric": 30, )"
       R"("next_hops": [{"address": "99:99:99::99", "interface": null}], "local_pref": null, )"
       R"("weight": 0, "as_path": "2", "origin": "i", "paths": [{"next_hop": "99:99:99::99", )"
       R"("metric": 30, "local_pref": null, "weight": 0, "as_path": "2", "origin": "i", )"
       R"("best": true, "status": "*>e"}], "line": 4, "section": "show bgp ipv6 unicast"})",
-      R"({"prefix": "2001:db8:0:5::/64", "table": "CUST", "protocol": "ospf", "code": "OE2", )"
+      R"({"prefix": "2001:db8:0:5::/64", "table": "CUST", "protocol": "ospf", "code": "OE2", "status": null, )"
       R"("distance": 110, "metric": 20, "next_hops": [{"address": "fe80::2", )"
       R"("interface": "GigabitEthernet0/1"}, {"address": "fe80::3", )"
       R"("interface": "GigabitEthernet0/2"}], "local_pref": null, "weight": null, )"
       R"("as_path": null, "origin": null, "paths": null, "line": 8, )"
       R"("section": "show ipv6 route vrf CUST"})",
-      R"({"prefix": "2001:db8:0:6::/64", "table": "CUST", "protocol": "connected", "code": "C", )"
+      R"({"prefix": "2001:db8:0:6::/64", "table": "CUST", "protocol": "connected", "code": "C", "status": null, )"
       R"("distance": 0, "metric": 0, "next_hops": [{"address": null, )"
       R"("interface": "GigabitEthernet0/3"}], "local_pref": null, "weight": null, )"
       R"("as_path": null, "origin": null, "paths": null, "line": 11, )"
@@ -196,11 +196,11 @@ const RecordCase kCases[] = {
      "C        10.1.1.0/24 is directly connected, GigabitEthernet0/0\n"
      "     Network          Next Hop            Metric LocPrf Weight Path\n"
      " *>  10.3.0.0/16      10.1.1.1                 0             0 65001 i\n",
-     {R"({"prefix": "10.1.1.0/24", "table": "default", "protocol": "connected", "code": "C", )"
+     {R"({"prefix": "10.1.1.0/24", "table": "default", "protocol": "connected", "code": "C", "status": null, )"
       R"("distance": null, "metric": null, "next_hops": [{"address": null, )"
       R"("interface": "GigabitEthernet0/0"}], "local_pref": null, "weight": null, )"
       R"("as_path": null, "origin": null, "paths": null, "line": 1, "section": "RIB"})",
-      R"({"prefix": "10.3.0.0/16", "table": "default", "protocol": "bgp", "code": "*>", )"
+      R"({"prefix": "10.3.0.0/16", "table": "default", "protocol": "bgp", "code": "*>", "status": "*>", )"
       R"("distance": null, "metric": 0, "next_hops": [{"address": "10.1.1.1", )"
       R"("interface": null}], "local_pref": null, "weight": 0, "as_path": "65001", )"
       R"("origin": "i", "paths": [{"next_hop": "10.1.1.1", "metric": 0, "local_pref": null, )"
@@ -212,7 +212,7 @@ const RecordCase kCases[] = {
      "                                 10.0.0.53             -       100     0       65000 ?\n"
      " *        RD: 53:5001 IPv4 prefix 50.10.53.0/24\n"
      "                                 10.0.0.54             -       100     0       65000 ?\n",
-     {R"({"prefix": "50.10.53.0/24", "table": "53:5001", "protocol": "bgp", "code": "* >", )"
+     {R"({"prefix": "50.10.53.0/24", "table": "53:5001", "protocol": "bgp", "code": "* >", "status": "*>", )"
       R"("distance": null, "metric": null, "next_hops": [{"address": "10.0.0.53", )"
       R"("interface": null}], "local_pref": 100, "weight": 0, "as_path": "65000", "origin": "?", )"
       R"("paths": [{"next_hop": "10.0.0.53", "metric": null, "local_pref": 100, "weight": 0, )"
@@ -225,7 +225,7 @@ const RecordCase kCases[] = {
      "   Network            Next Hop            Metric     LocPrf     Weight Path\n"
      "*|e10.1.0.0/19        3.3.3.3                                       0 65003 i\n"
      "*>e                   5.5.5.5                                       0 65005 i\n",
-     {R"({"prefix": "10.1.0.0/19", "table": "default", "protocol": "bgp", "code": "*>e", )"
+     {R"({"prefix": "10.1.0.0/19", "table": "default", "protocol": "bgp", "code": "*>e", "status": "*>e", )"
       R"("distance": null, "metric": null, "next_hops": [{"address": "5.5.5.5", )"
       R"("interface": null}, {"address": "3.3.3.3", "interface": null}], "local_pref": null, )"
       R"("weight": 0, "as_path": "65005", "origin": "i", "paths": [{"next_hop": "3.3.3.3", )"
@@ -240,19 +240,19 @@ const RecordCase kCases[] = {
      " *>i 10.1.1.0/24      10.4.1.1               2219    100      0 200 33299 {27016} e\n"
      " *>i 10.1.2.0/24      10.4.1.1              2219    100      0 200 e\n"
      " *>i 10.1.3.0/24      10.4.1.1              2219    100    0 300 e\n",
-     {R"({"prefix": "10.1.1.0/24", "table": "default", "protocol": "bgp", "code": "*>i", )"
+     {R"({"prefix": "10.1.1.0/24", "table": "default", "protocol": "bgp", "code": "*>i", "status": "*>i", )"
       R"("distance": null, "metric": 2219, "next_hops": [{"address": "10.4.1.1", )"
       R"("interface": null}], "local_pref": 100, "weight": 0, "as_path": "200 33299 {27016}", )"
       R"("origin": "e", "paths": [{"next_hop": "10.4.1.1", "metric": 2219, "local_pref": 100, )"
       R"("weight": 0, "as_path": "200 33299 {27016}", "origin": "e", "best": true, )"
       R"("status": "*>i"}], "line": 3, "section": "show ip bgp"})",
-      R"({"prefix": "10.1.2.0/24", "table": "default", "protocol": "bgp", "code": "*>i", )"
+      R"({"prefix": "10.1.2.0/24", "table": "default", "protocol": "bgp", "code": "*>i", "status": "*>i", )"
       R"("distance": null, "metric": 2219, "next_hops": [{"address": "10.4.1.1", )"
       R"("interface": null}], "local_pref": 100, "weight": 0, "as_path": "200", "origin": "e", )"
       R"("paths": [{"next_hop": "10.4.1.1", "metric": 2219, "local_pref": 100, "weight": 0, )"
       R"("as_path": "200", "origin": "e", "best": true, "status": "*>i"}], "line": 4, )"
       R"("section": "show ip bgp"})",
-      R"({"prefix": "10.1.3.0/24", "table": "default", "protocol": "bgp", "code": "*>i", )"
+      R"({"prefix": "10.1.3.0/24", "table": "default", "protocol": "bgp", "code": "*>i", "status": "*>i", )"
       R"("distance": null, "metric": null, "next_hops": [{"address": "10.4.1.1", )"
       R"("interface": null}], "local_pref": null, "weight": null, "as_path": null, )"
       R"("origin": null, "paths": [{"next_hop": "10.4.1.1", "metric": null, "local_pref": null, )"
@@ -264,13 +264,13 @@ const RecordCase kCases[] = {
      " *>  10.100.200.0/24\n"
      "                      10.1.1.1                 0             0 65001 i\n"
      " *>  10.2.0.0/16      10.1.1.2                 0             0 65002 i\n",
-     {R"({"prefix": "10.100.200.0/24", "table": "default", "protocol": "bgp", "code": "*>", )"
+     {R"({"prefix": "10.100.200.0/24", "table": "default", "protocol": "bgp", "code": "*>", "status": "*>", )"
       R"("distance": null, "metric": 0, "next_hops": [{"address": "10.1.1.1", )"
       R"("interface": null}], "local_pref": null, "weight": 0, "as_path": "65001", )"
       R"("origin": "i", "paths": [{"next_hop": "10.1.1.1", "metric": 0, "local_pref": null, )"
       R"("weight": 0, "as_path": "65001", "origin": "i", "best": true, "status": "*>"}], )"
       R"("line": 3, "section": "show ip bgp"})",
-      R"({"prefix": "10.2.0.0/16", "table": "default", "protocol": "bgp", "code": "*>", )"
+      R"({"prefix": "10.2.0.0/16", "table": "default", "protocol": "bgp", "code": "*>", "status": "*>", )"
       R"("distance": null, "metric": 0, "next_hops": [{"address": "10.1.1.2", )"
       R"("interface": null}], "local_pref": null, "weight": 0, "as_path": "65002", )"
       R"("origin": "i", "paths": [{"next_hop": "10.1.1.2", "metric": 0, "local_pref": null, )"
