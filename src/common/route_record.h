@@ -95,11 +95,7 @@ struct RouteRecord {
   std::string_view protocol;
   // The code or status field as printed ("O E2", "*>i", "OSPF").
   std::string_view code;
-  // What the device says of the route's selection or installation, as
-  // printed: FRRouting's code ("C>*", "Or"), a BGP entry's best path status
-  // ("*>i", "r>i"), Junos's active mark ("*", "+", "-"); empty where the
-  // layout prints none.
-  std::string_view status;
+
   OptionalNumber distance;
   // BGP: the MED.
   OptionalNumber metric;
@@ -125,9 +121,24 @@ struct RouteRecord {
   // A BGP entry of one path, and whether that path is marked best.
   bool onePath = false;
   bool onePathBest = false;
+  // Where status() is printed: the code itself (FRRouting's, a BGP
+  // entry's), or a mark of its own (Junos's active route), kept here.
+  enum class Status : uint8_t { kNone, kCode, kMark };
+  Status statusFrom = Status::kNone;
+  char statusMark = 0;
   // The section of the capture that printed it: the command echoed above it
   // ("show ip bgp"), or the capture's tag where no command was echoed.
   std::string_view section;
+
+  // What the device says of the route's selection or installation, as
+  // printed: FRRouting's code ("C>*", "Or"), a BGP entry's best path status
+  // ("*>i", "r>i"), Junos's active mark ("*", "+", "-"); empty where the
+  // layout prints none.
+  std::string_view status() const {
+    if (statusFrom == Status::kCode) return code;
+    if (statusFrom == Status::kMark) return {&statusMark, 1};
+    return {};
+  }
 };
 
 // The protocol names a record can carry.

@@ -181,7 +181,8 @@ std::vector<std::string_view> differingFields(const RouteRecord& a, const RouteR
   number(weighed.localPref, a.localPref, b.localPref, "local_pref");
   number(weighed.weight, a.weight, b.weight, "weight");
   text(weighed.asPath, a.asPath, b.asPath, "as_path");
-  if (weighed.status && !a.status.empty() && !b.status.empty() && !sameStatus(a.status, b.status)) {
+  if (weighed.status && !a.status().empty() && !b.status().empty() &&
+      !sameStatus(a.status(), b.status())) {
     fields.push_back("status");
   }
   // An entry of one path on both sides changes no path that its next hops

@@ -439,7 +439,7 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
   frr = (frr || record->code.find('>') != std::string_view::npos) &&
         record->code.find(' ') == std::string_view::npos;
   record->protocol = routeTableProtocol(record->code, arista, frr);
-  if (frr) record->status = record->code;
+  if (frr) record->statusFrom = RouteRecord::Status::kCode;
   Match m;
   // A line that ends in "is directly connected," leaves its interface to the
   // next line (IOS-XR: "    01:52:24, Loopback0").
@@ -568,7 +568,10 @@ void readJunosEntry(const Block& block, RouteRecord* record) {
   if (chosen == block.size()) return;
   finds(route, block[chosen], &m);
   record->code = m.group(2);
-  record->status = m.group(1);
+  if (!m.group(1).empty()) {
+    record->statusFrom = RouteRecord::Status::kMark;
+    record->statusMark = m.group(1)[0];
+  }
   record->protocol = junosProtocol(m.group(2));
   record->distance = number(m.group(3));
   std::string rest(m.group(4));
@@ -1166,7 +1169,7 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
     }
   }
   record->code = best->status;
-  record->status = best->status;
+  record->statusFrom = RouteRecord::Status::kCode;
   if (paths.size() == 1) {
     // Its next hop and status are the record's: only the columns are read.
     PathRecord only;
@@ -1205,7 +1208,7 @@ void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecor
   if (!finds(entry, block.front(), &m)) return;
   record->protocol = "bgp";
   record->code = m.group(1);
-  record->status = m.group(1);
+  if (!m.group(1).empty()) record->statusFrom = RouteRecord::Status::kCode;
   if (!m.group(2).empty()) record->nextHops.push_back({plainAddress(m.group(2)), ""});
   // "Self", the router's own next hop, is no address, but the fields stand
   // at their places from it all the same.

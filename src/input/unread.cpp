@@ -3,10 +3,26 @@
 #include "common/regex.h"
 #include "input/layouts.h"
 
-bool looksLikeRoute(std::string_view line) {
-  if (line.find('/') == std::string_view::npos && line.find('.') == std::string_view::npos) {
-    return false;
+namespace {
+
+// True when `line` may hold a dotted mask after an address: a mask's first
+// octet, then a dot, after a blank. Cheaper than the pattern, which most
+// lines of addresses without a length need not meet.
+bool mayHoldMask(std::string_view line) {
+  for (size_t dot = line.find('.'); dot != std::string_view::npos; dot = line.find('.', dot + 1)) {
+    if (dot < 4 || (line[dot - 4] != ' ' && line[dot - 4] != '\t')) continue;
+    std::string_view octet = line.substr(dot - 3, 3);
+    for (std::string_view first : {"255", "254", "252", "248", "240", "224", "192", "128"}) {
+      if (octet == first) return true;
+    }
   }
+  return false;
+}
+
+}  // namespace
+
+bool looksLikeRoute(std::string_view line) {
+  if (line.find('/') == std::string_view::npos && !mayHoldMask(line)) return false;
   // An address that follows no word, dot, colon, slash or bracket (so not a
   // part of "1/4.4.4.4/4.4.4.4" or "ID(2001:db8::/64)"), then a length or a
   // non-zero contiguous mask; or two colons and more, then a length.
