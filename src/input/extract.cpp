@@ -45,6 +45,26 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+
+// The dotted quad that `rest`, the text after a network, begins with after
+// its blanks ("255.255.0.0" of " 255.255.0.0 is directly connected"); empty
+// where it begins with anything else.
+std::string_view dottedMaskAfter(std::string_view rest) {
+  size_t at = 0;
+  while (at < rest.size() && (rest[at] == ' ' || rest[at] == '\t')) ++at;
+  if (at == 0) return {};
+  size_t end = at;
+  int dots = 0;
+  while (end < rest.size() && (isDigit(rest[end]) || rest[end] == '.')) {
+    dots += rest[end] == '.';
+    ++end;
+  }
+  if (dots != 3 || end == at || (end < rest.size() && rest[end] != ' ' && rest[end] != '\t')) {
+    return {};
+  }
+  return rest.substr(at, end - at);
+}
+
 // True when `rest`, the text after an address printed without a length, is a
 // number alone (a metric) rather than a next hop or nothing: the address is
 // then the next hop of a further path whose network column is blank.
@@ -135,7 +155,7 @@ class NineRule {
         route->assign(m_.group(1));
         return Verdict::kRoute;
       case Rule::kRIB:
-        return readRIB(line, route) ? Verdict::kRoute : Verdict::kNothing;
+        return readRIB(line, route);
       case Rule::kBGP:
         return readBGP(line, traits, route, best);
       case Rule::kNXOSOSPF:
@@ -152,15 +172,27 @@ class NineRule {
   }
 
  private:
-  bool readRIB(std::string_view line, std::string* route) {
+  Verdict readRIB(std::string_view line, std::string* route) {
     // Set by each subnetted header and never cleared: it also applies to later
     // route lines without a length outside that header's block.
     if (finds(routePatterns.rxSubnetted, line, &m_)) subnetLength_ = m_.group(2);
-    if (!finds(routePatterns.rxRIB, line, &m_)) return false;
+    if (!finds(routePatterns.rxRIB, line, &m_)) return Verdict::kNothing;
     route->assign(m_.group(3));
     std::string_view ownLength = m_.group(5);
-    route->append(ownLength.empty() ? std::string_view(subnetLength_) : ownLength);
-    return true;
+    if (!ownLength.empty()) {
+      route->append(ownLength);
+      return Verdict::kRoute;
+    }
+    // A dotted mask after the network (ASA, old IOS: "10.1.0.0 255.255.0.0")
+    // is its length; a mask that is not contiguous makes no route.
+    if (std::string_view mask = dottedMaskAfter(line.substr(m_.end(0))); !mask.empty()) {
+      std::string bits = strMask2Prefix(mask);
+      if (bits.empty()) return Verdict::kInvalidPrefix;
+      route->append("/").append(bits);
+      return Verdict::kRoute;
+    }
+    route->append(subnetLength_);
+    return Verdict::kRoute;
   }
 
   Verdict readBGP(std::string_view line, const LineTraits& traits, std::string* route, bool* best) {

@@ -18,8 +18,10 @@ const std::string kRouteEnd = R"((?![\w./:]))";
 // may carry a name ("10.0.0.2(r2)").
 const std::string kBlankOrEnd = R"((?=[ \t]|$))";
 
-// The first token of a route code: "O", "S*", "O*E2", "C>*", "n*Nd", "NG".
-const std::string kCodeFirst = R"((?:[A-Za-z]\d?|NG|DH|DP)(?:[*>%+&=]{1,3}(?:[A-Za-z]{1,2}\d?)?)?)";
+// The first token of a route code: "O", "S*", "O*E2", "C>*", "n*Nd", "NG",
+// ASA's "SI" (static inter-VRF).
+const std::string kCodeFirst =
+    R"((?:[A-Za-z]\d?|NG|DH|DP|SI)(?:[*>%+&=]{1,3}(?:[A-Za-z]{1,2}\d?)?)?)";
 // A further token of a two- or three-part code: "B E", "O E1", "i ia", "S   %".
 const std::string kCodeNext = R"((?:IA|ia|N[12dio]|E[123X]?|L[12]|su|[IBOAp]|[*>%+&=]{1,3}))";
 // Up to three tokens, each standing alone.

@@ -169,7 +169,10 @@ bool startsWithDigit(std::string_view text) {
 // with a letter, is no age, and no flag word.
 bool isInterface(std::string_view field) {
   field = trim(field);
-  if (field.empty() || !std::isalpha(static_cast<unsigned char>(field[0]))) return false;
+  // ASA names some interfaces with a leading underscore ("_internal_loopback").
+  if (field.empty() || (!std::isalpha(static_cast<unsigned char>(field[0])) && field[0] != '_')) {
+    return false;
+  }
   if (field.find(' ') != std::string_view::npos) return false;
   static constexpr std::string_view kFlags[] = {"onlink",    "inactive", "recursive",   "directly",
                                                 "connected", "never",    "unreachable", "via"};
@@ -177,12 +180,13 @@ bool isInterface(std::string_view field) {
 }
 
 // True when the words of `text` after its first say how the next hop is
-// reached, not where ("eth1 onlink", "eth1 inactive").
+// reached, not where ("eth1 onlink", "eth1 inactive", ASA's "outside
+// tunneled").
 bool onlyNextHopFlags(std::string_view text) {
   for (size_t at = skipBlanks(text, wordEnd(text, 0)); at < text.size();) {
     size_t end = wordEnd(text, at);
     std::string_view word = text.substr(at, end - at);
-    if (word != "onlink" && word != "inactive") return false;
+    if (word != "onlink" && word != "inactive" && word != "tunneled") return false;
     at = skipBlanks(text, end);
   }
   return true;
@@ -280,6 +284,7 @@ std::string_view routeTableProtocol(std::string_view code, bool arista, bool frr
     if (first[0] == 'O') return "ospf";
     if (arista) return "other";
     if (first == "LC") return "local";
+    if (first == "SI") return "static";
     if (first[0] == 'l') return "lisp";
     if (first[0] == 'H') return "nhrp";
     return "other";
@@ -346,7 +351,8 @@ using Block = std::vector<std::string_view>;
 
 // [distance/metric] anywhere in a line.
 const Regex& distanceMetric() {
-  static const Regex rx(R"(\[(\d+)/(\d+)\])");
+  // ASA prints the distance alone where no metric applies ("[10]").
+  static const Regex rx(R"(\[(\d+)(?:/(\d+))?\])");
   return rx;
 }
 
@@ -425,7 +431,8 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
   std::string_view network = std::string_view(record->prefix).substr(0, record->prefix.find('/'));
   const Block block = selectedRoute(whole, network);
   static const Regex via(R"(\bvia )" + kHopAddress + R"((?:[ \t]*\([^)]*\))?(.*)$)");
-  static const Regex connected(R"(\bdirectly connected,(.*)$)");
+  // ASA: "connected by VPN (advertised), admin".
+  static const Regex connected(R"(\b(?:directly connected|connected by VPN \(\w+\)),(.*)$)");
   // IOS IPv6: "via GigabitEthernet0/0, directly connected", "via Loopback0, receive".
   static const Regex viaInterface(
       R"(\bvia ([A-Za-z][^\s,%]*)(?:%\S*)?, (?:directly connected|receive))");

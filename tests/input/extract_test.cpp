@@ -263,3 +263,28 @@ TEST(ExtractRoutes, NotesTheLinesThatLookLikeRoutesAndGaveNone) {
     EXPECT_EQ(unread[i].reason, expected[i].second) << unread[i].text;
   }
 }
+
+// A dotted mask after a route table's network is its length (ASA, old IOS);
+// a mask that is not contiguous makes no route, and the line is noted.
+TEST(ExtractRoutes, ADottedMaskGivesTheLength) {
+  InputLines lines;
+  lines.assign(
+      "S*       0.0.0.0 0.0.0.0 [1/0] via 192.2.0.1, outside\n"
+      "C        10.10.1.1 255.255.0.0 is directly connected, _internal_loopback\n"
+      "O E2     10.20.58.64 255.255.255.192\n"
+      "            [110/11] via 172.20.192.3, 3w6d, wan1\n"
+      "SI       10.121.0.0 255.0.0.0 [1/0] is directly connected, gig3\n"
+      "S        10.30.0.0 255.0.255.0 [1/0] via 10.1.1.1, outside\n"
+      "C        10.40.0.0 is directly connected, inside\n");
+  SourceFormat format;
+  ASSERT_TRUE(vdIDsource(lines, &format));
+  EXPECT_EQ(format, "RIB");
+  RouteList routes;
+  std::vector<UnreadLine> unread;
+  ASSERT_TRUE(vdExtractRoutes(lines, format, RouteFilter{}, &routes, nullptr, &unread));
+  EXPECT_EQ(routes, (RouteList{"0.0.0.0/0", "10.10.1.1/16", "10.20.58.64/26", "10.121.0.0/8",
+                               "10.40.0.0"}));
+  ASSERT_EQ(unread.size(), 1U);
+  EXPECT_EQ(unread[0].line, 6U);
+  EXPECT_EQ(unread[0].reason, UnreadReason::kInvalidPrefix);
+}

@@ -579,3 +579,23 @@ TEST(Records, FrrEntriesEndWhereAnotherRouteIsPrinted) {
                 "10.2.2.0/30 bgp LAN1 0/-/0 [64497] ? {10.2.2.2 -}",
             }));
 }
+
+// ASA: the distance alone in brackets, interfaces with a leading underscore,
+// a VPN's connected route, "tunneled" after an interface, "SI" static routes.
+TEST(Records, AsaRouteTables) {
+  const char* capture =
+      "ciscoasa# show route\n"
+      "S*       0.0.0.0 0.0.0.0 [10] via 10.16.251.1, outside\n"
+      "C        10.10.1.1 255.255.0.0 is directly connected, _internal_loopback\n"
+      "V        10.10.1.4 255.255.255.255\n"
+      "                        connected by VPN (advertised), admin\n"
+      "S        10.10.2.0 255.255.255.0 [255/0] via 10.98.126.1, Inside-Port-Channel tunneled\n"
+      "SI       10.121.0.0 255.0.0.0 [1/0] is directly connected, gig3\n";
+  EXPECT_EQ(recordsInBrief(capture), (std::vector<std::string>{
+                                         "0.0.0.0/0 static {10.16.251.1 outside}",
+                                         "10.10.1.1/16 connected {- _internal_loopback}",
+                                         "10.10.1.4/32 other {- admin}",
+                                         "10.10.2.0/24 static {10.98.126.1 Inside-Port-Channel}",
+                                         "10.121.0.0/8 static {- gig3}",
+                                     }));
+}
