@@ -16,6 +16,7 @@ enum class Family {
   kOspfRib,        // IOS "show ip ospf rib"
   kOspfDatabase,   // IOS and IOS-XR "show ip ospf database router": stub links
   kJunosRoute,     // Junos "show route" of any protocol and its terse tables
+  kVrpTable,       // Huawei VRP and H3C/HPE Comware "display ip routing-table"
 };
 
 struct RouteStart {

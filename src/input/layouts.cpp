@@ -39,6 +39,12 @@ const std::string kRouteTableTail = R"((?=[ \t]*$|[ \t]+\[|[ \t]+is[ \t]|[ \t]+v
 // ("Or", "Bq").
 const std::string kFrrCode = R"(([A-Za-z](?:>[*qrot=]?|[qr](?=[ \t]))))";
 
+// What follows the network of a Huawei VRP or Comware routing table: the
+// protocol, preference and cost, maybe flags ("D", "RD"), and the next hop.
+const std::string kVrpColumns =
+    R"([ \t]++[A-Za-z][\w-]*+[ \t]++\d++[ \t]++\d++[ \t]++(?:[A-Z]{1,3}[ \t]++)?)"
+    R"((?:\d{1,3}\.){3}\d{1,3}(?![\w.]))";
+
 // A BGP status field: marks, status codes, path-type letters and single or
 // double blanks between them ("*>i", "* >", "*  ec", "d e", "*|e", "  l",
 // "r>i", "h", "rmi").
@@ -224,6 +230,11 @@ std::span<const Layout> layouts() {
       {"BGP", F::kBgpTable, CharSet("*>|=#" + kLetters),
        Regex(kIndent + kStatusField + R"([ \t]*+RD: [\w.:]+ IPv6 prefix )" + kPrefix6), C::kPrinted,
        true, true, true},
+      // 10.3.10.0/24        OSPF   10   2            10.20.1.254     Vlan1   (Comware)
+      //     10.1.1.0/24  Direct  0    0           D   10.1.1.1        GigabitEthernet0/0/1
+      {"VRP_RIB", F::kVrpTable, CharSet(kDigits),
+       Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kVrpColumns), C::kPrinted, false,
+       false, false},
       // BGP routing table entry for 10.1.6.0/24, version 5
       {"BGP", F::kBgpTable, CharSet("B"),
        Regex(kIndent + R"(()BGP routing table entry for (?:[\d.]+:\d+:)?)" + kAddress + kLength +
@@ -285,10 +296,21 @@ std::string_view echoedCommand(std::string_view line) {
   size_t i = 0;
   while (i < line.size() && i < 8 && (line[i] == ' ' || line[i] == '\t')) ++i;
   size_t begin = i;
+  // Huawei VRP and Comware enclose their prompt: "<HUAWEI>", "[~HUAWEI]".
+  char close = 0;
+  if (i < line.size() && (line[i] == '<' || line[i] == '[')) {
+    close = line[i] == '<' ? '>' : ']';
+    ++i;
+    if (close == ']' && i < line.size() && (line[i] == '~' || line[i] == '*')) ++i;
+    begin = i;
+  }
   while (i < line.size() && kPromptWord.has(line[i])) ++i;
   if (i == line.size()) return {};
   char mark = line[i];
-  if (mark != '#' && mark != '>' && mark != '$' && mark != '%') return {};
+  if (close != 0 ? mark != close || i == begin
+                 : mark != '#' && mark != '>' && mark != '$' && mark != '%') {
+    return {};
+  }
   // A prompt without a name: a root shell's "# " or a user's "$ ".
   if (i == begin && (mark == '>' || mark == '%')) return {};
   ++i;
@@ -303,12 +325,17 @@ std::string_view echoedCommand(std::string_view line) {
     }
   }
   size_t command = i;
-  // "sh", "sho" or "show", then a blank.
-  if (i + 2 >= line.size() || (line[i] | 0x20) != 's' || (line[i + 1] | 0x20) != 'h') return {};
-  i += 2;
-  if (i < line.size() && (line[i] | 0x20) == 'o') ++i;
-  if (i < line.size() && (line[i] | 0x20) == 'w') ++i;
-  if (i == line.size() || (line[i] != ' ' && line[i] != '\t')) return {};
+  // "sh", "sho" or "show", or behind an enclosed prompt "dis" to "display",
+  // then a blank.
+  std::string_view word = close != 0 ? "display" : "show";
+  size_t least = close != 0 ? 3 : 2;
+  size_t length = 0;
+  while (i + length < line.size() && length < word.size() &&
+         (line[i + length] | 0x20) == word[length]) {
+    ++length;
+  }
+  i += length;
+  if (length < least || i == line.size() || (line[i] != ' ' && line[i] != '\t')) return {};
   size_t end = line.size();
   while (line[end - 1] == ' ' || line[end - 1] == '\t') --end;
   return line.substr(command, end - command);

@@ -64,7 +64,9 @@ Family familyOf(std::string_view tag);
 
 // The command of the echo of a "show" command after a prompt ("show ipv6
 // route" of "R1#show ipv6 route", "sh ip ro" of "R1# sh ip ro", "show ip
-// route" of "R1(config)#do show ip route" or "vyos# run show ip route"), in
+// route" of "R1(config)#do show ip route" or "vyos# run show ip route"), or of
+// a "display" command after an enclosed prompt ("display ip routing-table" of
+// "<HUAWEI>display ip routing-table", "[~HUAWEI]dis ip routing-table"), in
 // any letter case, without the blanks around it; empty for any other line.
 std::string_view echoedCommand(std::string_view line);
 

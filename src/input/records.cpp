@@ -29,8 +29,8 @@ const std::string kHopAddress =
 // name, "default" for the global table.
 std::span<const Regex> tableHeaders() {
   static const Regex rows[] = {
-      // Routing Table: CUST
-      Regex(R"(^[ \t]*Routing Table: (\S+))"),
+      // Routing Table: CUST      Routing Tables: vpn1   (Huawei VRP: "Public" global)
+      Regex(R"(^[ \t]*Routing Tables?: (\S+))"),
       // VRF: CUST          VRF name: CUST
       Regex(R"(^[ \t]*VRF(?: name)?: (\S+?),?(?:[ \t]|$))"),
       // IP Route Table for VRF "CUST"      IPv6 Routing Table for VRF "CUST"
@@ -73,7 +73,8 @@ const Regex& junosTable() {
 // the global table, also for every VRF at once ("vrf all", "vrf *").
 std::string_view echoedTable(std::string_view command) {
   // FRRouting's output joined to its echo says "vrf id 0": no VRF's name.
-  static const Regex vrf(R"([ \t]vrf[ \t]+(?!id[ \t]+\d)(\S+))", true);
+  // Huawei and Comware name it a VPN instance.
+  static const Regex vrf(R"([ \t](?:vrf|vpn-instance)[ \t]+(?!id[ \t]+\d)(\S+))", true);
   Match m;
   if (!finds(vrf, command, &m)) return "default";
   std::string_view name = m.group(1);
@@ -107,7 +108,8 @@ std::string tableOf(std::string_view line, bool* found) {
     return "default";
   }
   for (const Regex& header : tableHeaders()) {
-    if (finds(header, line, &m)) return std::string(m.group(1));
+    if (finds(header, line, &m))
+      return m.group(1) == "Public" ? "default" : std::string(m.group(1));
   }
   if (finds(junosTable(), line, &m)) {
     bool main = m.group(2) == "inet.0" || m.group(2) == "inet6.0";
@@ -516,6 +518,37 @@ void readNxosTable(const Block& block, RouteRecord* record) {
       }
       break;
     }
+  }
+}
+
+// The protocol of a Huawei VRP or Comware route's Proto column ("O_ASE").
+std::string_view vrpProtocol(std::string_view word) {
+  if (word == "Direct") return "connected";
+  if (word == "Static") return "static";
+  if (word == "RIP") return "rip";
+  if (word == "BGP" || word == "EBGP" || word == "IBGP") return "bgp";
+  if (word.starts_with("OSPF") || word.starts_with("O_")) return "ospf";
+  if (word.starts_with("IS")) return "isis";
+  return "other";
+}
+
+// Huawei VRP and H3C/HPE Comware: "Destination/Mask Proto Pre Cost [Flags]
+// NextHop Interface", and a further next hop on each line below that prints
+// no destination.
+void readVrpEntry(const Block& block, RouteRecord* record) {
+  static const Regex path(
+      R"((?:^|/\d{1,3})[ \t]+([A-Za-z][\w-]*)[ \t]+(\d+)[ \t]+(\d+)[ \t]+(?:[A-Z]{1,3}[ \t]+)?)" +
+      kHopAddress + R"((?:[ \t]+([^\s,]+))?)");
+  Match m;
+  for (std::string_view line : block) {
+    if (!finds(path, line, &m)) continue;
+    if (record->protocol.empty()) {
+      record->code = m.group(1);
+      record->protocol = vrpProtocol(m.group(1));
+      record->distance = number(m.group(2));
+      record->metric = number(m.group(3));
+    }
+    record->nextHops.push_back({plainAddress(m.group(4)), std::string(m.group(5))});
   }
 }
 
@@ -1272,6 +1305,9 @@ void readEntry(const SourceFormat& format, Family family, const Block& block,
       return;
     case Family::kEigrpTopology:
       readEigrpEntry(block, record);
+      return;
+    case Family::kVrpTable:
+      readVrpEntry(block, record);
       return;
     case Family::kOspfRib:
       readOspfRibEntry(block, record);

@@ -13,6 +13,17 @@ TEST(Hostname, FromThePromptOfTheFirstFiveLines) {
       {"\x1b[01;32madmin\x1b[0m@\x1b[01;34medge-03\x1b[0m> show route\n", "edge-03"},
       // One that gives a host as it stands keeps it.
       {"\x1b[1mR8#show ip route\n", "1mR8"},
+      // Other vendors' prompts, where none of the two above stands.
+      {"<HUAWEI>display ip routing-table\n", "HUAWEI"},
+      {"[~CE1-GigabitEthernet0/0/1]display ip routing-table\n", "CE1"},
+      {"A:pe-1# show router route-table\n", "pe-1"},
+      {"[/]\nA:admin@pe-2# show router route-table\n", "pe-2"},
+      {"[admin@MikroTik] > /ip route print\n", "MikroTik"},
+      {"user@srv-1:~$ ip route\n", "srv-1"},
+      {"FGT-1 (root) # get router info routing-table all\n", "FGT-1"},
+      {"Total # of routes: 4\n", "not found "},
+      // The two prompts above come first, in any of the first lines.
+      {"<HUAWEI>display ip routing-table\nR9#show ip route\n", "R9"},
   };
   for (const auto& [capture, host] : cases) {
     InputLines lines;

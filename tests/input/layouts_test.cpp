@@ -94,6 +94,18 @@ const LayoutCase kCases[] = {
      "K>* 0.0.0.0/0 [0/100] via 192.168.0.1, r1-eth0, 00:01:02\n",
      "FRR_RIB",
      {"192.168.0.0/24", "0.0.0.0/0"}},
+    {"huawei vrp and comware: a destination's further next hops print none",
+     "Route Flags: R - relay, D - download to fib\n"
+     "Routing Tables: Public\n"
+     "         Destinations : 4        Routes : 5\n"
+     "Destination/Mask    Proto   Pre  Cost      Flags NextHop         Interface\n"
+     "        0.0.0.0/0   Static  60   0          RD   10.1.1.254      GigabitEthernet0/0/1\n"
+     "       10.2.2.0/24  OSPF    10   2           D   10.1.1.2        GigabitEthernet0/0/1\n"
+     "                    OSPF    10   2           D   10.1.3.2        GigabitEthernet0/0/2\n"
+     "10.3.10.0/24        O_ASE  150  1            10.20.1.254     Vlan1\n"
+     "127.0.0.1/32        Direct 0    0            127.0.0.1       InLoop0\n",
+     "VRP_RIB",
+     {"0.0.0.0/0", "10.2.2.0/24", "10.3.10.0/24", "127.0.0.1/32"}},
     {"frr route: rejected and queued routes",
      "IPv4 unicast VRF default:\n"
      "Or  10.1.0.0/24 [110/20] via 10.9.9.1, eth0, weight 1, 00:10:00\n"

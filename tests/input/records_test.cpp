@@ -599,3 +599,24 @@ TEST(Records, AsaRouteTables) {
                                          "10.121.0.0/8 static {- gig3}",
                                      }));
 }
+
+// Huawei VRP and Comware: Proto, Pre, Cost, flags or none, next hop and
+// interface, a further next hop on each line below; "Routing Tables: Public"
+// is the global table, and a VPN instance a table of its own.
+TEST(Records, VrpTablesGiveEachNextHop) {
+  const char* capture =
+      "<HUAWEI>display ip routing-table\n"
+      "Routing Tables: Public\n"
+      "Destination/Mask    Proto   Pre  Cost      Flags NextHop         Interface\n"
+      "       10.2.2.0/24  OSPF    10   2           D   10.1.1.2        GigabitEthernet0/0/1\n"
+      "                    OSPF    10   2           D   10.1.3.2        GigabitEthernet0/0/2\n"
+      "<HUAWEI>display ip routing-table vpn-instance vpn1\n"
+      "10.3.10.0/24        O_ASE  150  1            10.20.1.254     Vlan1\n"
+      "0.0.0.0/32          Direct 0    0            127.0.0.1       InLoop0\n";
+  EXPECT_EQ(recordsInBrief(capture),
+            (std::vector<std::string>{
+                "10.2.2.0/24 ospf {10.1.1.2 GigabitEthernet0/0/1} {10.1.3.2 GigabitEthernet0/0/2}",
+                "10.3.10.0/24 ospf {10.20.1.254 Vlan1}",
+                "0.0.0.0/32 connected {127.0.0.1 InLoop0}",
+            }));
+}
