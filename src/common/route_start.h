@@ -17,6 +17,7 @@ enum class Family {
   kOspfDatabase,   // IOS and IOS-XR "show ip ospf database router": stub links
   kJunosRoute,     // Junos "show route" of any protocol and its terse tables
   kVrpTable,       // Huawei VRP and H3C/HPE Comware "display ip routing-table"
+  kLinuxTable,     // Linux iproute2 "ip route", "ip -6 route"
 };
 
 struct RouteStart {

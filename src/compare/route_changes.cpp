@@ -79,8 +79,12 @@ struct Placed {
   uint32_t length;
 };
 
-constexpr int kTableShift = 5;
+// Room for 32 families of layouts, each with its three address families;
+// then 2^25 tables.
+constexpr int kTableShift = 7;
 constexpr uint32_t kKindMask = (uint32_t{1} << kTableShift) - 1;
+static_assert((static_cast<uint32_t>(Family::kLinuxTable) << 2 | 2) <= kKindMask,
+              "a family of layouts must fit beside the table's rank");
 
 // -1, 0 or 1 as `a` sorts before, with, or after `b`, the line aside.
 int comparePlaced(const Placed& a, const Placed& b) {

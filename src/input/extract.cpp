@@ -45,7 +45,6 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-
 // The dotted quad that `rest`, the text after a network, begins with after
 // its blanks ("255.255.0.0" of " 255.255.0.0 is directly connected"); empty
 // where it begins with anything else.
@@ -349,9 +348,10 @@ class LayoutReader {
   bool readByRows(std::string_view line, const LineTraits& traits, std::string* route,
                   Verdict* verdict) {
     // The IPv4 rows stand first, tried only on a line with a dot; the IPv6
-    // rows last, only on a line that may hold an IPv6 prefix.
-    size_t begin = traits.hasDot() ? 0 : ipv6Rows_;
-    size_t end = traits.mayHoldIpv6Prefix() ? rows_.size() : ipv6Rows_;
+    // rows last, only on a line that may hold an IPv6 prefix; all of them
+    // where rows of host routes read "default" on any line.
+    size_t begin = traits.hasDot() || hostRows_ ? 0 : ipv6Rows_;
+    size_t end = traits.mayHoldIpv6Prefix() || hostRows_ ? rows_.size() : ipv6Rows_;
     for (size_t r = begin; r < end; ++r) {
       const Layout* row = rows_[r];
       if (!matchesLayout(*row, line, traits, &m_)) continue;
@@ -390,12 +390,14 @@ class LayoutReader {
     family_ = family;
     rows_.clear();
     tracksEntries_ = false;
+    hostRows_ = false;
     for (bool ipv6 : {false, true}) {
       if (ipv6) ipv6Rows_ = rows_.size();
       for (const Layout& row : layouts()) {
         if (row.family != family || row.ipv6 != ipv6) continue;
         rows_.push_back(&row);
         tracksEntries_ = tracksEntries_ || row.repeatsPrefix;
+        hostRows_ = hostRows_ || row.unprintedLength == UnprintedLength::kHost;
       }
     }
   }
@@ -411,6 +413,17 @@ class LayoutReader {
   Verdict makeRoute(const Layout& row, std::string_view line, std::string* route) {
     std::string_view network = m_.group(2);
     std::string_view length = m_.group(3);
+    if (row.unprintedLength == UnprintedLength::kHost && length.empty()) {
+      // The default route of the next hop's family; an address alone is a
+      // host route.
+      bool ipv6 = network == "default" ? line.substr(m_.end(0)).find(':') != std::string_view::npos
+                                       : network.find(':') != std::string_view::npos;
+      if (network == "default") {
+        route->assign(ipv6 ? "::/0" : "0.0.0.0/0");
+        return Verdict::kRoute;
+      }
+      length = ipv6 ? "/128" : "/32";
+    }
     if (network.find(':') != std::string_view::npos) {
       return makeIpv6Route(network, length, route) ? Verdict::kRoute : Verdict::kInvalidPrefix;
     }
@@ -428,6 +441,7 @@ class LayoutReader {
     }
     switch (row.unprintedLength) {
       case UnprintedLength::kPrinted:
+      case UnprintedLength::kHost:
         break;
       case UnprintedLength::kSubnetted:
         if (subnetLength_.empty() || network == "0.0.0.0") {
@@ -486,6 +500,8 @@ class LayoutReader {
   // A row of the family repeats its prefix on each path line: the entry read
   // last is followed.
   bool tracksEntries_ = false;
+  // A row of the family reads host routes and "default", with no dot.
+  bool hostRows_ = false;
   std::string subnetLength_;
   std::string entry_;
   bool entryHasBest_ = false;

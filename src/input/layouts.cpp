@@ -45,6 +45,13 @@ const std::string kVrpColumns =
     R"([ \t]++[A-Za-z][\w-]*+[ \t]++\d++[ \t]++\d++[ \t]++(?:[A-Z]{1,3}[ \t]++)?)"
     R"((?:\d{1,3}\.){3}\d{1,3}(?![\w.]))";
 
+// Linux iproute2: the route type before the destination, where printed
+// (group 1), and what may follow the destination.
+const std::string kLinuxType = "((?:unicast|local|broadcast|multicast|anycast|unreachable|"
+                               "prohibit|blackhole|throw|nat)?)[ \\t]*+";
+const std::string kLinuxTail =
+    R"((?=[ \t]*$|[ \t]+(?:via|dev|proto|scope|metric|table|src|nexthop|mtu|linkdown|expires)(?:[ \t]|$)))";
+
 // A BGP status field: marks, status codes, path-type letters and single or
 // double blanks between them ("*>i", "* >", "*  ec", "d e", "*|e", "  l",
 // "r>i", "h", "rmi").
@@ -235,6 +242,17 @@ std::span<const Layout> layouts() {
       {"VRP_RIB", F::kVrpTable, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kVrpColumns), C::kPrinted, false,
        false, false},
+      // default via 10.0.0.1 dev eth0 proto dhcp metric 100      (Linux ip route)
+      // broadcast 10.0.0.255 dev eth0 table local proto kernel scope link src 10.0.0.1
+      {"LINUX_RIB", F::kLinuxTable, CharSet(kDigits + "dlubmapnt"),
+       Regex(kIndent + kLinuxType + R"((default|(?:\d{1,3}\.){3}\d{1,3})(\/\d{1,2})?)" +
+             kLinuxTail),
+       C::kHost, true, false, false},
+      // 2001:db8::/64 dev eth0 proto kernel metric 256 pref medium     (ip -6 route)
+      {"LINUX_RIB", F::kLinuxTable, CharSet(kDigits + "abcdefABCDEF:dlubmapnt"),
+       Regex(kIndent + kLinuxType + "(default|" + kAddress6.substr(1, kAddress6.size() - 2) +
+             ")" + R"((\/\d{1,3})?)" + kLinuxTail),
+       C::kHost, true, false, true},
       // BGP routing table entry for 10.1.6.0/24, version 5
       {"BGP", F::kBgpTable, CharSet("B"),
        Regex(kIndent + R"(()BGP routing table entry for (?:[\d.]+:\d+:)?)" + kAddress + kLength +
@@ -251,8 +269,12 @@ std::span<const Layout> layouts() {
 bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits& traits,
                    Match* match) {
   if (!layout.firstChars.has(traits.first())) return false;
-  // An IPv4 row reads a dotted address; an IPv6 one a colon and a slash.
-  if (layout.ipv6 ? !traits.mayHoldIpv6Prefix() : !traits.hasDot()) return false;
+  // An IPv4 row reads a dotted address; an IPv6 one a colon and a slash;
+  // but a row of host routes and "default".
+  if (layout.unprintedLength != UnprintedLength::kHost &&
+      (layout.ipv6 ? !traits.mayHoldIpv6Prefix() : !traits.hasDot())) {
+    return false;
+  }
   if (!finds(layout.pattern, line, match)) return false;
   if (!layout.checkStatusField) return true;
   // Status codes that may stand alone: suppressed, damped, history,

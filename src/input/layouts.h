@@ -25,6 +25,9 @@ enum class UnprintedLength {
                // whose address is followed by a number is a further path
   kMaskBelow,  // the next line gives the mask (linkDataMask); any other line
                // after the network gives no route
+  kHost,       // an address is a host route (/32, /128); "default" is the
+               // default route, IPv6 where the line's next hop is; the line
+               // need hold no dot nor slash
 };
 
 struct Layout {

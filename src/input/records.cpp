@@ -552,6 +552,59 @@ void readVrpEntry(const Block& block, RouteRecord* record) {
   }
 }
 
+// The protocol of a Linux route of type `type` (empty for unicast) put there
+// by `proto` (empty where not printed), with a gateway or not.
+std::string_view linuxProtocol(std::string_view type, std::string_view proto, bool gateway) {
+  if (type == "local") return "local";
+  if (type == "unreachable" || type == "prohibit" || type == "blackhole") {
+    return proto.empty() || proto == "static" || proto == "boot" ? "static" : "other";
+  }
+  if (!type.empty() && type != "unicast") return "other";
+  if (proto == "kernel") return gateway ? "other" : "connected";
+  if (proto.empty() || proto == "static" || proto == "boot") return "static";
+  for (std::string_view known : {"bgp", "ospf", "isis", "rip"}) {
+    if (proto == known) return known;
+  }
+  return "other";
+}
+
+// Linux iproute2: "[type] destination [via A] [dev X] [proto P] [table T]
+// [metric N] ...", the first line of the destination's adjacent lines, and
+// the "nexthop via A dev X" lines of a multipath route below it. The code is
+// the type and the proto as printed ("broadcast kernel", "dhcp").
+void readLinuxEntry(const Block& block, RouteRecord* record) {
+  static const Regex type(
+      R"(^[ \t]*(unicast|local|broadcast|multicast|anycast|unreachable|prohibit|blackhole|throw|nat)[ \t])");
+  static const Regex proto(R"([ \t]proto[ \t]+(\S+))");
+  static const Regex table(R"([ \t]table[ \t]+(\S+))");
+  static const Regex metric(R"([ \t]metric[ \t]+(\d+))");
+  static const Regex nexthop(R"(^[ \t]*nexthop[ \t])");
+  std::string_view first = block.front();
+  Match m;
+  std::string_view typeWord = finds(type, first, &m) ? m.group(1) : std::string_view();
+  std::string_view protoWord = finds(proto, first, &m) ? m.group(1) : std::string_view();
+  if (finds(table, first, &m) && m.group(1) != "main") record->table = m.group(1);
+  if (finds(metric, first, &m)) record->metric = number(m.group(1));
+  std::string code = std::string(typeWord) + (typeWord.empty() || protoWord.empty() ? "" : " ") +
+                     std::string(protoWord);
+  if (!code.empty()) record->code = keptText(code);
+  auto addHop = [&](std::string_view line) {
+    static const Regex via(R"([ \t]via[ \t]+(?:inet6?[ \t]+)?)" + kHopAddress);
+    static const Regex dev(R"([ \t]dev[ \t]+(\S+))");
+    NextHop next;
+    if (finds(via, line, &m)) next.address = plainAddress(m.group(1));
+    if (finds(dev, line, &m)) next.interface = m.group(1);
+    if (!next.address.empty() || !next.interface.empty()) record->nextHops.push_back(next);
+  };
+  addHop(first);
+  for (size_t i = 1; i < block.size(); ++i) {
+    if (finds(nexthop, block[i], &m)) addHop(block[i]);
+  }
+  bool gateway = std::any_of(record->nextHops.begin(), record->nextHops.end(),
+                             [](const NextHop& next) { return !next.address.empty(); });
+  record->protocol = linuxProtocol(typeWord, protoWord, gateway);
+}
+
 // NX-OS RIP: ">2001:db8:1:2::/64 next-hops 0", then a line for each next
 // hop ("via 2001:db8:1:2::1 Ethernet1/1.100, metric 1, tag 0, direct
 // route"); the first gives the metric.
@@ -1308,6 +1361,9 @@ void readEntry(const SourceFormat& format, Family family, const Block& block,
       return;
     case Family::kVrpTable:
       readVrpEntry(block, record);
+      return;
+    case Family::kLinuxTable:
+      readLinuxEntry(block, record);
       return;
     case Family::kOspfRib:
       readOspfRibEntry(block, record);

@@ -106,6 +106,18 @@ const LayoutCase kCases[] = {
      "127.0.0.1/32        Direct 0    0            127.0.0.1       InLoop0\n",
      "VRP_RIB",
      {"0.0.0.0/0", "10.2.2.0/24", "10.3.10.0/24", "127.0.0.1/32"}},
+    {"linux ip route: default, host routes, typed entries, adjacent lines of one prefix",
+     "default dev wlan0 scope link\n"
+     "default via 172.21.240.1 dev eth0 proto kernel\n"
+     "172.20.2.0/23 dev wlan0 proto kernel scope link src 172.20.3.163 metric 600\n"
+     "broadcast 10.0.0.255 dev brblue proto kernel scope link src 10.0.0.1\n"
+     "unreachable 10.9.0.0/16\n"
+     "default via fe80::1 dev eth0 proto ra metric 1024 expires 1790sec pref medium\n"
+     "local ::1 dev lo table local proto kernel metric 0 pref medium\n"
+     "2001:db8::/64 dev eth0 proto kernel metric 256 pref medium\n",
+     "LINUX_RIB",
+     {"0.0.0.0/0", "172.20.2.0/23", "10.0.0.255/32", "10.9.0.0/16", "::/0", "::1/128",
+      "2001:db8::/64"}},
     {"frr route: rejected and queued routes",
      "IPv4 unicast VRF default:\n"
      "Or  10.1.0.0/24 [110/20] via 10.9.9.1, eth0, weight 1, 00:10:00\n"

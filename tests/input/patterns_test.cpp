@@ -309,7 +309,10 @@ TEST(QuickTests, AgreeWithPlainSearches) {
     ASSERT_EQ(traits.hasParenthesis(), holds('(')) << line;
     ASSERT_EQ(holdsIpv6Groups(line), finds(kIpv6Groups, line)) << line;
     for (const Layout& row : layouts()) {
-      if (!row.ipv6 || !finds(row.pattern, line)) continue;
+      // Rows of host routes need no slash (matchesLayout passes them by).
+      if (!row.ipv6 || row.unprintedLength == UnprintedLength::kHost || !finds(row.pattern, line)) {
+        continue;
+      }
       ++ipv6;
       ASSERT_TRUE(traits.mayHoldIpv6Prefix()) << line;
     }

@@ -620,3 +620,44 @@ TEST(Records, VrpTablesGiveEachNextHop) {
                 "0.0.0.0/32 connected {127.0.0.1 InLoop0}",
             }));
 }
+
+// Linux iproute2: the type and proto as the code, the table, the metric, a
+// gateway and a device, the next hops of a multipath route; the protocol by
+// the type and proto.
+TEST(Records, LinuxRoutesByTypeAndProto) {
+  const char* capture =
+      "user@srv-1:~$ ip route show table all\n"
+      "default via 192.168.1.1 dev enp7s0 proto dhcp metric 100\n"
+      "169.254.0.0/16 dev enp7s0 scope link metric 1000\n"
+      "172.17.0.0/16 dev docker0 proto kernel scope link src 172.17.0.1\n"
+      "10.8.0.0/16 proto bgp metric 20\n"
+      "        nexthop via 10.0.0.1 dev eth1 weight 1\n"
+      "        nexthop via 10.0.0.2 dev eth2 weight 1\n"
+      "broadcast 127.0.0.0 dev lo table local proto kernel scope link src 127.0.0.1\n"
+      "local 10.233.44.70 dev kube-ipvs0 table local proto kernel scope host src 10.233.44.70\n"
+      "blackhole 10.99.0.0/16\n";
+  InputLines lines;
+  lines.assign(capture);
+  SourceFormat tag;
+  RouteList routes;
+  std::vector<RouteStart> starts;
+  ASSERT_TRUE(vdIDsource(lines, &tag));
+  ASSERT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts));
+  std::vector<std::string> got;
+  for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
+    got.push_back(std::string(record.prefix) + " " + std::string(record.table) + " " +
+                  std::string(record.protocol) + " [" + std::string(record.code) + "] " +
+                  (record.metric ? std::to_string(*record.metric) : "-"));
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "0.0.0.0/0 default other [dhcp] 100",
+                     "169.254.0.0/16 default static [] 1000",
+                     "172.17.0.0/16 default connected [kernel] -",
+                     "10.8.0.0/16 default bgp [bgp] 20",
+                     "127.0.0.0/32 local other [broadcast kernel] -",
+                     "10.233.44.70/32 local local [local kernel] -",
+                     "10.99.0.0/16 default static [blackhole] -",
+                 }));
+  EXPECT_EQ(recordsInBrief(capture)[3],
+            "10.8.0.0/16 bgp default 20/-/- [] - {10.0.0.1 eth1} {10.0.0.2 eth2}");
+}
