@@ -163,6 +163,10 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& lines, const jso
         if (seen[{records[other]["table"], prefix}] != 0) break;
         auto [otherBegin, otherEnd] = entryLines(records, other, lines.size());
         (void)otherEnd;
+        // A table that each line names itself ("... table local", Linux) is
+        // entered by no move.
+        const std::string otherTable = records[other]["table"];
+        if (lines[otherBegin].find("table " + otherTable) != std::string::npos) continue;
         Variant v{"moved",
                   {},
                   r["table"],
