@@ -18,6 +18,8 @@ enum class Family {
   kJunosRoute,     // Junos "show route" of any protocol and its terse tables
   kVrpTable,       // Huawei VRP and H3C/HPE Comware "display ip routing-table"
   kLinuxTable,     // Linux iproute2 "ip route", "ip -6 route"
+  kSrosTable,      // Nokia SR OS "show router route-table"
+  kProcurveTable,  // HPE ProCurve / ArubaOS-Switch "show ip route"
 };
 
 struct RouteStart {

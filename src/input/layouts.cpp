@@ -45,10 +45,22 @@ const std::string kVrpColumns =
     R"([ \t]++[A-Za-z][\w-]*+[ \t]++\d++[ \t]++\d++[ \t]++(?:[A-Z]{1,3}[ \t]++)?)"
     R"((?:\d{1,3}\.){3}\d{1,3}(?![\w.]))";
 
+// Nokia SR OS "show router route-table": after the prefix and its flags
+// ("[B]"), the route type, protocol, age and preference.
+const std::string kSrosColumns =
+    R"((?:[ \t]*\[\w+\])?[ \t]++(?:Remote|Local)[ \t]++[\w-]++[ \t]++\S++[ \t]++\d++[ \t]*$)";
+
+// HPE ProCurve / ArubaOS-Switch "show ip route": after the destination, the
+// gateway (an address or a VLAN's name), the VLAN where printed, and the
+// route type.
+const std::string kProcurveColumns =
+    R"([ \t]++\S++[ \t]++(?:\d++[ \t]++)?(?:connected|static|ospf|rip|bgp|aggregate)(?:[ \t]|$))";
+
 // Linux iproute2: the route type before the destination, where printed
 // (group 1), and what may follow the destination.
-const std::string kLinuxType = "((?:unicast|local|broadcast|multicast|anycast|unreachable|"
-                               "prohibit|blackhole|throw|nat)?)[ \\t]*+";
+const std::string kLinuxType =
+    "((?:unicast|local|broadcast|multicast|anycast|unreachable|"
+    "prohibit|blackhole|throw|nat)?)[ \\t]*+";
 const std::string kLinuxTail =
     R"((?=[ \t]*$|[ \t]+(?:via|dev|proto|scope|metric|table|src|nexthop|mtu|linkdown|expires)(?:[ \t]|$)))";
 
@@ -152,6 +164,12 @@ std::span<const Layout> layouts() {
       // >2001:db8:1:2::/64 next-hops 0          (RIP)
       {"NXOS_RIB", F::kNxosTable, CharSet(">" + kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "(>?)" + kPrefix6 + " next-hops \\d"), C::kPrinted, false, false, true},
+      //   10.0.0.0/24        DEFAULT_VLAN    1    connected            1          0
+      // (ProCurve; before the Junos rows, whose receive-protocol row would read
+      // an address in the gateway column as a next hop)
+      {"PROCURVE_RIB", F::kProcurveTable, CharSet(kDigits),
+       Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kProcurveColumns), C::kPrinted,
+       false, false, false},
       // 10.1.8.0/24        *[BGP/170] 1d 02:03:04, localpref 100
       {"JBGP", F::kJunosRoute, CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[BGP/)"),
        C::kPrinted, false, false, false},
@@ -242,6 +260,20 @@ std::span<const Layout> layouts() {
       {"VRP_RIB", F::kVrpTable, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kVrpColumns), C::kPrinted, false,
        false, false},
+      // 1.0.4.0/24                                  Remote  BGP       01h28m04s  170
+      //        2.1.0.1                                                      0    (SR OS)
+      {"SROS_RIB", F::kSrosTable, CharSet(kDigits),
+       Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kSrosColumns), C::kPrinted, true,
+       false, false},
+      {"SROS_RIB", F::kSrosTable, CharSet(kDigits + "abcdefABCDEF:"),
+       Regex(kIndent + "()" + kPrefix6 + kSrosColumns), C::kPrinted, true, false, true},
+      // Dest Prefix             : 1.0.4.0/24        (SR OS extensive)
+      {"SROS_RIB", F::kSrosTable, CharSet("D"),
+       Regex(kIndent + R"(()Dest Prefix[ \t]*:[ \t]*)" + kAddress + kLength + kRouteEnd),
+       C::kPrinted, false, false, false},
+      {"SROS_RIB", F::kSrosTable, CharSet("D"),
+       Regex(kIndent + R"(()Dest Prefix[ \t]*:[ \t]*)" + kPrefix6), C::kPrinted, false, false,
+       true},
       // default via 10.0.0.1 dev eth0 proto dhcp metric 100      (Linux ip route)
       // broadcast 10.0.0.255 dev eth0 table local proto kernel scope link src 10.0.0.1
       {"LINUX_RIB", F::kLinuxTable, CharSet(kDigits + "dlubmapnt"),
@@ -250,8 +282,8 @@ std::span<const Layout> layouts() {
        C::kHost, true, false, false},
       // 2001:db8::/64 dev eth0 proto kernel metric 256 pref medium     (ip -6 route)
       {"LINUX_RIB", F::kLinuxTable, CharSet(kDigits + "abcdefABCDEF:dlubmapnt"),
-       Regex(kIndent + kLinuxType + "(default|" + kAddress6.substr(1, kAddress6.size() - 2) +
-             ")" + R"((\/\d{1,3})?)" + kLinuxTail),
+       Regex(kIndent + kLinuxType + "(default|" + kAddress6.substr(1, kAddress6.size() - 2) + ")" +
+             R"((\/\d{1,3})?)" + kLinuxTail),
        C::kHost, true, false, true},
       // BGP routing table entry for 10.1.6.0/24, version 5
       {"BGP", F::kBgpTable, CharSet("B"),

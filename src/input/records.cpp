@@ -605,6 +605,83 @@ void readLinuxEntry(const Block& block, RouteRecord* record) {
   record->protocol = linuxProtocol(typeWord, protoWord, gateway);
 }
 
+// The protocol of a Nokia SR OS route's Proto column ("BGP_LABEL").
+std::string_view srosProtocol(std::string_view word) {
+  if (word.starts_with("BGP")) return "bgp";
+  if (word == "OSPF" || word == "OSPFv3") return "ospf";
+  if (word == "ISIS") return "isis";
+  if (word == "Static") return "static";
+  if (word == "Local") return "connected";
+  if (word == "RIP") return "rip";
+  if (word == "Aggregate") return "aggregate";
+  return "other";
+}
+
+// Nokia SR OS "show router route-table": "prefix Type Proto Age Pref", its
+// next hop and metric on the line below, a line pair for each ECMP next
+// hop; the extensive form's "Protocol :", "Preference :", each "Resolving
+// Next-Hop :" (or "Next-Hop :") with its "Interface :", the first "Metric :".
+void readSrosEntry(const Block& block, RouteRecord* record) {
+  static const Regex route(
+      R"(/\d{1,3}(?:[ \t]*\[\w+\])?[ \t]+(?:Remote|Local)[ \t]+([\w-]+)[ \t]+\S+)"
+      R"([ \t]+(\d+)[ \t]*$)");
+  static const Regex hop(R"(^[ \t]+(\S+?)(?:\[\S*\])?[ \t]+(\d+)[ \t]*$)");
+  static const Regex field(R"(^[ \t]*([\w -]+?)[ \t]*:[ \t]*(\S+))");
+  Match m;
+  bool extensive = trim(block.front()).starts_with("Dest Prefix");
+  for (size_t i = 0; i < block.size(); ++i) {
+    std::string_view line = block[i];
+    if (!extensive) {
+      if (finds(route, line, &m)) {
+        if (record->protocol.empty()) {
+          record->code = m.group(1);
+          record->protocol = srosProtocol(m.group(1));
+          record->distance = number(m.group(2));
+        }
+      } else if (finds(hop, line, &m)) {
+        std::string_view next = m.group(1);
+        bool address = startsWithDigit(next) || next.find(':') != std::string_view::npos;
+        record->nextHops.push_back(
+            {address ? plainAddress(next) : std::string(), address ? "" : std::string(next)});
+        if (!record->metric) record->metric = number(m.group(2));
+      }
+      continue;
+    }
+    if (!finds(field, line, &m)) continue;
+    std::string_view name = m.group(1);
+    std::string_view value = m.group(2);
+    if (name == "Protocol") {
+      record->code = value;
+      record->protocol = srosProtocol(value);
+    } else if (name == "Preference") {
+      record->distance = number(value);
+    } else if (name == "Metric" && !record->metric) {
+      record->metric = number(value);
+    } else if (name == "Resolving Next-Hop" || name == "Next-Hop") {
+      record->nextHops.push_back({plainAddress(value), ""});
+    } else if (name == "Interface" && !record->nextHops.empty() &&
+               record->nextHops.back().interface.empty()) {
+      record->nextHops.back().interface = value;
+    }
+  }
+}
+
+// HPE ProCurve / ArubaOS-Switch "show ip route": "Destination Gateway VLAN
+// Type Sub-Type Metric Dist.", the last two numbers the metric and the
+// distance; a gateway printed as a name (the VLAN's) is no next hop.
+void readProcurveEntry(const Block& block, RouteRecord* record) {
+  static const Regex route(
+      R"(/\d{1,2}[ \t]+(\S+)[ \t]+(?:\d+[ \t]+)?(connected|static|ospf|rip|bgp|aggregate))"
+      R"((?:[ \t]+\S+)*?[ \t]+(\d+)[ \t]+(\d+)[ \t]*$)");
+  Match m;
+  if (!finds(route, block.front(), &m)) return;
+  record->code = m.group(2);
+  record->protocol = m.group(2);
+  record->metric = number(m.group(3));
+  record->distance = number(m.group(4));
+  if (startsWithDigit(m.group(1))) record->nextHops.push_back({plainAddress(m.group(1)), ""});
+}
+
 // NX-OS RIP: ">2001:db8:1:2::/64 next-hops 0", then a line for each next
 // hop ("via 2001:db8:1:2::1 Ethernet1/1.100, metric 1, tag 0, direct
 // route"); the first gives the metric.
@@ -1364,6 +1441,12 @@ void readEntry(const SourceFormat& format, Family family, const Block& block,
       return;
     case Family::kLinuxTable:
       readLinuxEntry(block, record);
+      return;
+    case Family::kSrosTable:
+      readSrosEntry(block, record);
+      return;
+    case Family::kProcurveTable:
+      readProcurveEntry(block, record);
       return;
     case Family::kOspfRib:
       readOspfRibEntry(block, record);

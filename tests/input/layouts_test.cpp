@@ -118,6 +118,26 @@ const LayoutCase kCases[] = {
      "LINUX_RIB",
      {"0.0.0.0/0", "172.20.2.0/23", "10.0.0.255/32", "10.9.0.0/16", "::/0", "::1/128",
       "2001:db8::/64"}},
+    {"nokia sr os: a line pair for each next hop of a prefix; the extensive form",
+     "Dest Prefix[Flags]                            Type    Proto     Age        Pref\n"
+     "      Next Hop[Interface Name]                                    Metric\n"
+     "1.0.4.0/24                                  Remote  BGP       01h28m04s  170\n"
+     "       2.1.0.1                                                      0\n"
+     "1.0.4.0/24                                  Remote  BGP       01h28m04s  170\n"
+     "       2.2.0.1                                                      0\n"
+     "10.0.0.0/24 [L]                             Local   Local     05d02h11m  0\n"
+     "       to_R2                                                        0\n"
+     "Dest Prefix             : 1.0.5.0/24\n"
+     "  Protocol              : BGP\n",
+     "SROS_RIB",
+     {"1.0.4.0/24", "10.0.0.0/24", "1.0.5.0/24"}},
+    {"procurve: destination, gateway, VLAN, type",
+     "  Destination        Gateway         VLAN Type      Sub-Type   Metric     Dist.\n"
+     "  ------------------ --------------- ---- --------- ---------- ---------- -----\n"
+     "  0.0.0.0/0          10.0.0.1        1    static               1          1\n"
+     "  10.0.0.0/24        DEFAULT_VLAN    1    connected            1          0\n",
+     "PROCURVE_RIB",
+     {"0.0.0.0/0", "10.0.0.0/24"}},
     {"frr route: rejected and queued routes",
      "IPv4 unicast VRF default:\n"
      "Or  10.1.0.0/24 [110/20] via 10.9.9.1, eth0, weight 1, 00:10:00\n"

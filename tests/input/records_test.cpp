@@ -661,3 +661,39 @@ TEST(Records, LinuxRoutesByTypeAndProto) {
   EXPECT_EQ(recordsInBrief(capture)[3],
             "10.8.0.0/16 bgp default 20/-/- [] - {10.0.0.1 eth1} {10.0.0.2 eth2}");
 }
+
+// Nokia SR OS: protocol, preference and each next hop with its metric, in
+// the table and the extensive form; ProCurve: the type, the last two numbers
+// as metric and distance, a gateway that is a VLAN's name no next hop.
+TEST(Records, SrosAndProcurveTables) {
+  const char* sros =
+      "A:pe-1# show router route-table\n"
+      "Dest Prefix[Flags]                            Type    Proto     Age        Pref\n"
+      "1.0.4.0/24                                  Remote  BGP       01h28m04s  170\n"
+      "       2.1.0.1                                                      0\n"
+      "1.0.4.0/24                                  Remote  BGP       01h28m04s  170\n"
+      "       2.2.0.1                                                      0\n"
+      "10.0.0.0/24 [L]                             Local   Local     05d02h11m  0\n"
+      "       to_R2                                                        0\n"
+      "A:pe-1# show router route-table 1.0.5.0/24 extensive\n"
+      "Dest Prefix             : 1.0.5.0/24\n"
+      "  Protocol              : OSPF\n"
+      "  Preference            : 10\n"
+      "  Indirect Next-Hop     : 2.1.0.1\n"
+      "    Resolving Next-Hop  : 2.1.0.1\n"
+      "      Interface         : to_RTR-01\n"
+      "      Metric            : 20\n";
+  EXPECT_EQ(recordsInBrief(sros), (std::vector<std::string>{
+                                      "1.0.4.0/24 bgp default 0/-/- [] - {2.1.0.1 -} {2.2.0.1 -}",
+                                      "10.0.0.0/24 connected {- to_R2}",
+                                      "1.0.5.0/24 ospf {2.1.0.1 to_RTR-01}",
+                                  }));
+  const char* procurve =
+      "  Destination        Gateway         VLAN Type      Sub-Type   Metric     Dist.\n"
+      "  0.0.0.0/0          10.0.0.1        1    static               1          1\n"
+      "  10.0.0.0/24        DEFAULT_VLAN    1    connected            1          0\n";
+  EXPECT_EQ(recordsInBrief(procurve), (std::vector<std::string>{
+                                          "0.0.0.0/0 static {10.0.0.1 -}",
+                                          "10.0.0.0/24 connected",
+                                      }));
+}
