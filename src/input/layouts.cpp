@@ -105,193 +105,200 @@ std::span<const Layout> layouts() {
   using F = Family;
   using C = UnprintedLength;
   static const Layout rows[] = {
-      // P 10.1.1.0/24, 1 successors, FD is 28160
-      {"EIGRP", F::kEigrpTopology, CharSet("PAUQRrs"),
+      {"P 10.1.1.0/24, 1 successors, FD is 28160", "EIGRP", F::kEigrpTopology, CharSet("PAUQRrs"),
        Regex(kIndent + "([PAUQRrs])[ \\t]++" + kAddress + kLength + ".+FD is"), C::kPrinted, false,
        false, false},
-      // P 2001:DB8:3::/64, 1 successors, FD is 281600
-      {"EIGRP", F::kEigrpTopology, CharSet("PAUQRrs"),
-       Regex(kIndent + "([PAUQRrs])[ \\t]++" + kPrefix6 + ".+FD is"), C::kPrinted, false, false,
-       true},
-      //   (Link ID) Network/subnet number: 10.1.1.0     (a stub link; the mask below)
-      {"OSPF_DB", F::kOspfDatabase, CharSet("("),
+      {"P 2001:DB8:3::/64, 1 successors, FD is 281600", "EIGRP", F::kEigrpTopology,
+       CharSet("PAUQRrs"), Regex(kIndent + "([PAUQRrs])[ \\t]++" + kPrefix6 + ".+FD is"),
+       C::kPrinted, false, false, true},
+      // A stub link; its mask on the line below.
+      {"  (Link ID) Network/subnet number: 10.1.1.0", "OSPF_DB", F::kOspfDatabase, CharSet("("),
        Regex(kIndent + R"(()\(Link ID\)[ \t]+Network/subnet number:[ \t]*)" + kAddress +
                  R"(()[ \t]*$)",
              true),
        C::kMaskBelow, false, false, false},
-      // *>  10.1.1.0/24, Intra, cost 2, area 0
-      {"OSPF", F::kOspfRib, CharSet("*"),
+      {"*>  10.1.1.0/24, Intra, cost 2, area 0", "OSPF", F::kOspfRib, CharSet("*"),
        Regex(kIndent + R"((\*>?)[ \t]++)" + kAddress + kLength + ".+cost"), C::kPrinted, false,
        false, false},
-      // 10.20.0.0/24, type 2, metric 20, tag 0, from connected    (redistribution)
-      {"OSPF", F::kOspfRib, CharSet(kDigits),
-       Regex(kIndent + "()" + kAddress + kLength + R"(, type \d, metric \d)"), C::kPrinted, false,
-       false, false},
-      // C>* 10.1.1.0/24 is directly connected, eth0
-      // Or  10.1.2.0/24 [110/20] via 10.0.0.1, eth0     (rejected; "q" queued)
-      {"FRR_RIB", F::kRouteTable, CharSet(kLetters),
+      // Redistribution.
+      {"10.20.0.0/24, type 2, metric 20, tag 0, from connected", "OSPF", F::kOspfRib,
+       CharSet(kDigits), Regex(kIndent + "()" + kAddress + kLength + R"(, type \d, metric \d)"),
+       C::kPrinted, false, false, false},
+      // Selected, or rejected ("r") or queued ("q").
+      {"C>* 10.1.1.0/24 is directly connected, eth0\n"
+       "Or  10.1.2.0/24 [110/20] via 10.0.0.1, eth0",
+       "FRR_RIB", F::kRouteTable, CharSet(kLetters),
        Regex(kIndent + kFrrCode + R"([ \t]*+)" + kAddress + kLength + kRouteEnd), C::kPrinted, true,
        false, false},
-      // B>*2064:100::3/128 [20/0] via fc00::6, PortChannel0005, 1d11h34m
-      {"FRR_RIB", F::kRouteTable, CharSet(kLetters),
-       Regex(kIndent + kFrrCode + R"([ \t]*+)" + kPrefix6), C::kPrinted, true, false, true},
-      // O E2     10.1.3.0/24 [110/20] via 10.1.1.2, 00:01:02, GigabitEthernet0/1
-      // C        171.69.232.32 255.255.255.240 is directly connected, Ethernet0
-      {"RIB", F::kRouteTable, CharSet(kLetters),
+      {"B>*2064:100::3/128 [20/0] via fc00::6, PortChannel0005, 1d11h34m", "FRR_RIB",
+       F::kRouteTable, CharSet(kLetters), Regex(kIndent + kFrrCode + R"([ \t]*+)" + kPrefix6),
+       C::kPrinted, true, false, true},
+      {"O E2     10.1.3.0/24 [110/20] via 10.1.1.2, 00:01:02, GigabitEthernet0/1\n"
+       "C        171.69.232.32 255.255.255.240 is directly connected, Ethernet0",
+       "RIB", F::kRouteTable, CharSet(kLetters),
        Regex(kIndent + kCodeField + "[ \\t]++" + kAddress + "(?:" + kLength + "|[ \\t]+" + kMask +
              ")?" + kRouteEnd + kRouteTableTail),
        C::kSubnetted, true, false, false},
-      // OE2 2001:DB8:5::/64 [110/20]       C    2001:db8:1::/127 is directly connected,
-      {"RIB", F::kRouteTable, CharSet(kLetters),
+      {"OE2 2001:DB8:5::/64 [110/20]\n"
+       "C    2001:db8:1::/127 is directly connected,",
+       "RIB", F::kRouteTable, CharSet(kLetters),
        Regex(kIndent + kCodeField6 + "[ \\t]++" + kPrefix6 +
              R"((?=[ \t]*$|[ \t]+\[|[ \t]+is[ \t]|[ \t]+via[ \t]|,))"),
        C::kPrinted, true, false, true},
-      // Routing entry for 10.1.1.0/24
-      {"RIB", F::kRouteTable, CharSet("R"),
+      {"Routing entry for 10.1.1.0/24", "RIB", F::kRouteTable, CharSet("R"),
        Regex(kIndent + "()Routing entry for " + kAddress + kLength + "?" + kRouteEnd),
        C::kSubnetted, false, false, false},
-      // Routing entry for 2001:DB8:400:4::4:1/128
-      {"RIB", F::kRouteTable, CharSet("R"), Regex(kIndent + "()Routing entry for " + kPrefix6),
-       C::kPrinted, false, false, true},
-      // 10.1.4.0/24, ubest/mbest: 1/0
-      {"NXOS_RIB", F::kNxosTable, CharSet(kDigits),
+      {"Routing entry for 2001:DB8:400:4::4:1/128", "RIB", F::kRouteTable, CharSet("R"),
+       Regex(kIndent + "()Routing entry for " + kPrefix6), C::kPrinted, false, false, true},
+      {"10.1.4.0/24, ubest/mbest: 1/0", "NXOS_RIB", F::kNxosTable, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + R"(, (?:ubest/mbest:|\d+ ucast next-hop))"),
        C::kPrinted, false, false, false},
-      // 2001:db8:cdc9:144::/64, ubest/mbest: 1/0
-      {"NXOS_RIB", F::kNxosTable, CharSet(kDigits + "abcdefABCDEF:"),
+      {"2001:db8:cdc9:144::/64, ubest/mbest: 1/0", "NXOS_RIB", F::kNxosTable,
+       CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + R"(, (?:ubest/mbest:|\d+ ucast next-hop))"), C::kPrinted,
        false, false, true},
-      // >2001:db8:1:2::/64 next-hops 0          (RIP)
-      {"NXOS_RIB", F::kNxosTable, CharSet(">" + kDigits + "abcdefABCDEF:"),
+      // RIP.
+      {">2001:db8:1:2::/64 next-hops 0", "NXOS_RIB", F::kNxosTable,
+       CharSet(">" + kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "(>?)" + kPrefix6 + " next-hops \\d"), C::kPrinted, false, false, true},
-      //   10.0.0.0/24        DEFAULT_VLAN    1    connected            1          0
-      // (ProCurve; before the Junos rows, whose receive-protocol row would read
-      // an address in the gateway column as a next hop)
-      {"PROCURVE_RIB", F::kProcurveTable, CharSet(kDigits),
+      // ProCurve; before the Junos rows, whose receive-protocol row would read an
+      // address in the gateway column as a next hop.
+      {"  10.0.0.0/24        DEFAULT_VLAN    1    connected            1          0",
+       "PROCURVE_RIB", F::kProcurveTable, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kProcurveColumns), C::kPrinted,
        false, false, false},
-      // 10.1.8.0/24        *[BGP/170] 1d 02:03:04, localpref 100
-      {"JBGP", F::kJunosRoute, CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[BGP/)"),
-       C::kPrinted, false, false, false},
-      // 2001:db8:1::/127   *[BGP/170] 2d 04:05:35, MED 0, localpref 100
-      {"JBGP", F::kJunosRoute, CharSet(kDigits + "abcdefABCDEF:"),
-       Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[BGP/)"), C::kPrinted, false, false, true},
-      // 2001:db8:5::/64    *[OSPF3/10] 00:10:11, metric 2
-      {"JOSPF", F::kJunosRoute, CharSet(kDigits + "abcdefABCDEF:"),
-       Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[OSPF)"), C::kPrinted, false, false, true},
-      // 2001::4/128          Intra Network    IP   1          (show ospf3 route)
-      {"JOSPF", F::kJunosRoute, CharSet(kDigits + "abcdefABCDEF:"),
+      {"10.1.8.0/24        *[BGP/170] 1d 02:03:04, localpref 100", "JBGP", F::kJunosRoute,
+       CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[BGP/)"), C::kPrinted, false, false,
+       false},
+      {"2001:db8:1::/127   *[BGP/170] 2d 04:05:35, MED 0, localpref 100", "JBGP", F::kJunosRoute,
+       CharSet(kDigits + "abcdefABCDEF:"), Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[BGP/)"),
+       C::kPrinted, false, false, true},
+      {"2001:db8:5::/64    *[OSPF3/10] 00:10:11, metric 2", "JOSPF", F::kJunosRoute,
+       CharSet(kDigits + "abcdefABCDEF:"), Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[OSPF)"),
+       C::kPrinted, false, false, true},
+      // show ospf3 route.
+      {"2001::4/128          Intra Network    IP   1", "JOSPF", F::kJunosRoute,
+       CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kJunosRoute6 +
              R"([ \t]++(?:Intra|Inter|Ext1|Ext2|NSSA1|NSSA2)[ \t]++\w+[ \t]++\w+[ \t]++\d)"),
        C::kPrinted, false, false, true},
-      // 2001:db8:1::4/127  *[Direct/0] 3d 06:52:09
-      {"JRIB", F::kJunosRoute, CharSet(kDigits + "abcdefABCDEF:"),
+      {"2001:db8:1::4/127  *[Direct/0] 3d 06:52:09", "JRIB", F::kJunosRoute,
+       CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[[A-Za-z][\w-]*/)"), C::kPrinted, false, false,
        true},
-      // * 2001:db8:1::2/127       ::ffff:10.0.1.2      0       100        ?
-      // (IOS-XR prints a "From" column, "Local" or an address, after its next hop)
-      {"JBGP", F::kJunosRoute, CharSet("*" + kDigits + "abcdefABCDEF:"),
+      // IOS-XR prints a "From" column, "Local" or an address, after its next hop.
+      {"* 2001:db8:1::2/127       ::ffff:10.0.1.2      0       100        ?", "JBGP",
+       F::kJunosRoute, CharSet("*" + kDigits + "abcdefABCDEF:"),
        Regex(
            kIndent + R"((\*[ ]|))" + kPrefix6 + R"([ \t]++(?:)" + kAnyAddress +
            R"(|Self)(?=[ \t]|$)(?![ \t]+(?:Local|(?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f]*:[0-9A-Fa-f:]*)(?:[ \t]|$)))"),
        C::kPrinted, false, false, true},
-      // * ? 2001:db8::/64      D   0                       >ge-0/0/0.0   (terse)
-      {"JRIB", F::kJunosRoute, CharSet("*?VIUN"),
+      // Terse.
+      {"* ? 2001:db8::/64      D   0                       >ge-0/0/0.0", "JRIB", F::kJunosRoute,
+       CharSet("*?VIUN"),
        Regex(kIndent + R"((\*?[ ]?[?VIUN]?)[ \t]++)" + kPrefix6 + R"([ \t]++[A-Z][ \t]++\d)"),
        C::kPrinted, false, false, true},
-      // 10.1.9.0/24        *[OSPF/10] 00:10:11, metric 2
-      {"JOSPF", F::kJunosRoute, CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[OSPF)"),
-       C::kPrinted, false, false, false},
-      // 10.1.7.0/24        *[Static/5] 2w1d 03:04:05
-      {"JRIB", F::kJunosRoute, CharSet(kDigits),
+      {"10.1.9.0/24        *[OSPF/10] 00:10:11, metric 2", "JOSPF", F::kJunosRoute,
+       CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[OSPF)"), C::kPrinted, false, false,
+       false},
+      {"10.1.7.0/24        *[Static/5] 2w1d 03:04:05", "JRIB", F::kJunosRoute, CharSet(kDigits),
        Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[[A-Za-z][\w-]*/)"), C::kPrinted, false, false,
        false},
-      // * 10.1.2.0/24            Self                 I     (advertising-protocol)
-      //   10.1.2.0/24            10.0.0.2      100    I     (receive-protocol)
-      {"JBGP", F::kJunosRoute, CharSet("*" + kDigits),
+      // Advertising-protocol and receive-protocol tables.
+      {"* 10.1.2.0/24            Self                 I\n"
+       "  10.1.2.0/24            10.0.0.2      100    I",
+       "JBGP", F::kJunosRoute, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength +
              R"([ \t]++(?:(?:\d{1,3}\.){3}\d{1,3}|Self)(?![\w.]))"),
        C::kPrinted, false, false, false},
-      // * ? 10.1.2.0/24        D   0                       >ge-0/0/0.0   (terse)
-      {"JRIB", F::kJunosRoute, CharSet("*?VIUN"),
+      // Terse.
+      {"* ? 10.1.2.0/24        D   0                       >ge-0/0/0.0", "JRIB", F::kJunosRoute,
+       CharSet("*?VIUN"),
        Regex(kIndent + R"((\*?[ ]?[?VIUN]?)[ \t]++)" + kAddress + kLength +
              R"([ \t]++[A-Z][ \t]++\d)"),
        C::kPrinted, false, false, false},
-      // 10.1.2.0/24 (1 entry, 1 announced)
-      {"JRIB", F::kJunosRoute, CharSet("*" + kDigits),
+      {"10.1.2.0/24 (1 entry, 1 announced)", "JRIB", F::kJunosRoute, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"([ \t]++\(\d+ entr)"), C::kPrinted,
        false, false, false},
       // Any other line that begins with a prefix.
-      {nullptr, F::kJunosRoute, CharSet("*" + kDigits),
+      {"10.1.2.0/24        Reject", nullptr, F::kJunosRoute, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"((?=[ \t]|$))"), C::kPrinted, false,
        false, false},
-      {nullptr, F::kJunosRoute, CharSet("*" + kDigits + "abcdefABCDEF:"),
+      {"2001:db8::/64      Reject", nullptr, F::kJunosRoute,
+       CharSet("*" + kDigits + "abcdefABCDEF:"),
        Regex(kIndent + R"((\*[ ]|))" + kPrefix6 + R"((?=[ \t]|$|\*?\[))"), C::kPrinted, false,
        false, true},
-      // *>i 10.1.6.0/24      10.1.1.2                 0    100      0 i
-      {"BGP", F::kBgpTable, CharSet("*>|=#" + kLetters),
+      {"*>i 10.1.6.0/24      10.1.1.2                 0    100      0 i", "BGP", F::kBgpTable,
+       CharSet("*>|=#" + kLetters),
        Regex(kIndent + kStatusField + "[ \\t]*+" + kAddress + kLength + "?" + kBlankOrEnd +
              kNotNextHop),
        C::kClassful, true, true, false},
-      // *>i 2001:DB8:1::/64   2001:DB8:2::2   0   100   0 ?       *>e122:122::122:122/128
-      {"BGP", F::kBgpTable, CharSet("*>|=#sdhrSmile?"),
+      {"*>i 2001:DB8:1::/64   2001:DB8:2::2   0   100   0 ?\n"
+       "*>e122:122::122:122/128",
+       "BGP", F::kBgpTable, CharSet("*>|=#sdhrSmile?"),
        Regex(kIndent + kStatusField6 + "[ \\t]*+" + kPrefix6 + kBlankOrEnd), C::kPrinted, true,
        false, true},
-      //           1000:3000:1::201/128   2000::201   0   -   100   0   65000 i   (no status)
-      {nullptr, F::kBgpTable, CharSet(kDigits + "abcdefABCDEF:"),
+      // No status.
+      {"          1000:3000:1::201/128   2000::201   0   -   100   0   65000 i", nullptr,
+       F::kBgpTable, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + "[ \\t]++" + kAnyAddress + kBlankOrEnd), C::kPrinted, true,
        false, true},
-      //      10.6.0.0/16      10.1.1.3        0    100      0 i   (no status: not valid)
-      {nullptr, F::kBgpTable, CharSet(kDigits),
+      // No status: not valid.
+      {"     10.6.0.0/16      10.1.1.3        0    100      0 i", nullptr, F::kBgpTable,
+       CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + R"([ \t]++(?:\d{1,3}\.){3}\d{1,3})" +
              kBlankOrEnd),
        C::kPrinted, true, false, false},
-      // * >      RD: 10.0.0.31:5001 IPv4 prefix 50.10.31.0/24   (VPN tables)
-      {"BGP", F::kBgpTable, CharSet("*>|=#" + kLetters),
+      // VPN tables.
+      {"* >      RD: 10.0.0.31:5001 IPv4 prefix 50.10.31.0/24", "BGP", F::kBgpTable,
+       CharSet("*>|=#" + kLetters),
        Regex(kIndent + kStatusField + R"([ \t]*+RD: [\w.:]+ IPv4 prefix )" + kAddress + kLength +
              kRouteEnd),
        C::kPrinted, true, true, false},
-      // * >      RD: 65000:1 IPv6 prefix 2001:db8:53::/64
-      {"BGP", F::kBgpTable, CharSet("*>|=#" + kLetters),
+      {"* >      RD: 65000:1 IPv6 prefix 2001:db8:53::/64", "BGP", F::kBgpTable,
+       CharSet("*>|=#" + kLetters),
        Regex(kIndent + kStatusField + R"([ \t]*+RD: [\w.:]+ IPv6 prefix )" + kPrefix6), C::kPrinted,
        true, true, true},
-      // 10.3.10.0/24        OSPF   10   2            10.20.1.254     Vlan1   (Comware)
-      //     10.1.1.0/24  Direct  0    0           D   10.1.1.1        GigabitEthernet0/0/1
-      {"VRP_RIB", F::kVrpTable, CharSet(kDigits),
+      // Comware, and Huawei VRP with its flags column.
+      {"10.3.10.0/24        OSPF   10   2            10.20.1.254     Vlan1\n"
+       "    10.1.1.0/24  Direct  0    0           D   10.1.1.1        GigabitEthernet0/0/1",
+       "VRP_RIB", F::kVrpTable, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kVrpColumns), C::kPrinted, false,
        false, false},
-      // 1.0.4.0/24                                  Remote  BGP       01h28m04s  170
-      //        2.1.0.1                                                      0    (SR OS)
-      {"SROS_RIB", F::kSrosTable, CharSet(kDigits),
+      // SR OS; the next hop and metric on the line below.
+      {"1.0.4.0/24                                  Remote  BGP       01h28m04s  170", "SROS_RIB",
+       F::kSrosTable, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kSrosColumns), C::kPrinted, true,
        false, false},
-      {"SROS_RIB", F::kSrosTable, CharSet(kDigits + "abcdefABCDEF:"),
+      {"2001:db8::/64                               Local   Local     05d02h11m  0", "SROS_RIB",
+       F::kSrosTable, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + kSrosColumns), C::kPrinted, true, false, true},
-      // Dest Prefix             : 1.0.4.0/24        (SR OS extensive)
-      {"SROS_RIB", F::kSrosTable, CharSet("D"),
+      // SR OS extensive.
+      {"Dest Prefix             : 1.0.4.0/24", "SROS_RIB", F::kSrosTable, CharSet("D"),
        Regex(kIndent + R"(()Dest Prefix[ \t]*:[ \t]*)" + kAddress + kLength + kRouteEnd),
        C::kPrinted, false, false, false},
-      {"SROS_RIB", F::kSrosTable, CharSet("D"),
+      {"Dest Prefix             : 2001:db8::/64", "SROS_RIB", F::kSrosTable, CharSet("D"),
        Regex(kIndent + R"(()Dest Prefix[ \t]*:[ \t]*)" + kPrefix6), C::kPrinted, false, false,
        true},
-      // default via 10.0.0.1 dev eth0 proto dhcp metric 100      (Linux ip route)
-      // broadcast 10.0.0.255 dev eth0 table local proto kernel scope link src 10.0.0.1
-      {"LINUX_RIB", F::kLinuxTable, CharSet(kDigits + "dlubmapnt"),
+      // Linux ip route.
+      {"default via 10.0.0.1 dev eth0 proto dhcp metric 100\n"
+       "broadcast 10.0.0.255 dev eth0 table local proto kernel scope link src 10.0.0.1",
+       "LINUX_RIB", F::kLinuxTable, CharSet(kDigits + "dlubmapnt"),
        Regex(kIndent + kLinuxType + R"((default|(?:\d{1,3}\.){3}\d{1,3})(\/\d{1,2})?)" +
              kLinuxTail),
        C::kHost, true, false, false},
-      // 2001:db8::/64 dev eth0 proto kernel metric 256 pref medium     (ip -6 route)
-      {"LINUX_RIB", F::kLinuxTable, CharSet(kDigits + "abcdefABCDEF:dlubmapnt"),
+      // ip -6 route.
+      {"2001:db8::/64 dev eth0 proto kernel metric 256 pref medium\n"
+       "default via fe80::1 dev eth0 proto ra metric 1024",
+       "LINUX_RIB", F::kLinuxTable, CharSet(kDigits + "abcdefABCDEF:dlubmapnt"),
        Regex(kIndent + kLinuxType + "(default|" + kAddress6.substr(1, kAddress6.size() - 2) + ")" +
              R"((\/\d{1,3})?)" + kLinuxTail),
        C::kHost, true, false, true},
-      // BGP routing table entry for 10.1.6.0/24, version 5
-      {"BGP", F::kBgpTable, CharSet("B"),
+      {"BGP routing table entry for 10.1.6.0/24, version 5", "BGP", F::kBgpTable, CharSet("B"),
        Regex(kIndent + R"(()BGP routing table entry for (?:[\d.]+:\d+:)?)" + kAddress + kLength +
              "?" + kRouteEnd),
        C::kClassful, false, false, false},
-      // BGP routing table entry for 2003::/19, version 5
-      {"BGP", F::kBgpTable, CharSet("B"),
+      {"BGP routing table entry for 2003::/19, version 5", "BGP", F::kBgpTable, CharSet("B"),
        Regex(kIndent + R"(()BGP routing table entry for (?:[\d.]+:\d+:)?)" + kPrefix6), C::kPrinted,
        false, false, true},
   };

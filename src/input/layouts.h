@@ -31,6 +31,8 @@ enum class UnprintedLength {
 };
 
 struct Layout {
+  // Lines a device prints that the row reads, one a line ("\n" apart).
+  const char* examples;
   // Tag given to a capture whose first identified line matches; nullptr for
   // a row that only extracts.
   const char* tag;

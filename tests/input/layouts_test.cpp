@@ -489,6 +489,25 @@ TEST(Layouts, FurtherPathsOfTheNinePatternsYieldNothing) {
   }
 }
 
+// Each row reads each of its examples, as printed and indented, and finds
+// the network in it.
+TEST(Layouts, EachRowReadsItsExamples) {
+  for (const Layout& row : layouts()) {
+    std::string_view examples = row.examples;
+    ASSERT_FALSE(examples.empty());
+    while (!examples.empty()) {
+      size_t end = examples.find('\n');
+      const std::string example(examples.substr(0, end));
+      for (const std::string& line : {example, "   " + example}) {
+        Match m;
+        EXPECT_TRUE(matchesLayout(row, line, LineTraits(line), &m)) << line;
+        EXPECT_FALSE(m.group(2).empty()) << line;
+      }
+      examples.remove_prefix(end == std::string_view::npos ? examples.size() : end + 1);
+    }
+  }
+}
+
 TEST(Layouts, EveryTagHasAFamilyAndTheNineKeepTheirs) {
   for (const Layout& row : layouts()) {
     if (row.tag != nullptr) {
