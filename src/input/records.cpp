@@ -82,10 +82,14 @@ std::string_view echoedTable(std::string_view command) {
   return name;
 }
 
-// True when the first character after the blanks is a letter.
-bool beginsWithLetter(std::string_view line) {
+// True when the first character after the blanks may begin a header: a
+// letter, or what begins a Junos table of a hidden or private instance
+// ("__juniper_private1__.inet.0", ":vxlan.inet.0").
+bool mayBeginHeader(std::string_view line) {
   for (char c : line) {
-    if (c != ' ' && c != '\t') return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (c != ' ' && c != '\t') {
+      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+    }
   }
   return false;
 }
@@ -1408,7 +1412,7 @@ bool endsBlock(std::string_view line, Family family, bool detail, std::string_vi
     return true;
   }
   bool header = false;
-  if (beginsWithLetter(line)) tableOf(line, &header);
+  if (mayBeginHeader(line)) tableOf(line, &header);
   return header || (family != Family::kNxosTable && !detail && trim(line).empty());
 }
 
@@ -1492,8 +1496,8 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
         table = echoedTable(command);
         continue;
       }
-      // Headers, column titles and frames begin with a letter.
-      if (!beginsWithLetter(text[read])) continue;
+      // Headers, column titles and frames begin with a letter, or so.
+      if (!mayBeginHeader(text[read])) continue;
       bool found = false;
       std::string name = tableOf(text[read], &found);
       if (found) table = keptText(name);

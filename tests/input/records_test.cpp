@@ -697,3 +697,29 @@ TEST(Records, SrosAndProcurveTables) {
                                           "10.0.0.0/24 connected",
                                       }));
 }
+
+// Junos tables of hidden and private instances are named as printed.
+TEST(Records, JunosPrivateInstancesNameTheirTables) {
+  const char* capture =
+      "inet.0: 1 destinations, 1 routes (1 active, 0 holddown, 0 hidden)\n"
+      "10.1.0.0/24        *[Static/5] 2w1d 03:04:05\n"
+      "                    >  to 10.9.9.1 via ge-0/0/1.0\n"
+      "__juniper_private1__.inet.0: 1 destinations, 1 routes (1 active, 0 holddown, 0 hidden)\n"
+      "10.0.0.1/32        *[Direct/0] 29w6d 21:35:55\n"
+      "                    >  via lo0.16385\n"
+      ":vxlan.inet.0: 1 destinations, 1 routes (1 active, 0 holddown, 0 hidden)\n"
+      "10.2.0.0/24        *[Direct/0] 29w6d 21:35:55\n"
+      "                    >  via lo0.0\n";
+  InputLines lines;
+  lines.assign(capture);
+  SourceFormat tag;
+  RouteList routes;
+  std::vector<RouteStart> starts;
+  ASSERT_TRUE(vdIDsource(lines, &tag));
+  ASSERT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts));
+  std::vector<std::string> tables;
+  for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
+    tables.push_back(std::string(record.table));
+  }
+  EXPECT_EQ(tables, (std::vector<std::string>{"default", "__juniper_private1__", ":vxlan"}));
+}
