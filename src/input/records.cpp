@@ -436,7 +436,8 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
   }
   std::string_view network = std::string_view(record->prefix).substr(0, record->prefix.find('/'));
   const Block block = selectedRoute(whole, network);
-  static const Regex via(R"(\bvia )" + kHopAddress + R"((?:[ \t]*\([^)]*\))?(.*)$)");
+  // Arista EVPN: "via VTEP 10.0.0.22 VNI 1000 router-mac c4:07:78:0a:9f:31".
+  static const Regex via(R"(\bvia (?:VTEP )?)" + kHopAddress + R"((?:[ \t]*\([^)]*\))?(.*)$)");
   // ASA: "connected by VPN (advertised), admin".
   static const Regex connected(R"(\b(?:directly connected|connected by VPN \(\w+\)),(.*)$)");
   // IOS IPv6: "via GigabitEthernet0/0, directly connected", "via Loopback0, receive".

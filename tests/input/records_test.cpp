@@ -723,3 +723,15 @@ TEST(Records, JunosPrivateInstancesNameTheirTables) {
   }
   EXPECT_EQ(tables, (std::vector<std::string>{"default", "__juniper_private1__", ":vxlan"}));
 }
+
+// Arista EVPN routes go via their VTEPs.
+TEST(Records, AristaEvpnRoutesGoViaTheirVteps) {
+  const char* capture =
+      "VRF: tenant-a\n"
+      " B E      10.1.0.0/24 [200/0]\n"
+      "           via VTEP 10.0.0.22 VNI 1000 router-mac c4:07:78:0a:9f:31\n"
+      "           via VTEP 10.0.0.23 VNI 1000 router-mac c4:07:78:0a:77:7d\n";
+  EXPECT_EQ(recordsInBrief(capture),
+            (std::vector<std::string>{
+                "10.1.0.0/24 bgp tenant-a 0/-/- [] - {10.0.0.22 -} {10.0.0.23 -}"}));
+}
