@@ -1,0 +1,31 @@
+// The route tables of other vendors: Huawei VRP and Comware, Linux
+// iproute2, Nokia SR OS, HPE ProCurve.
+#ifndef TAVIK_INPUT_VENDOR_ENTRIES_H_
+#define TAVIK_INPUT_VENDOR_ENTRIES_H_
+
+#include "common/route_record.h"
+#include "input/entry_text.h"
+
+// Huawei VRP and H3C/HPE Comware: "Destination/Mask Proto Pre Cost [Flags]
+// NextHop Interface", and a further next hop on each line below that prints
+// no destination.
+void readVrpEntry(const Block& block, RouteRecord* record);
+
+// Linux iproute2: "[type] destination [via A] [dev X] [proto P] [table T]
+// [metric N] ...", the first line of the destination's adjacent lines, and
+// the "nexthop via A dev X" lines of a multipath route below it. The code is
+// the type and the proto as printed ("broadcast kernel", "dhcp").
+void readLinuxEntry(const Block& block, RouteRecord* record);
+
+// Nokia SR OS "show router route-table": "prefix Type Proto Age Pref", its
+// next hop and metric on the line below, a line pair for each ECMP next
+// hop; the extensive form's "Protocol :", "Preference :", each "Resolving
+// Next-Hop :" (or "Next-Hop :") with its "Interface :", the first "Metric :".
+void readSrosEntry(const Block& block, RouteRecord* record);
+
+// HPE ProCurve / ArubaOS-Switch "show ip route": "Destination Gateway VLAN
+// Type Sub-Type Metric Dist.", the last two numbers the metric and the
+// distance; a gateway printed as a name (the VLAN's) is no next hop.
+void readProcurveEntry(const Block& block, RouteRecord* record);
+
+#endif  // TAVIK_INPUT_VENDOR_ENTRIES_H_
