@@ -278,22 +278,30 @@ const RecordCase kCases[] = {
       R"("line": 5, "section": "show ip bgp"})"}},
 };
 
+// Each record of `capture` written as `write` gives it; {"unread"} where the
+// capture is not recognised or gives no route.
+template <typename Write>
+std::vector<std::string> eachRecord(const char* capture, Write write) {
+  InputLines lines;
+  lines.assign(capture);
+  SourceFormat tag;
+  RouteList routes;
+  std::vector<RouteStart> starts;
+  if (!vdIDsource(lines, &tag) || !vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts)) {
+    return {"unread"};
+  }
+  std::vector<std::string> texts;
+  for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
+    texts.push_back(write(record));
+  }
+  return texts;
+}
+
 }  // namespace
 
 TEST(Records, EachLayoutRecordsWhatItPrints) {
   for (const RecordCase& c : kCases) {
-    InputLines lines;
-    lines.assign(c.capture);
-    SourceFormat tag;
-    ASSERT_TRUE(vdIDsource(lines, &tag)) << c.name;
-    RouteList routes;
-    std::vector<RouteStart> starts;
-    ASSERT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts)) << c.name;
-    std::vector<std::string> got;
-    for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
-      got.push_back(jsonRecord(record));
-    }
-    EXPECT_EQ(got, c.records) << c.name;
+    EXPECT_EQ(eachRecord(c.capture, jsonRecord), c.records) << c.name;
   }
 }
 
@@ -322,18 +330,10 @@ TEST(Records, EachCommandOfALogStartsFromTheTableItNames) {
       "   Network            Next Hop            Metric     LocPrf     Weight Path\n"
       "Route Distinguisher: 1:100    (VRF vpn1)\n"
       "*>e10.7.0.0/16        10.9.9.7                                       0 65001 i\n";
-  InputLines lines;
-  lines.assign(capture);
-  SourceFormat tag;
-  ASSERT_TRUE(vdIDsource(lines, &tag));
-  RouteList routes;
-  std::vector<RouteStart> starts;
-  ASSERT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts));
-  std::vector<std::string> tables;
-  for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
-    tables.push_back(std::string(record.prefix) + " " + std::string(record.table));
-  }
-  EXPECT_EQ(tables,
+  EXPECT_EQ(eachRecord(capture,
+                       [](const RouteRecord& record) {
+                         return std::string(record.prefix) + " " + std::string(record.table);
+                       }),
             (std::vector<std::string>{"10.1.0.0/16 A", "10.2.0.0/16 B", "10.3.0.0/16 default",
                                       "10.4.0.0/16 default", "10.5.0.0/16 CUST",
                                       "10.6.0.0/16 default", "10.7.0.0/16 vpn1"}));
@@ -342,17 +342,8 @@ TEST(Records, EachCommandOfALogStartsFromTheTableItNames) {
 // Each record of `capture` in one line: its prefix, protocol and next hops,
 // and for BGP entries its table, numbers, AS path and origin.
 std::vector<std::string> recordsInBrief(const char* capture) {
-  InputLines lines;
-  lines.assign(capture);
-  SourceFormat tag;
-  RouteList routes;
-  std::vector<RouteStart> starts;
-  if (!vdIDsource(lines, &tag) || !vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts)) {
-    return {"unread"};
-  }
-  auto number = [](OptionalNumber n) { return n ? std::to_string(*n) : std::string("-"); };
-  std::vector<std::string> brief;
-  for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
+  return eachRecord(capture, [](const RouteRecord& record) {
+    auto number = [](OptionalNumber n) { return n ? std::to_string(*n) : std::string("-"); };
     std::ostringstream text;
     text << record.prefix << " " << record.protocol;
     if (record.protocol == "bgp") {
@@ -364,9 +355,8 @@ std::vector<std::string> recordsInBrief(const char* capture) {
       text << " {" << (hop.address.empty() ? "-" : hop.address) << " "
            << (hop.interface.empty() ? "-" : hop.interface) << "}";
     }
-    brief.push_back(text.str());
-  }
-  return brief;
+    return text.str();
+  });
 }
 
 // The next hops of IPv6 route tables, as IOS and IOS-XR print them: an
@@ -636,28 +626,21 @@ TEST(Records, LinuxRoutesByTypeAndProto) {
       "broadcast 127.0.0.0 dev lo table local proto kernel scope link src 127.0.0.1\n"
       "local 10.233.44.70 dev kube-ipvs0 table local proto kernel scope host src 10.233.44.70\n"
       "blackhole 10.99.0.0/16\n";
-  InputLines lines;
-  lines.assign(capture);
-  SourceFormat tag;
-  RouteList routes;
-  std::vector<RouteStart> starts;
-  ASSERT_TRUE(vdIDsource(lines, &tag));
-  ASSERT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts));
-  std::vector<std::string> got;
-  for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
-    got.push_back(std::string(record.prefix) + " " + std::string(record.table) + " " +
-                  std::string(record.protocol) + " [" + std::string(record.code) + "] " +
-                  (record.metric ? std::to_string(*record.metric) : "-"));
-  }
-  EXPECT_EQ(got, (std::vector<std::string>{
-                     "0.0.0.0/0 default other [dhcp] 100",
-                     "169.254.0.0/16 default static [] 1000",
-                     "172.17.0.0/16 default connected [kernel] -",
-                     "10.8.0.0/16 default bgp [bgp] 20",
-                     "127.0.0.0/32 local other [broadcast kernel] -",
-                     "10.233.44.70/32 local local [local kernel] -",
-                     "10.99.0.0/16 default static [blackhole] -",
-                 }));
+  EXPECT_EQ(eachRecord(capture,
+                       [](const RouteRecord& record) {
+                         return std::string(record.prefix) + " " + std::string(record.table) + " " +
+                                std::string(record.protocol) + " [" + std::string(record.code) +
+                                "] " + (record.metric ? std::to_string(*record.metric) : "-");
+                       }),
+            (std::vector<std::string>{
+                "0.0.0.0/0 default other [dhcp] 100",
+                "169.254.0.0/16 default static [] 1000",
+                "172.17.0.0/16 default connected [kernel] -",
+                "10.8.0.0/16 default bgp [bgp] 20",
+                "127.0.0.0/32 local other [broadcast kernel] -",
+                "10.233.44.70/32 local local [local kernel] -",
+                "10.99.0.0/16 default static [blackhole] -",
+            }));
   EXPECT_EQ(recordsInBrief(capture)[3],
             "10.8.0.0/16 bgp default 20/-/- [] - {10.0.0.1 eth1} {10.0.0.2 eth2}");
 }
@@ -710,18 +693,9 @@ TEST(Records, JunosPrivateInstancesNameTheirTables) {
       ":vxlan.inet.0: 1 destinations, 1 routes (1 active, 0 holddown, 0 hidden)\n"
       "10.2.0.0/24        *[Direct/0] 29w6d 21:35:55\n"
       "                    >  via lo0.0\n";
-  InputLines lines;
-  lines.assign(capture);
-  SourceFormat tag;
-  RouteList routes;
-  std::vector<RouteStart> starts;
-  ASSERT_TRUE(vdIDsource(lines, &tag));
-  ASSERT_TRUE(vdExtractRoutes(lines, tag, RouteFilter{}, &routes, &starts));
-  std::vector<std::string> tables;
-  for (const RouteRecord& record : readRecords(lines, tag, routes, starts)) {
-    tables.push_back(std::string(record.table));
-  }
-  EXPECT_EQ(tables, (std::vector<std::string>{"default", "__juniper_private1__", ":vxlan"}));
+  EXPECT_EQ(
+      eachRecord(capture, [](const RouteRecord& record) { return std::string(record.table); }),
+      (std::vector<std::string>{"default", "__juniper_private1__", ":vxlan"}));
 }
 
 // Arista EVPN routes go via their VTEPs.
