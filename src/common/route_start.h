@@ -20,6 +20,7 @@ enum class Family {
   kLinuxTable,     // Linux iproute2 "ip route", "ip -6 route"
   kSrosTable,      // Nokia SR OS "show router route-table"
   kProcurveTable,  // HPE ProCurve / ArubaOS-Switch "show ip route"
+  kMikrotikTable,  // MikroTik RouterOS "/ip route print", "/routing/route print"
 };
 
 struct RouteStart {

@@ -335,8 +335,9 @@ class LayoutReader {
         std::string bits = strMask2Prefix(m_.group(2));
         if (!bits.empty()) subnetLength_.append("/").append(bits);
       }
-    } else if (tracksEntries_ && !hasAddress(line, traits)) {
-      // A line without an address ends the table section of the entry.
+    } else if (tracksEntries_ && !hasAddress(line, traits) && !line.starts_with(";;;")) {
+      // A line without an address ends the table section of the entry; a
+      // RouterOS comment (";;; defconf") belongs to the row below it.
       entry_.clear();
     }
     return Verdict::kNothing;

@@ -56,6 +56,19 @@ const std::string kSrosColumns =
 const std::string kProcurveColumns =
     R"([ \t]++\S++[ \t]++(?:\d++[ \t]++)?(?:connected|static|ospf|rip|bgp|aggregate)(?:[ \t]|$))";
 
+// MikroTik RouterOS: the row number where printed, then the flags (active,
+// dynamic ..., and the route type's letter: "AS+", "DAc", "  D o", " lH").
+const std::string kMikrotikFlags =
+    R"(^[ \t]*+(?:\d++[ \t]++)?)"
+    R"(((?=[ADXIHFUBPCS+csrbodvmalgyi])[ADXIHFUBPCS+]{0,3}(?:[ ]?[csrbodvmalgyi])?(?:[ ]?[ADXIHFUBPCS+]){0,2}))"
+    R"([ \t]++)";
+// After a row's destination, maybe with its route distinguisher ("&65530:100"),
+// a number stands alone (the distance): what the rows of an address list lack.
+const std::string kMikrotikTail = R"((?:&[\w.:]++)?(?=[ \t])(?=.*[ \t]\d{1,3}(?:[ \t]|$)))";
+// A MikroTik IPv6 destination, maybe scoped: "fe80::%ether1/64".
+const std::string kMikrotikPrefix6 =
+    R"(((?:[0-9A-Fa-f]{0,4}:){2,8}[0-9A-Fa-f]{0,4})(?:%[\w.-]++)?(\/\d{1,3}))";
+
 // Linux iproute2: the route type before the destination, where printed
 // (group 1), and what may follow the destination.
 const std::string kLinuxType =
@@ -280,6 +293,22 @@ std::span<const Layout> layouts() {
       {"Dest Prefix             : 2001:db8::/64", "SROS_RIB", F::kSrosTable, CharSet("D"),
        Regex(kIndent + R"(()Dest Prefix[ \t]*:[ \t]*)" + kPrefix6), C::kPrinted, false, false,
        true},
+      // MikroTik RouterOS tables, v7 and v6, and the detail form.
+      {"0   AS+ 192.168.2.0/24   10.155.125.1  1\n"
+       "  DAo 172.16.1.0/24     192.168.1.1%ipip-tunnel2@custB       110",
+       "MIKROTIK_RIB", F::kMikrotikTable, CharSet(kDigits + kLetters + "+"),
+       Regex(kMikrotikFlags + kAddress + kLength + kMikrotikTail), C::kPrinted, true, false, false},
+      {"Ac  fe80::%ether1/64            ether1            ipv6   0     10      ether1",
+       "MIKROTIK_RIB", F::kMikrotikTable, CharSet(kDigits + kLetters + "+"),
+       Regex(kMikrotikFlags + kMikrotikPrefix6 + kMikrotikTail), C::kPrinted, true, false, true},
+      {"0 A S dst-address=0.0.0.0/0 gateway=10.155.107.1 distance=1 scope=30", "MIKROTIK_RIB",
+       F::kMikrotikTable, CharSet(kDigits + kLetters + "+"),
+       Regex(kMikrotikFlags + R"((?:[\w.-]++=\S*+[ \t]++){0,4}dst-address=)" + kAddress + kLength),
+       C::kPrinted, false, false, false},
+      {" Ag + afi=ip6 contribution=active dst-address=::/0 routing-table=main", "MIKROTIK_RIB",
+       F::kMikrotikTable, CharSet(kDigits + kLetters + "+"),
+       Regex(kMikrotikFlags + R"((?:[\w.-]++=\S*+[ \t]++){0,4}dst-address=)" + kMikrotikPrefix6),
+       C::kPrinted, false, false, true},
       // Linux ip route.
       {"default via 10.0.0.1 dev eth0 proto dhcp metric 100\n"
        "broadcast 10.0.0.255 dev eth0 table local proto kernel scope link src 10.0.0.1",

@@ -1,5 +1,7 @@
 #include "input/line_traits.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "input/patterns.h"
@@ -54,8 +56,16 @@ bool LineTraits::holdsPrefix() const {
   for (size_t slash = line.find('/'); slash != std::string_view::npos;
        slash = line.find('/', slash + 1)) {
     if (slash + 1 == line.size() || line[slash + 1] < '0' || line[slash + 1] > '9') continue;
-    // Back over hex digits to the first dot or colon.
-    for (size_t at = slash; at > 0; --at) {
+    // Back over hex digits to the first dot or colon, and over the scope of
+    // a link-local address ("fe80::%ether1/64").
+    size_t scope = line.rfind('%', slash);
+    bool scoped = scope != std::string_view::npos && slash - scope <= 33 &&
+                  std::all_of(line.begin() + static_cast<std::ptrdiff_t>(scope) + 1,
+                              line.begin() + static_cast<std::ptrdiff_t>(slash), [](char c) {
+                                return std::isalnum(static_cast<unsigned char>(c)) || c == '.' ||
+                                       c == '-' || c == '_';
+                              });
+    for (size_t at = scoped ? scope : slash; at > 0; --at) {
       char c = line[at - 1];
       if (c == '.' || c == ':') {
         prefix_ = 1;

@@ -73,6 +73,16 @@ std::string_view echoedTable(std::string_view command) {
   return name;
 }
 
+// The table that a RouterOS print command shows: the one its filter names
+// ("[admin@r1] /ip/route> print where routing-table=custB"), or the global
+// one; empty for any other line.
+std::string_view routerOsTable(std::string_view line) {
+  static const Regex print(R"(^\[[^\]]*\][^>]*>.*\bprint\b(?:.*\brouting-table=(\S+))?)");
+  Match m;
+  if (line.empty() || line[0] != '[' || !finds(print, line, &m)) return {};
+  return m.group(1).empty() || m.group(1) == "main" ? "default" : m.group(1);
+}
+
 // True when the first character after the blanks may begin a header: a
 // letter, or what begins a Junos table of a hidden or private instance
 // ("__juniper_private1__.inet.0", ":vxlan.inet.0").
@@ -526,7 +536,8 @@ bool endsBlock(std::string_view line, Family family, bool detail, std::string_vi
 // the reader of the capture's family. The BGP columns and whether the capture is
 // Arista's (its codes differ) are what the lines above the entry said.
 void readEntry(const SourceFormat& format, Family family, const Block& block,
-               const BgpColumns& columns, bool arista, RouteRecord* record) {
+               const BgpColumns& columns, std::string_view titles, bool arista,
+               RouteRecord* record) {
   switch (family) {
     case Family::kRouteTable:
       readRouteTable(block, arista, format == "FRR_RIB", record);
@@ -557,6 +568,9 @@ void readEntry(const SourceFormat& format, Family family, const Block& block,
       return;
     case Family::kProcurveTable:
       readProcurveEntry(block, record);
+      return;
+    case Family::kMikrotikTable:
+      readMikrotikEntry(block, titles, record);
       return;
     case Family::kOspfRib:
       readOspfRibEntry(block, record);
@@ -593,6 +607,9 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
   std::string_view table = "default";
   std::string_view tag = keptText(format);
   BgpColumns columns;
+  // The column titles of the last RouterOS table ("#  DST-ADDRESS  GATEWAY
+  // DISTANCE").
+  std::string_view titles;
   size_t read = 0;
   Match m;
   auto readUpTo = [&](size_t stop) {
@@ -601,6 +618,16 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
       if (std::string_view command = echoedCommand(text[read]); !command.empty()) {
         table = echoedTable(command);
         continue;
+      }
+      if (std::string_view shown = routerOsTable(text[read]); !shown.empty()) {
+        table = shown;
+        titles = {};
+        continue;
+      }
+      if (size_t at = text[read].find_first_not_of(" \t");
+          at != std::string_view::npos && (text[read][at] == '#' || text[read][at] == 'D') &&
+          text[read].find("DST-ADDRESS") != std::string_view::npos) {
+        titles = text[read];
       }
       // Headers, column titles and frames begin with a letter, or so.
       if (!mayBeginHeader(text[read])) continue;
@@ -644,7 +671,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
       arista = lines.text().find("B I - iBGP") != std::string_view::npos ||
                lines.text().find("NG - Nexthop Group") != std::string_view::npos;
     }
-    readEntry(format, starts[r].family, block, columns, arista.value_or(false), &record);
+    readEntry(format, starts[r].family, block, columns, titles, arista.value_or(false), &record);
   }
   if (tables != nullptr) readUpTo(text.size());
   return records;

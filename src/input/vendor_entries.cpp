@@ -46,6 +46,61 @@ std::string_view srosProtocol(std::string_view word) {
   return "other";
 }
 
+// The word of `row` under the title `title` of `titles`: the word that
+// begins at the title's column or, where `right`, ends at its end, a
+// character or two off as pasted tables stand; empty where none stands
+// there. The last column is also its last word.
+std::string_view wordUnder(std::string_view row, std::string_view titles, std::string_view title,
+                           bool right) {
+  size_t at = 0;
+  for (; (at = titles.find(title, at)) != std::string_view::npos; at += title.size()) {
+    size_t end = at + title.size();
+    bool whole = (at == 0 || titles[at - 1] == ' ') && (end == titles.size() || titles[end] == ' ');
+    if (whole) break;
+  }
+  if (at == std::string_view::npos) return {};
+  auto blank = [&row](size_t i) { return i >= row.size() || row[i] == ' ' || row[i] == '\t'; };
+  for (size_t off : {0, 1, 2}) {
+    for (size_t column :
+         {at + (right ? title.size() : 0) + off, at + (right ? title.size() : 0) - off}) {
+      if (right ? column == 0 || blank(column - 1) || !blank(column)
+                : blank(column) || (column > 0 && !blank(column - 1))) {
+        continue;
+      }
+      size_t begin = column;
+      size_t end = column;
+      if (right) {
+        while (begin > 0 && !blank(begin - 1)) --begin;
+      } else {
+        while (!blank(end)) ++end;
+      }
+      return row.substr(begin, end - begin);
+    }
+  }
+  // The last column of a table whose blanks were collapsed.
+  if (titles.find_last_not_of(" \t") + 1 == at + title.size()) {
+    size_t end = row.find_last_not_of(" \t") + 1;
+    size_t begin = end;
+    while (begin > 0 && !blank(begin - 1)) --begin;
+    return row.substr(begin, end - begin);
+  }
+  return {};
+}
+
+// A RouterOS gateway as a next hop: "10.0.0.1%ether1@vrf" is the address
+// and interface, "ether1@vrf" the interface.
+NextHop routerOsHop(std::string_view gateway) {
+  gateway = gateway.substr(0, gateway.find('@'));
+  size_t percent = gateway.find('%');
+  std::string_view address = gateway.substr(0, percent);
+  if (startsWithDigit(address) || address.find(':') != std::string_view::npos) {
+    return {plainAddress(address), percent == std::string_view::npos
+                                       ? std::string()
+                                       : std::string(gateway.substr(percent + 1))};
+  }
+  return {std::string(), std::string(gateway)};
+}
+
 }  // namespace
 
 // Huawei VRP and H3C/HPE Comware: "Destination/Mask Proto Pre Cost [Flags]
@@ -168,4 +223,74 @@ void readProcurveEntry(const Block& block, RouteRecord* record) {
   record->metric = number(m.group(3));
   record->distance = number(m.group(4));
   if (startsWithDigit(m.group(1))) record->nextHops.push_back({plainAddress(m.group(1)), ""});
+}
+
+void readMikrotikEntry(const Block& block, std::string_view titles, RouteRecord* record) {
+  static const Regex row(R"(^[ \t]*(?:\d+[ \t]+)?([A-Za-z+](?:[ ]?[A-Za-z+]){0,3})[ \t])");
+  static const Regex distance(R"([ \t]distance=(\d+))");
+  static const Regex table(R"([ \t]routing-(?:table|mark)=(\S+))");
+  static const Regex gateway(R"([ \t]gateway=(\S+))");
+  static const Regex reachable(R"([ \t]gateway-status=\S+ reachable via (\S+))");
+  Match m;
+  // The rows of the entry (where each begins in the block) with their
+  // flags; the active one chosen.
+  std::vector<std::pair<size_t, std::string>> rows;
+  for (size_t i = 0; i < block.size(); ++i) {
+    if (finds(row, block[i], &m)) rows.emplace_back(i, std::string(m.group(1)));
+  }
+  if (rows.empty()) return;
+  size_t chosen = 0;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (rows[k].second.find('A') != std::string::npos) {
+      chosen = k;
+      break;
+    }
+  }
+  const std::string& code = rows[chosen].second;
+  record->code = keptText(code);
+  // The route type: the lower-case letter, or RouterOS 6's C and S.
+  record->protocol = "other";
+  for (char c : code) {
+    static constexpr std::pair<char, std::string_view> kTypes[] = {
+        {'c', "connected"}, {'C', "connected"}, {'s', "static"}, {'S', "static"}, {'r', "rip"},
+        {'b', "bgp"},       {'y', "bgp"},       {'o', "ospf"},   {'i', "isis"}};
+    for (const auto& [letter, protocol] : kTypes) {
+      if (c == letter) record->protocol = protocol;
+    }
+  }
+  bool ecmp = code.find('+') != std::string::npos;
+  for (size_t k = chosen; k < rows.size(); ++k) {
+    if (k != chosen && !(ecmp && rows[k].second.find('A') != std::string::npos &&
+                         rows[k].second.find('+') != std::string::npos)) {
+      continue;
+    }
+    std::string_view line = block[rows[k].first];
+    std::string_view hop;
+    // A detail's fields stand on the row's line and those below it.
+    size_t end = k + 1 < rows.size() ? rows[k + 1].first : block.size();
+    bool detail = false;
+    for (size_t i = rows[k].first; i < end; ++i) {
+      if (finds(gateway, block[i], &m)) {
+        hop = m.group(1);
+        line = block[i];
+        detail = true;
+      }
+      if (!record->distance && finds(distance, block[i], &m)) {
+        record->distance = number(m.group(1));
+      }
+      if (finds(table, block[i], &m) && m.group(1) != "main") record->table = m.group(1);
+    }
+    if (!detail && !titles.empty()) {
+      hop = wordUnder(line, titles, "GATEWAY", false);
+      std::string_view value = wordUnder(line, titles, "DISTANCE", true);
+      if (value.empty()) value = wordUnder(line, titles, "D", true);
+      if (!record->distance) record->distance = number(value);
+      std::string_view name = wordUnder(line, titles, "ROUTING-TABLE", false);
+      if (!name.empty() && name != "main") record->table = name;
+    }
+    if (hop.empty()) continue;
+    NextHop next = routerOsHop(hop);
+    if (next.interface.empty() && finds(reachable, line, &m)) next.interface = m.group(1);
+    record->nextHops.push_back(next);
+  }
 }

@@ -1,5 +1,5 @@
 // The route tables of other vendors: Huawei VRP and Comware, Linux
-// iproute2, Nokia SR OS, HPE ProCurve.
+// iproute2, Nokia SR OS, HPE ProCurve, MikroTik RouterOS.
 #ifndef TAVIK_INPUT_VENDOR_ENTRIES_H_
 #define TAVIK_INPUT_VENDOR_ENTRIES_H_
 
@@ -27,5 +27,14 @@ void readSrosEntry(const Block& block, RouteRecord* record);
 // Type Sub-Type Metric Dist.", the last two numbers the metric and the
 // distance; a gateway printed as a name (the VLAN's) is no next hop.
 void readProcurveEntry(const Block& block, RouteRecord* record);
+
+// MikroTik RouterOS: of the active row of the entry (all active rows where
+// they carry "+", ECMP), or else the first: the flags as the code (without
+// blanks), the route type's letter as the protocol, the distance, the table
+// and the gateway ("10.0.0.1%ether1@vrf" is the address and interface), in
+// the detail form as "distance=", "routing-table=" (or "routing-mark=") and
+// "gateway=", in a table under the columns that `titles`, the table's
+// title line, names (DISTANCE or D, ROUTING-TABLE, GATEWAY).
+void readMikrotikEntry(const Block& block, std::string_view titles, RouteRecord* record);
 
 #endif  // TAVIK_INPUT_VENDOR_ENTRIES_H_

@@ -138,6 +138,19 @@ const LayoutCase kCases[] = {
      "  10.0.0.0/24        DEFAULT_VLAN    1    connected            1          0\n",
      "PROCURVE_RIB",
      {"0.0.0.0/0", "10.0.0.0/24"}},
+    {"mikrotik: table rows, a scoped link-local prefix, adjacent rows of a prefix across a "
+     "comment, the detail form; an address list gives none",
+     "[admin@Home] /ip/address> print\n"
+     "4 D 172.27.27.15/24  172.27.27.0  myZeroTier\n"
+     "[admin@MikroTik] /routing/route> print\n"
+     " lH 10.0.0.0/8                                    ip     0\n"
+     ";;; defconf\n"
+     "As  10.0.0.0/8                  10.155.130.1      ip     1     30  10  10.155.130.1%ether1\n"
+     "Ac  fe80::%ether1/64            ether1            ipv6   0     10      ether1\n"
+     "Ay  111.111.111.2/32&65530:100  loopback@vrfTest  vpnv4  0     10   5  loopback\n"
+     "0 A S dst-address=0.0.0.0/0 gateway=10.155.107.1 distance=1 scope=30\n",
+     "MIKROTIK_RIB",
+     {"10.0.0.0/8", "fe80::/64", "111.111.111.2/32", "0.0.0.0/0"}},
     {"frr route: rejected and queued routes",
      "IPv4 unicast VRF default:\n"
      "Or  10.1.0.0/24 [110/20] via 10.9.9.1, eth0, weight 1, 00:10:00\n"

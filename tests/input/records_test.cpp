@@ -709,3 +709,39 @@ TEST(Records, AristaEvpnRoutesGoViaTheirVteps) {
             (std::vector<std::string>{
                 "10.1.0.0/24 bgp tenant-a 0/-/- [] - {10.0.0.22 -} {10.0.0.23 -}"}));
 }
+
+// MikroTik RouterOS: the active row of a prefix (every active "+" row, ECMP),
+// its flags as the code, the route type as protocol, the columns its title
+// line names, a gateway's address, interface and VRF; the detail form's
+// fields on the lines below its row; the table a print command's filter
+// names.
+TEST(Records, MikrotikRowsAndDetails) {
+  const char* capture =
+      "[admin@r1] /ip/route> print where routing-table=custB\n"
+      "Columns: DST-ADDRESS, GATEWAY, DISTANCE\n"
+      "#     DST-ADDRESS     GATEWAY                  DISTANCE\n"
+      "  D o 203.0.113.1/32  111.13.0.2%sfp-sfpplus1       110\n"
+      "2  As 203.0.113.1/32  111.13.0.2                      1\n"
+      "0  AS+ 192.168.2.0/24 10.155.125.1                    1\n"
+      "1  AS+ 192.168.2.0/24 172.16.1.2%ether2@custB         1\n"
+      "[admin@r1] /routing/route/print detail\n"
+      " Ay   afi=ip4 contribution=best-candidate dst-address=111.12.0.0/24 routing-table=vrfTest1\n"
+      "       gateway=vrfTest2@vrfTest2 immediate-gw=sfp-sfpplus2\n"
+      "       distance=200 scope=40 target-scope=10\n";
+  EXPECT_EQ(eachRecord(capture,
+                       [](const RouteRecord& record) {
+                         std::string text =
+                             std::string(record.prefix) + " " + std::string(record.table) + " " +
+                             std::string(record.protocol) + " [" + std::string(record.code) + "] " +
+                             (record.distance ? std::to_string(*record.distance) : "-");
+                         for (const NextHop& hop : record.nextHops) {
+                           text += " {" + hop.address + " " + hop.interface + "}";
+                         }
+                         return text;
+                       }),
+            (std::vector<std::string>{
+                "203.0.113.1/32 custB static [As] 1 {111.13.0.2 }",
+                "192.168.2.0/24 custB static [AS+] 1 {10.155.125.1 } {172.16.1.2 ether2}",
+                "111.12.0.0/24 vrfTest1 bgp [Ay] 200 { vrfTest2}",
+            }));
+}
