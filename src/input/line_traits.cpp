@@ -1,6 +1,5 @@
 #include "input/line_traits.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -57,22 +56,27 @@ bool LineTraits::holdsPrefix() const {
        slash = line.find('/', slash + 1)) {
     if (slash + 1 == line.size() || line[slash + 1] < '0' || line[slash + 1] > '9') continue;
     // Back over hex digits to the first dot or colon, and over the scope of
-    // a link-local address ("fe80::%ether1/64").
-    size_t scope = line.rfind('%', slash);
-    bool scoped = scope != std::string_view::npos && slash - scope <= 33 &&
-                  std::all_of(line.begin() + static_cast<std::ptrdiff_t>(scope) + 1,
-                              line.begin() + static_cast<std::ptrdiff_t>(slash), [](char c) {
-                                return std::isalnum(static_cast<unsigned char>(c)) || c == '.' ||
-                                       c == '-' || c == '_';
-                              });
-    for (size_t at = scoped ? scope : slash; at > 0; --at) {
-      char c = line[at - 1];
-      if (c == '.' || c == ':') {
+    // a link-local address ("fe80::%ether1/64") where the digits stop at one.
+    auto hex = [](char c) {
+      return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    size_t at = slash;
+    for (bool scoped = false;; scoped = true) {
+      while (at > 0 && hex(line[at - 1])) --at;
+      if (at > 0 && (line[at - 1] == '.' || line[at - 1] == ':')) {
         prefix_ = 1;
         return true;
       }
-      bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-      if (!hex) break;
+      if (scoped) break;
+      size_t limit = slash > 33 ? slash - 33 : 0;
+      size_t percent = at;
+      while (percent > limit &&
+             (std::isalnum(static_cast<unsigned char>(line[percent - 1])) ||
+              line[percent - 1] == '.' || line[percent - 1] == '-' || line[percent - 1] == '_')) {
+        --percent;
+      }
+      if (percent == 0 || line[percent - 1] != '%') break;
+      at = percent - 1;
     }
   }
   return false;
