@@ -1,9 +1,8 @@
 #include "input/unread.h"
 
-#include <cctype>
-
 #include "common/regex.h"
 #include "input/layouts.h"
+#include "input/line_traits.h"
 
 namespace {
 
@@ -21,30 +20,10 @@ bool mayHoldMask(std::string_view line) {
   return false;
 }
 
-// True when `line` may hold an address with a length: a slash with a digit
-// after it, and before it a run of hex digits and dots that holds a dot or
-// follows a colon ("1.0/24", "::/64", "db8::1/128"), which "[110/20]",
-// "(28160/2816)" and "ge-0/0/0.0" have not.
-bool mayHoldLength(std::string_view line) {
-  for (size_t slash = line.find('/'); slash != std::string_view::npos;
-       slash = line.find('/', slash + 1)) {
-    if (slash + 1 == line.size() || line[slash + 1] < '0' || line[slash + 1] > '9') continue;
-    size_t begin = slash;
-    bool dot = false;
-    while (begin > 0 &&
-           (std::isxdigit(static_cast<unsigned char>(line[begin - 1])) || line[begin - 1] == '.')) {
-      dot = dot || line[begin - 1] == '.';
-      --begin;
-    }
-    if (dot || (begin > 0 && line[begin - 1] == ':')) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool looksLikeRoute(std::string_view line) {
-  if (!mayHoldLength(line) && !mayHoldMask(line)) return false;
+  if (!LineTraits(line).holdsPrefix() && !mayHoldMask(line)) return false;
   // An address that follows no word, dot, colon, slash or bracket (so not a
   // part of "1/4.4.4.4/4.4.4.4" or "ID(2001:db8::/64)"), then a length or a
   // non-zero contiguous mask; or two colons and more, then a length.
