@@ -261,6 +261,7 @@ class LayoutReader {
   void noteRoute(std::string_view route, bool best) {
     if (sectionOpen_) useFamily(tagFamily_);
     startEntry(route, best, false);
+    detail_.clear();
   }
 
   // True when the route that the tag's rule read is another line of the
@@ -279,6 +280,7 @@ class LayoutReader {
     sectionOpen_ = true;
     section_ = command;
     entry_.clear();
+    detail_.clear();
     subnetLength_.clear();
   }
 
@@ -301,7 +303,8 @@ class LayoutReader {
            rows_ == truth.rows_ && ipv6Rows_ == truth.ipv6Rows_ &&
            tracksEntries_ == truth.tracksEntries_ && subnetLength_ == truth.subnetLength_ &&
            entry_ == truth.entry_ && entryHasBest_ == truth.entryHasBest_ &&
-           entryRepeats_ == truth.entryRepeats_ && linkNetwork_ == truth.linkNetwork_;
+           entryRepeats_ == truth.entryRepeats_ && linkNetwork_ == truth.linkNetwork_ &&
+           detail_ == truth.detail_;
   }
 
   // Judges `line` by the family's rows: a route (stored in `route`), a line
@@ -357,6 +360,15 @@ class LayoutReader {
       const Layout* row = rows_[r];
       if (!matchesLayout(*row, line, traits, &m_)) continue;
       *verdict = makeRoute(*row, line, route);
+      if (*verdict == Verdict::kRoute) {
+        // Details of one prefix one after another are one route.
+        bool again = row->detail && *route == detail_;
+        detail_ = row->detail ? *route : std::string();
+        if (again) {
+          *verdict = Verdict::kFurtherPath;
+          return true;
+        }
+      }
       if (*verdict != Verdict::kRoute || !row->repeatsPrefix) return true;
       bool best = m_.group(1).find('>') != std::string_view::npos;
       if (*route == entry_ && !(best && entryHasBest_)) {
@@ -503,6 +515,8 @@ class LayoutReader {
   bool tracksEntries_ = false;
   // A row of the family reads host routes and "default", with no dot.
   bool hostRows_ = false;
+  // The prefix of the detail read last, until another route is read.
+  std::string detail_;
   std::string subnetLength_;
   std::string entry_;
   bool entryHasBest_ = false;

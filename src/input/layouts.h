@@ -53,6 +53,10 @@ struct Layout {
   bool checkStatusField;
   // The row reads IPv6 prefixes: a line without a colon and a slash is none.
   bool ipv6;
+  // The row begins a prefix's detail ("Routing entry for ..."): details of
+  // one prefix one after another are one route (FRRouting prints one for
+  // each of the prefix's routes).
+  bool detail = false;
 };
 
 // Every layout, in the order in which they are tried.

@@ -258,6 +258,8 @@ void readDetail(const Block& block, RouteRecord* record) {
       R"((?=[, \t]|$)(?:.*\bvia ([^\s,]+)|,[ \t]*+(?!from\b)([A-Za-z][^\s,]*)[ \t]*$)?)");
   Match m;
   for (std::string_view line : block) {
+    // A further detail of the prefix (another of its routes) is not this one.
+    if (line.data() != block.front().data() && trim(line).starts_with("Routing entry for")) break;
     if (finds(known, line, &m)) {
       std::string_view source = m.group(1);
       record->code = source;

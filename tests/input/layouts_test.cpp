@@ -151,6 +151,20 @@ const LayoutCase kCases[] = {
      "0 A S dst-address=0.0.0.0/0 gateway=10.155.107.1 distance=1 scope=30\n",
      "MIKROTIK_RIB",
      {"10.0.0.0/8", "fe80::/64", "111.111.111.2/32", "0.0.0.0/0"}},
+    {"details of one prefix one after another are one route; another prefix's detail is not",
+     "vyos@vyos:~$ show ip route 203.0.113.1\n"
+     "  Routing entry for 203.0.113.1/32\n"
+     "    Known via \"kernel\", distance 0, metric 10, best\n"
+     "    * 192.0.2.1, via eth0\n"
+     "\n"
+     "  Routing entry for 203.0.113.1/32\n"
+     "    Known via \"kernel\", distance 0, metric 20\n"
+     "    * 198.51.100.1, via eth2\n"
+     "  Routing entry for 203.0.113.2/32\n"
+     "    Known via \"static\", distance 1, metric 0\n"
+     "  Routing entry for 203.0.113.1/32\n",
+     "RIB",
+     {"203.0.113.1/32", "203.0.113.2/32", "203.0.113.1/32"}},
     {"frr route: rejected and queued routes",
      "IPv4 unicast VRF default:\n"
      "Or  10.1.0.0/24 [110/20] via 10.9.9.1, eth0, weight 1, 00:10:00\n"

@@ -745,3 +745,22 @@ TEST(Records, MikrotikRowsAndDetails) {
                 "111.12.0.0/24 vrfTest1 bgp [Ay] 200 { vrfTest2}",
             }));
 }
+
+// Of two details of one prefix, the record is the first's.
+TEST(Records, ADetailIsReadUpToTheNextDetail) {
+  const char* capture =
+      "vyos@vyos:~$ show ip route 203.0.113.1\n"
+      "  Routing entry for 203.0.113.1/32\n"
+      "    Known via \"kernel\", distance 0, metric 10, best\n"
+      "    * 192.0.2.1, via eth0\n"
+      "  Routing entry for 203.0.113.1/32\n"
+      "    Known via \"static\", distance 1, metric 20\n"
+      "    * 198.51.100.1, via eth2\n";
+  EXPECT_EQ(eachRecord(capture,
+                       [](const RouteRecord& record) {
+                         return std::string(record.prefix) + " " + std::string(record.code) + " " +
+                                std::to_string(*record.metric) + " " +
+                                std::to_string(record.nextHops.size());
+                       }),
+            (std::vector<std::string>{"203.0.113.1/32 kernel 10 1"}));
+}
