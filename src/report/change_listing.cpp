@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/output.h"
+#include "common/writer.h"
 
 namespace {
 
@@ -82,15 +83,15 @@ std::string pathsText(const RouteRecord& before, const RouteRecord& after) {
 
 }  // namespace
 
-void printRouteChanges(const Capture& first, const Capture& second, const RunFlags& flags,
-                       const RouteChanges& changes) {
-  writeText("\nRoute changes:\n--- " + label(first) + "\n+++ " + label(second) + "\n\n");
+void printRouteChanges(Writer& out, const Capture& first, const Capture& second,
+                       const RunFlags& flags, const RouteChanges& changes) {
+  out.write("\nRoute changes:\n--- " + label(first) + "\n+++ " + label(second) + "\n\n");
   size_t width = 5;
   for (const TableSummary& t : changes.tables) {
     width = std::max(width, printableText(t.table).size());
   }
   width += 2;
-  writeText(padded("table", width) + "  added removed changed unchanged\n");
+  out.write(padded("table", width) + "  added removed changed unchanged\n");
   for (const TableSummary& t : changes.tables) {
     std::string row = padded(printableText(t.table), width);
     if (t.onlyInFirst || t.onlyInSecond) {
@@ -103,9 +104,9 @@ void printRouteChanges(const Capture& first, const Capture& second, const RunFla
                     t.unchanged);
       row += counts;
     }
-    writeLine(row);
+    out.line(row);
   }
-  if (changes.tables.empty()) writeLine("None found.");
+  if (changes.tables.empty()) out.line("None found.");
   if (flags.blNumbers) return;
   std::optional<std::string_view> table;
   for (const RouteChanges::Listed& item : changes.listing) {
@@ -114,10 +115,10 @@ void printRouteChanges(const Capture& first, const Capture& second, const RunFla
                                                    : *changes.changed[item.index].after;
     if (table != record.table) {
       table = record.table;
-      writeText(std::string("\n").append(printableText(record.table)).append("\n"));
+      out.write(std::string("\n").append(printableText(record.table)).append("\n"));
     }
     if (item.mark != '~') {
-      writeLine(printableText(std::string(1, item.mark) + " " + routeText(record)));
+      out.line(printableText(std::string(1, item.mark) + " " + routeText(record)));
       continue;
     }
     const ChangedRoute& change = changes.changed[item.index];
@@ -130,6 +131,6 @@ void printRouteChanges(const Capture& first, const Capture& second, const RunFla
                                      " -> " + fieldText(*change.after, field);
       separator = ", ";
     }
-    writeLine(printableText(line));
+    out.line(printableText(line));
   }
 }

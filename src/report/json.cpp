@@ -7,6 +7,7 @@
 
 #include "common/clock.h"
 #include "common/output.h"
+#include "common/writer.h"
 
 namespace {
 
@@ -143,6 +144,68 @@ std::string jsonString(std::string_view text) {
       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void writeRouteChangesObject(Writer& out, bool countsOnly, const RouteChanges& changes) {
+  out.write("{\"tables\": [");
+  const char* separator = "";
+  for (const TableSummary& t : changes.tables) {
+    out.write(separator);
+    separator = ", ";
+    out.write("{\"table\": " + jsonString(t.table) + ", \"added\": " + std::to_string(t.added) +
+              ", \"removed\": " + std::to_string(t.removed) +
+              ", \"changed\": " + std::to_string(t.changed) +
+              ", \"unchanged\": " + std::to_string(t.unchanged) + ", \"only_in\": " +
+              (t.onlyInFirst    ? "\"first\""
+               : t.onlyInSecond ? "\"second\""
+                                : "null") +
+              "}");
+  }
+  out.write("], \"added_count\": " + std::to_string(changes.added.size()) +
+            ", \"removed_count\": " + std::to_string(changes.removed.size()) +
+            ", \"changed_count\": " + std::to_string(changes.changed.size()));
+  if (!countsOnly) {
+    for (const auto& [key, list] :
+         {std::pair{"added", &changes.added}, std::pair{"removed", &changes.removed}}) {
+      out.write(std::string(", \"") + key + "\": [");
+      separator = "";
+      for (const RouteRecord* record : *list) {
+        out.write(separator);
+        separator = ", ";
+        out.write(jsonRecord(*record));
+      }
+      out.write("]");
+    }
+    out.write(", \"changed\": [");
+    separator = "";
+    for (const ChangedRoute& change : changes.changed) {
+      out.write(separator);
+      separator = ", ";
+      std::string fields;
+      for (std::string_view field : change.fields) {
+        fields += (fields.empty() ? "" : ", ") + jsonString(field);
+      }
+      out.write("{\"table\": " + jsonString(change.after->table) + ", \"prefix\": " +
+                jsonString(change.after->prefix) + ", \"fields\": [" + fields + "]");
+      if (std::find(change.fields.begin(), change.fields.end(), "paths") != change.fields.end()) {
+        // The next hops of the paths gained and lost; null for a path
+        // without one.
+        PathChanges paths = comparePaths(*change.before, *change.after);
+        for (const auto& [key, hops] :
+             {std::pair{"paths_added", &paths.added}, std::pair{"paths_removed", &paths.removed}}) {
+          out.write(std::string(", \"") + key + "\": [");
+          for (size_t k = 0; k < hops->size(); ++k) {
+            out.write((k ? ", " : "") + jsonTextOrNull((*hops)[k]));
+          }
+          out.write("]");
+        }
+      }
+      out.write(", \"old\": " + jsonRecord(*change.before) +
+                ", \"new\": " + jsonRecord(*change.after) + "}");
+    }
+    out.write("]");
+  }
+  out.write("}");
+}
+
 namespace {
 
 // Keeps what each report is handed and writes the document when the run
@@ -229,68 +292,10 @@ class JsonReport : public Report {
     writeData("}");
   }
 
-  // "route_changes": the tables with their counts, then, unless under --n,
-  // the routes added, removed and changed.
   void writeRouteChanges() {
-    writeData(", \"route_changes\": {\"tables\": [");
-    const char* separator = "";
-    for (const TableSummary& t : changes_->tables) {
-      writeData(separator);
-      separator = ", ";
-      writeData("{\"table\": " + jsonString(t.table) + ", \"added\": " + std::to_string(t.added) +
-                ", \"removed\": " + std::to_string(t.removed) +
-                ", \"changed\": " + std::to_string(t.changed) +
-                ", \"unchanged\": " + std::to_string(t.unchanged) + ", \"only_in\": " +
-                (t.onlyInFirst    ? "\"first\""
-                 : t.onlyInSecond ? "\"second\""
-                                  : "null") +
-                "}");
-    }
-    writeData("], \"added_count\": " + std::to_string(changes_->added.size()) +
-              ", \"removed_count\": " + std::to_string(changes_->removed.size()) +
-              ", \"changed_count\": " + std::to_string(changes_->changed.size()));
-    if (!flags_.blNumbers) {
-      for (const auto& [key, list] :
-           {std::pair{"added", &changes_->added}, std::pair{"removed", &changes_->removed}}) {
-        writeData(std::string(", \"") + key + "\": [");
-        separator = "";
-        for (const RouteRecord* record : *list) {
-          writeData(separator);
-          separator = ", ";
-          writeData(jsonRecord(*record));
-        }
-        writeData("]");
-      }
-      writeData(", \"changed\": [");
-      separator = "";
-      for (const ChangedRoute& change : changes_->changed) {
-        writeData(separator);
-        separator = ", ";
-        std::string fields;
-        for (std::string_view field : change.fields) {
-          fields += (fields.empty() ? "" : ", ") + jsonString(field);
-        }
-        writeData("{\"table\": " + jsonString(change.after->table) + ", \"prefix\": " +
-                  jsonString(change.after->prefix) + ", \"fields\": [" + fields + "]");
-        if (std::find(change.fields.begin(), change.fields.end(), "paths") != change.fields.end()) {
-          // The next hops of the paths gained and lost; null for a path
-          // without one.
-          PathChanges paths = comparePaths(*change.before, *change.after);
-          for (const auto& [key, hops] : {std::pair{"paths_added", &paths.added},
-                                          std::pair{"paths_removed", &paths.removed}}) {
-            writeData(std::string(", \"") + key + "\": [");
-            for (size_t k = 0; k < hops->size(); ++k) {
-              writeData((k ? ", " : "") + jsonTextOrNull((*hops)[k]));
-            }
-            writeData("]");
-          }
-        }
-        writeData(", \"old\": " + jsonRecord(*change.before) +
-                  ", \"new\": " + jsonRecord(*change.after) + "}");
-      }
-      writeData("]");
-    }
-    writeData("}");
+    writeData(", \"route_changes\": ");
+    StandardWriter out(StandardWriter::Kind::kDocument);
+    writeRouteChangesObject(out, flags_.blNumbers, *changes_);
   }
 
   // False, after reporting it, when the pairs cannot be read.

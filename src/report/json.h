@@ -28,6 +28,8 @@
 #include <string_view>
 
 #include "common/route_record.h"
+#include "common/writer.h"
+#include "compare/route_changes.h"
 #include "report/report.h"
 
 // `text` as a JSON string, quotes included.
@@ -37,6 +39,10 @@ std::string jsonString(std::string_view text);
 // metric, next_hops (objects of address and interface), local_pref, weight,
 // as_path, line; a field the capture does not print is null.
 std::string jsonRecord(const RouteRecord& record);
+
+// The "route_changes" object of the document to `out`: the tables with their
+// counts, then, unless `countsOnly`, the routes added, removed and changed.
+void writeRouteChangesObject(Writer& out, bool countsOnly, const RouteChanges& changes);
 
 // The report that writes the document above; see makeReport.
 std::unique_ptr<Report> makeJsonReport(const RunFlags& flags, const Capture& first,

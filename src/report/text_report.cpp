@@ -32,7 +32,8 @@ class TextReport : public Report {
     vdPrintMatching(first_, second_, flags_, exactMatches);
   }
   void routeChanges(const RouteChanges& changes) override {
-    printRouteChanges(first_, second_, flags_, changes);
+    StandardWriter out(StandardWriter::Kind::kReport);
+    printRouteChanges(out, first_, second_, flags_, changes);
   }
   bool components(std::unique_ptr<ComponentReader> reader) override {
     return vdPrintComponents(first_, second_, flags_, *reader);
