@@ -9,6 +9,7 @@
 
 #include "common/output.h"
 #include "common/tasks.h"
+#include "compare/change_limit.h"
 #include "compare/route_changes.h"
 #include "store/components.h"
 #include "store/databases.h"
@@ -143,6 +144,12 @@ bool compareAddresses(const RunFlags& flags, const Capture& first, const Capture
 
 }  // namespace
 
+int verdict(const RunFlags& flags, bool differs, const RouteChanges& changes) {
+  ChangeLimit limit = changeLimitOf(flags);
+  if (limit.set) return differs || !tablesBeyond(changes, limit).empty() ? 2 : 0;
+  return flags.blExitCode && (differs || changes.any()) ? 2 : 0;
+}
+
 int completeRun(const RunFlags& flags, const Capture& first, const Capture& second, Report& report,
                 double startMillis) {
   RouteStore store(flags.blDebug);
@@ -170,5 +177,5 @@ int completeRun(const RunFlags& flags, const Capture& first, const Capture& seco
   if (!cleaned || !completed) return 1;
   bool differs =
       flags.blDifference && (!results.OnlyInFirst.empty() || !results.OnlyInSecond.empty());
-  return flags.blExitCode && (differs || changes.any()) ? 2 : 0;
+  return verdict(flags, differs, changes);
 }

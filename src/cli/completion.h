@@ -5,7 +5,14 @@
 
 #include "common/capture.h"
 #include "common/run_flags.h"
+#include "compare/route_changes.h"
 #include "report/report.h"
+
+// The exit status of a run that completed: 2 when `flags` ask for a verdict
+// (--exit-code, --limit=) and the routes `differs` (found in one file only)
+// or `changes` went beyond it (any change, or a table beyond the limit);
+// else 0.
+int verdict(const RunFlags& flags, bool differs, const RouteChanges& changes);
 
 // Runs the comparisons of `first` and `second` that `flags` ask for and hands
 // each result to `report`, which then finishes (the elapsed time since

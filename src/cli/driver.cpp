@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/completion.h"
+#include "cli/fleet_run.h"
 #include "cli/options.h"
+#include "cli/preparation.h"
 #include "cli/texts.h"
 #include "common/capture.h"
 #include "common/clock.h"
@@ -14,110 +17,10 @@
 #include "common/output.h"
 #include "common/run_flags.h"
 #include "common/tasks.h"
-#include "input/extract.h"
-#include "input/hostname.h"
-#include "input/reader.h"
-#include "input/records.h"
-#include "input/table_frames.h"
 #include "report/report.h"
 #include "report/unread_listing.h"
 
 namespace {
-
-const char kNotOpened[] = "Could not open input file ";
-const char kNotRecognized[] = "\nCould not recognize format of ";
-const char kNoRoutes[] = "No routes were found in ";
-
-// How far reading, identifying and extracting one capture got, in the order
-// of the steps; the caller prints what went wrong, in the run's order.
-enum class Stage { kNotOpened, kReadFailed, kNotRecognized, kNotText, kNoRoutes, kDone };
-
-// The routes that the reports of a run hold.
-RouteFilter routeFilter(const RunFlags& flags) {
-  RouteFilter filter;
-  filter.dropDefaultRoute = flags.blComponents;
-  filter.ipv4 = flags.blIpv4 || !flags.blIpv6;
-  filter.ipv6 = flags.blIpv6 || !flags.blIpv4;
-  return filter;
-}
-
-// A capture as reading left it, and how far reading got.
-struct Preparation {
-  Stage stage = Stage::kDone;
-  std::string readError;
-  Capture capture;
-};
-
-// Reads, identifies and extracts the capture `input`, typed as `path`, the
-// default route left out when `flags` ask for the component search, with the
-// records of its routes when `withRecords`, on `threads` threads at most;
-// prints nothing.
-Preparation prepare(const ReadOnlyFile& input, const std::string& path, const RunFlags& flags,
-                    bool withRecords, unsigned threads) {
-  Preparation p;
-  Capture& file = p.capture;
-  file.path = path;
-  if (!blReadFile(input, &file.lines, &p.readError)) {
-    p.stage = p.readError.empty() ? Stage::kNotOpened : Stage::kReadFailed;
-    return p;
-  }
-  std::string host;
-  if (blGetHostname(file.lines, &host)) file.host = host;
-  PieceSplit split;
-  split.pieces = threads;
-  // For the report of what changed alone, a table without routes is an
-  // empty table (before a VRF was made, after it was removed), also where
-  // no line but its frame shows it.
-  bool changesOnly = flags.blRouteChanges && !flags.blDifference && !flags.blMatch &&
-                     !flags.blComponents && !flags.blRoutesCount;
-  if (!identifyAndExtract(file.lines, routeFilter(flags), split, &file.format, &file.routes,
-                          withRecords ? &file.starts : nullptr,
-                          flags.blUnread ? &file.unread : nullptr) &&
-      !(changesOnly && tableFrameTag(file.lines, &file.format))) {
-    p.stage = looksBinary(file.lines.text()) ? Stage::kNotText : Stage::kNotRecognized;
-  } else if (file.routes.empty() && !changesOnly) {
-    p.stage = Stage::kNoRoutes;
-  } else if (withRecords) {
-    file.records = readRecords(file.lines, file.format, file.routes, file.starts,
-                               flags.blRouteChanges ? &file.tables : nullptr);
-  }
-  return p;
-}
-
-// The rank of the step at which `p` stopped: reading, identifying, extracting.
-int stepReached(const Preparation& p) {
-  switch (p.stage) {
-    case Stage::kNotOpened:
-    case Stage::kReadFailed:
-      return 0;
-    case Stage::kNotRecognized:
-    case Stage::kNotText:
-      return 1;
-    case Stage::kNoRoutes:
-      return 2;
-    case Stage::kDone:
-      break;
-  }
-  return 3;
-}
-
-// Prints the message of the step at which `p` stopped for the file `arg`.
-void printFailure(const Preparation& p, const std::string& arg) {
-  if (p.stage == Stage::kReadFailed) {
-    reportTrouble("error reading " + printableText(arg) + ": " + p.readError);
-    return;
-  }
-  if (p.stage == Stage::kNotText) {
-    reportTrouble(printableText(arg) +
-                  " is not a text capture (binary, or an encoding other than UTF-8 and UTF-16)");
-    return;
-  }
-  const char* message = p.stage == Stage::kNotOpened       ? kNotOpened
-                        : p.stage == Stage::kNotRecognized ? kNotRecognized
-                                                           : kNoRoutes;
-  writeText(message + printableText(arg));
-  endLine();
-}
 
 // Prepares both files, the second on a thread of its own while the first is
 // prepared here. True when both are ready; else prints the message of the
@@ -173,6 +76,12 @@ int runTwoFiles(const RunFlags& flags, double startMillis, const std::string& ar
   Preparation first;
   Preparation second;
   if (!prepareBoth(flags, arg1, arg2, inputs, &first, &second)) return 1;
+  const std::optional<std::string>& host1 = first.capture.host;
+  const std::optional<std::string>& host2 = second.capture.host;
+  if (flags.blRouteChanges && host1 && host2 && *host1 != *host2) {
+    reportTrouble("warning: the captures are of two devices, " + printableText(*host1) + " and " +
+                  printableText(*host2) + "; compared all the same");
+  }
   std::unique_ptr<Report> report = makeReport(flags, first.capture, &second.capture);
   if (flags.blRoutesCount) report->routeCounts();
   int status = completeRun(flags, first.capture, second.capture, *report, startMillis);
@@ -202,9 +111,15 @@ int endedIfChanged(int status, const std::vector<std::string>& args, const TestS
 int carryOut(double startMillis, const std::vector<std::string>& words, bool standardInputClosed) {
   OptionPatterns optionPatterns;
   RunFlags flags;
-  std::vector<std::string> args = takeNewOptionWords(words, optionPatterns, &flags);
+  std::vector<std::string> args;
+  std::string wordError;
+  bool wordsKnown = takeOwnWords(words, optionPatterns, &flags, &args, &wordError);
   // Standard output carries the document alone; messages go to standard error.
   if (flags.blJson) sendTextToStandardError();
+  if (!wordsKnown) {
+    reportTrouble(wordError);
+    return 1;
+  }
   if (args.size() >= 2 && args[0] == kStandardInput && args[1] == kStandardInput) {
     reportTrouble("standard input (\"-\") can be only one of the two files");
     return 1;
@@ -234,6 +149,8 @@ int carryOut(double startMillis, const std::vector<std::string>& words, bool sta
     case Decision::kList:
       return endedIfChanged(reportSingleFile(flags, args[0], *testStreams.first, true), args,
                             testStreams);
+    case Decision::kTwoFolderRun:
+      return runFleet(flags, args[0], args[1]);
     case Decision::kTwoFileRun:
       return endedIfChanged(runTwoFiles(flags, startMillis, args[0], args[1], testStreams), args,
                             testStreams);

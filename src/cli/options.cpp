@@ -1,11 +1,14 @@
 #include "cli/options.h"
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 #include "cli/texts.h"
 #include "common/output.h"
+#include "compare/change_limit.h"
 #include "compare/route_changes.h"
 
 std::string joinParams(const std::vector<std::string>& args) {
@@ -14,27 +17,102 @@ std::string joinParams(const std::vector<std::string>& args) {
   return params;
 }
 
-std::vector<std::string> takeNewOptionWords(const std::vector<std::string>& words,
-                                            const OptionPatterns& rx, RunFlags* flags) {
-  std::string params = joinParams(words);
-  if (finds(rx.rxJson, params)) flags->blJson = true;
-  if (finds(rx.rxExitCode, params)) flags->blExitCode = true;
-  if (finds(rx.rxIpv4, params)) flags->blIpv4 = true;
-  if (finds(rx.rxIpv6, params)) flags->blIpv6 = true;
-  if (finds(rx.rxRouteChanges, params)) flags->blRouteChanges = true;
-  if (finds(rx.rxUnread, params)) flags->blUnread = true;
-  // The fields named in each word, as typed.
-  Match m;
-  for (size_t i = 1; i < words.size(); ++i) {
-    if (!finds(rx.rxIgnore, words[i], &m)) continue;
+namespace {
+
+// The word `word` with its leading dashes (one or two) taken off, in lower
+// case; empty when it does not begin with a dash or two and a letter.
+std::string ownForm(const std::string& word) {
+  size_t dashes = word.compare(0, 2, "--") == 0 ? 2 : word.compare(0, 1, "-") == 0 ? 1 : 0;
+  if (dashes == 0 || dashes >= word.size() ||
+      !std::isalpha(static_cast<unsigned char>(word[dashes]))) {
+    return "";
+  }
+  std::string form = word.substr(dashes);
+  for (char& c : form) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return form;
+}
+
+// True when an option of the eleven is found in `word`.
+bool holdsPartWord(const std::string& word, const OptionPatterns& rx) {
+  const Regex* patterns[] = {&rx.rxHelp,        &rx.rxVersion, &rx.rxChangeLog,  &rx.rxNumbers,
+                             &rx.rxDifference,  &rx.rxMatch,   &rx.rxComponents, &rx.rxTime,
+                             &rx.rxRoutesCount, &rx.rxDebug,   &rx.rxAnyParam};
+  for (const Regex* pattern : patterns) {
+    if (finds(*pattern, word)) return true;
+  }
+  return false;
+}
+
+std::string knownWords() {
+  std::string text;
+  for (const OwnWord& word : kOwnWords) {
+    text += text.empty() ? "--" : ", --";
+    text += word.name;
+    if (text.back() == '=') text += "...";
+  }
+  return text;
+}
+
+// Sets what the word `name` (found in kOwnWords) stands for, with `value`
+// after its "=".
+void setOwnWord(std::string_view name, const std::string& value, RunFlags* flags) {
+  if (name == "route-changes") flags->blRouteChanges = true;
+  if (name == "exit-code") flags->blExitCode = true;
+  if (name == "except-covered") flags->blExceptCovered = true;
+  if (name == "json") flags->blJson = true;
+  if (name == "list") flags->blList = true;
+  if (name == "ipv4") flags->blIpv4 = true;
+  if (name == "ipv6") flags->blIpv6 = true;
+  if (name == "unread") flags->blUnread = true;
+  if (name == "limit=") flags->changeLimit = value;
+  if (name == "ignore=") {
     flags->ignoredFields += flags->ignoredFields.empty() ? "" : ",";
-    flags->ignoredFields += m.group(1).empty() ? m.group(2) : m.group(1);
+    flags->ignoredFields += value;
   }
-  std::vector<std::string> kept;
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (i == 0 || !finds(rx.rxOnlyNewWords, words[i])) kept.push_back(words[i]);
+}
+
+}  // namespace
+
+bool takeOwnWords(const std::vector<std::string>& words, const OptionPatterns& rx, RunFlags* flags,
+                  std::vector<std::string>* rest, std::string* error) {
+  // A word alone is one of the three texts or refused, as it always was.
+  if (words.size() == 1) {
+    *rest = words;
+    return true;
   }
-  return kept;
+  for (const std::string& word : words) {
+    std::string form = ownForm(word);
+    const OwnWord* own = nullptr;
+    for (const OwnWord& candidate : kOwnWords) {
+      std::string_view name = candidate.name;
+      bool takesValue = name.back() == '=';
+      if (takesValue ? form.compare(0, name.size(), name) == 0 : form == name) own = &candidate;
+      // "--ignore" or "--limit" without "=": the value is missing.
+      if (takesValue && form == name.substr(0, name.size() - 1)) {
+        *error =
+            printableText(word) + " needs a value after \"=\" (--" + std::string(name) + "...)";
+        return false;
+      }
+    }
+    if (own != nullptr) {
+      setOwnWord(own->name, word.substr(word.find('=') + 1), flags);
+      continue;
+    }
+    // A word of this form that is no word of ours: refused, unless it is a
+    // file or an option of the eleven is found in it.
+    bool ownShape =
+        word.compare(0, 2, "--") == 0 && !form.empty() &&
+        form.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_=,.%") == std::string::npos;
+    std::error_code ignored;
+    if (words.size() > 1 && ownShape && !holdsPartWord(word, rx) &&
+        !std::filesystem::exists(word, ignored)) {
+      *error = "unknown option " + printableText(word) + "; the options beyond the eleven are " +
+               knownWords() + " (" + strProgName + " -help)";
+      return false;
+    }
+    rest->push_back(word);
+  }
+  return true;
 }
 
 namespace {
@@ -52,6 +130,29 @@ Decision decideOneArgument(const std::string& arg, const OptionPatterns& rx) {
   if (finds(rx.rxVersion, arg)) return Decision::kVersion;
   if (finds(rx.rxChangeLog, arg)) return Decision::kChangeLog;
   return refuseWord(arg);
+}
+
+// Says on standard error which option of the eleven a file's name sets
+// ("b--m.txt" sets -match|--m): it is set all the same, as it always was.
+void sayWhichNamesSetOptions(const std::vector<std::string>& args, const OptionPatterns& rx) {
+  const std::pair<const Regex*, const char*> options[] = {
+      {&rx.rxNumbers, "-numbers|--nums|--n"},
+      {&rx.rxTime, "-time|--t"},
+      {&rx.rxDifference, "-difference|--dif|--d"},
+      {&rx.rxMatch, "-match|--m"},
+      {&rx.rxRoutesCount, "-routescount|--rc"},
+      {&rx.rxComponents, "-components|--coms|--c"},
+      {&rx.rxDebug, "-debug|--deb"},
+  };
+  for (size_t i = 1; i < args.size(); ++i) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(args[i], ignored)) continue;
+    for (const auto& [pattern, forms] : options) {
+      if (finds(*pattern, args[i])) {
+        reportTrouble("the file name " + printableText(args[i]) + " sets the option " + forms);
+      }
+    }
+  }
 }
 
 void setFlags(const std::string& params, const OptionPatterns& rx, RunFlags* flags) {
@@ -75,12 +176,18 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
                               RunFlags* flags, TestStreams* streams) {
   if (args.empty()) return Decision::kHelp;
   if (args.size() == 1) {
-    // A file alone with --unread: its route count and its unread lines.
-    if (flags->blUnread) {
+    // A file alone with --unread: its route count and its unread lines; with
+    // --list: its routes.
+    if (flags->blUnread || flags->blList) {
       auto file = std::make_unique<ReadOnlyFile>(args[0]);
       if (file->isOpen()) {
         streams->first = std::move(file);
-        return Decision::kSingleFileCount;
+        return flags->blList && !flags->blUnread ? Decision::kList : Decision::kSingleFileCount;
+      }
+      if (flags->blList) {
+        endLine();
+        writeText("First parameter is not a file path or the file could not be opened.\n");
+        return Decision::kRefused;
       }
     }
     return decideOneArgument(args[0], rx);
@@ -88,12 +195,34 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
 
   setFlags(joinParams(args), rx, flags);
   const RunFlags& f = *flags;
+  sayWhichNamesSetOptions(args, rx);
+  std::string error;
+  ComparedFields compared;
+  ChangeLimit limit;
+  if (!leaveOutFields(f.ignoredFields, &compared, &error)) {
+    reportTrouble("--ignore: " + printableText(error));
+    return Decision::kRefused;
+  }
+  if (!f.changeLimit.empty() && !readChangeLimit(f.changeLimit, &limit, &error)) {
+    reportTrouble("--limit: " + printableText(error));
+    return Decision::kRefused;
+  }
   bool noAction =
       !f.blDifference && !f.blMatch && !f.blComponents && !f.blRoutesCount && !f.blRouteChanges;
-  // A file and a word that holds --list and no action: the route list of that
-  // file, a line the tests below would refuse for want of an action.
-  bool list = noAction && args.size() == 2 && finds(rx.rxList, args[1]);
-  if (noAction && !list) {
+  std::error_code ignored;
+  bool folders[2] = {std::filesystem::is_directory(args[0], ignored),
+                     std::filesystem::is_directory(args[1], ignored)};
+  if (folders[0] && folders[1] && args.size() == 2 && f.blRouteChanges && !f.blDifference &&
+      !f.blMatch && !f.blComponents && !f.blRoutesCount) {
+    return Decision::kTwoFolderRun;
+  }
+  for (size_t k = 0; k < 2 && f.blRouteChanges; ++k) {
+    if (!folders[k]) continue;
+    // What follows refuses the line as it always did; this says why.
+    reportTrouble(printableText(args[k]) +
+                  " is a folder: two folders are compared with --route-changes alone");
+  }
+  if (noAction) {
     endLine();
     writeText("Need at least one action parameter.");
     endLine();
@@ -105,7 +234,6 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
     writeText("First parameter is not a file path or the file could not be opened.\n");
     return Decision::kRefused;
   }
-  if (list) return Decision::kList;
   streams->second = std::make_unique<ReadOnlyFile>(args[1]);
   bool secondOpened = streams->second->isOpen();
   if (!secondOpened && !finds(rx.rxAnyParam, args[1])) {
@@ -123,20 +251,13 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
   // A third file is refused, never silently left out. Any other word may
   // complete an option with the words around it ("-" "-rc").
   for (size_t i = 2; i < args.size(); ++i) {
-    if (!finds(rx.rxAnyParam, args[i]) && !finds(rx.rxList, args[i]) &&
-        std::filesystem::is_regular_file(args[i])) {
+    if (!finds(rx.rxAnyParam, args[i]) && std::filesystem::is_regular_file(args[i], ignored)) {
       return refuseWord(args[i]);
     }
   }
   if (f.blDifference && f.blComponents) {
     endLine();
     writeText("Options --d and --c cannot be combined.\n");
-    return Decision::kRefused;
-  }
-  std::string error;
-  ComparedFields compared;
-  if (!leaveOutFields(f.ignoredFields, &compared, &error)) {
-    reportTrouble("--ignore: " + printableText(error));
     return Decision::kRefused;
   }
   if (f.blNumbers && !f.blDifference && !f.blComponents && !f.blMatch && !f.blRouteChanges) {

@@ -24,32 +24,51 @@ struct OptionPatterns {
   Regex rxTime{"-time|--t", true};
   Regex rxRoutesCount{"-routescount|--rc", true};
   Regex rxDebug{"-debug|--deb", true};
-  // Beyond the eleven: lists one capture's routes; the reports as JSON; the
-  // exit status 2 for differences found.
-  Regex rxList{"-list|--list", true};
-  Regex rxJson{"-json|--json", true};
-  Regex rxExitCode{"-exit-code|--exit-code", true};
-  // Every report of one address family.
-  Regex rxIpv4{"-ipv4|--ipv4", true};
-  Regex rxIpv6{"-ipv6|--ipv6", true};
-  // The report of what changed; the fields it leaves out ("--ignore=metric").
-  Regex rxRouteChanges{"-route-changes|--route-changes", true};
-  // The fields are the rest of the word: a name that is none is refused.
-  Regex rxIgnore{"-ignore=(.*)|--ignore=(.*)", true};
-  // The lines that look like routes and gave none.
-  Regex rxUnread{"-unread|--unread", true};
-  // A word made of the words above and nothing else.
-  Regex rxOnlyNewWords{
-      "^(?:-{1,2}json|-{1,2}exit-code|-{1,2}ipv4|-{1,2}ipv6|-{1,2}route-changes|-{1,2}unread|"
-      "-{1,2}ignore=.*)+$",
-      true};
   Regex rxAnyParam{
       "-help|--h|-version|--ver|--v|-changelog|--cl|-numbers|--nums|--n|-diference|--dif|--d|"
       "-match|--m|-components|--coms|--c|-time|--t|-routescount|--rc|-stats|--s|-debug|--deb",
       true};
 };
 
-enum class Decision { kHelp, kVersion, kChangeLog, kRefused, kSingleFileCount, kTwoFileRun, kList };
+// The option words of this program beyond the eleven, each matched as a
+// whole word with one or two leading dashes, in any letter case; a word that
+// ends in "=" takes the rest of the argument as its value.
+struct OwnWord {
+  const char* name;
+  // One line of the help text.
+  const char* help;
+};
+inline constexpr OwnWord kOwnWords[] = {
+    {"route-changes",
+     "report what changed, route by route: added, removed, changed (two files or two folders)"},
+    {"ignore=",
+     "leave fields out of --route-changes: "
+     "protocol,distance,metric,next_hops,interfaces,local_pref,weight,as_path,status,paths"},
+    {"exit-code",
+     "exit status 2 when a route was found in one file only or anything changed, 0 when not, 1 on "
+     "trouble"},
+    {"limit=",
+     "with --route-changes, exit status 2 only when a table's changes go beyond a count (\"20\") "
+     "or a share (\"5%\")"},
+    {"except-covered",
+     "with --limit=, removed routes that a shorter prefix still covers are not counted"},
+    {"json", "the reports as one JSON document on standard output"},
+    {"list", "with one file: its routes (with --json, their records)"},
+    {"ipv4", "IPv4 routes only"},
+    {"ipv6", "IPv6 routes only"},
+    {"unread", "list the lines that look like routes and gave none"},
+};
+
+enum class Decision {
+  kHelp,
+  kVersion,
+  kChangeLog,
+  kRefused,
+  kSingleFileCount,
+  kTwoFileRun,
+  kList,
+  kTwoFolderRun
+};
 
 // The two input files opened as a test; they stay open as long as this lives.
 struct TestStreams {
@@ -61,13 +80,14 @@ struct TestStreams {
 // `args` excludes the program name.
 std::string joinParams(const std::vector<std::string>& args);
 
-// Sets `flags->blJson`, `blExitCode`, `blIpv4`, `blIpv6`, `blRouteChanges`,
-// `blUnread` and `ignoredFields` when their words are found in the
-// parameter string of `words` (the words after the program name), and returns
-// `words` without the words after the first that hold nothing but them, so
-// that the command line is interpreted as it would be without them.
-std::vector<std::string> takeNewOptionWords(const std::vector<std::string>& words,
-                                            const OptionPatterns& rx, RunFlags* flags);
+// Takes the words of kOwnWords out of `words` (the words after the program
+// name), wherever they stand, setting their flags and values in `flags`;
+// the rest is interpreted as it would be without them. False, with `error`
+// naming the word and the known ones, for a word of their form ("--name",
+// "--name=value") that is none of them, holds no option of the eleven and
+// names no file, or a word that needs a value and has none.
+bool takeOwnWords(const std::vector<std::string>& words, const OptionPatterns& rx, RunFlags* flags,
+                  std::vector<std::string>* rest, std::string* error);
 
 // Interprets `args` (the words after the program name): sets `flags`, prints
 // the refusal message of a refused line, and opens the input files into

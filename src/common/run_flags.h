@@ -29,6 +29,12 @@ struct RunFlags {
   // Each capture's lines that look like routes and gave none, listed after
   // the reports.
   bool blUnread = false;
+  // One capture's routes in file order.
+  bool blList = false;
+  // The change policy of --exit-code ("5%", "20"; empty: any change), and
+  // whether removed routes still covered are left out of it.
+  std::string changeLimit;
+  bool blExceptCovered = false;
 };
 
 #endif  // TAVIK_COMMON_RUN_FLAGS_H_

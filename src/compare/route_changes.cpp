@@ -10,60 +10,10 @@
 
 #include "common/ipv6.h"
 #include "common/tasks.h"
+#include "compare/address_order.h"
+#include "compare/covering.h"
 
 namespace {
-
-// Where a route sorts within its table: IPv4 (family 0) before IPv6 (1)
-// before any other text (2), each by address, then length.
-struct AddressOrder {
-  uint32_t family = 2;
-  uint64_t high = 0;
-  uint64_t low = 0;
-  uint32_t length = 0;
-};
-
-AddressOrder addressOrder(std::string_view prefix) {
-  AddressOrder order;
-  size_t slash = prefix.find('/');
-  std::string_view address = prefix.substr(0, slash);
-  uint32_t length = 0;
-  if (slash != std::string_view::npos) {
-    for (char c : prefix.substr(slash + 1)) {
-      if (c < '0' || c > '9' || length > 999) return order;
-      length = length * 10 + static_cast<uint32_t>(c - '0');
-    }
-  }
-  std::array<uint16_t, 8> groups{};
-  if (address.find(':') != std::string_view::npos) {
-    if (!ipv6Groups(address, &groups)) return order;
-    order.family = 1;
-    for (int g = 0; g < 4; ++g) order.high = order.high << 16 | groups[g];
-    for (int g = 4; g < 8; ++g) order.low = order.low << 16 | groups[g];
-  } else {
-    uint64_t value = 0;
-    int octets = 0;
-    uint64_t octet = 0;
-    bool digit = false;
-    for (char c : address) {
-      if (c == '.' && digit && octets < 3) {
-        value = value << 8 | std::min<uint64_t>(octet, 255);
-        ++octets;
-        octet = 0;
-        digit = false;
-      } else if (c >= '0' && c <= '9' && octet < 1000) {
-        octet = octet * 10 + static_cast<uint64_t>(c - '0');
-        digit = true;
-      } else {
-        return order;
-      }
-    }
-    if (octets != 3 || !digit) return order;
-    order.family = 0;
-    order.high = value << 8 | std::min<uint64_t>(octet, 255);
-  }
-  order.length = length;
-  return order;
-}
 
 // One record of a capture, placed for the walk in route order: by table,
 // family, address, length, then by the prefix's text, then where it stands.
@@ -465,6 +415,13 @@ RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
   RouteChanges changes = std::move(parts[0]);
   for (size_t k = 1; k < parts.size(); ++k) appendChanges(std::move(parts[k]), &changes);
   addTablesWithoutRoutes(ranks, holders, &changes.tables);
+  changes.coveredBy = coveringRoutes(changes.removed, second);
+  for (size_t i = 0; i < changes.removed.size(); ++i) {
+    if (changes.coveredBy[i] == nullptr) continue;
+    auto table = std::find_if(changes.tables.begin(), changes.tables.end(),
+                              [&](const auto& t) { return t.table == changes.removed[i]->table; });
+    if (table != changes.tables.end()) ++table->covered;
+  }
   return changes;
 }
 

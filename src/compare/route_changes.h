@@ -47,6 +47,9 @@ struct TableSummary {
   size_t removed = 0;
   size_t changed = 0;
   size_t unchanged = 0;
+  // Of the removed, those whose addresses a shorter prefix of the table
+  // still covers in the second capture.
+  size_t covered = 0;
   // The table stands in the first capture only, or in the second only.
   bool onlyInFirst = false;
   bool onlyInSecond = false;
@@ -61,6 +64,9 @@ struct RouteChanges {
   std::vector<const RouteRecord*> added;
   std::vector<const RouteRecord*> removed;
   std::vector<ChangedRoute> changed;
+  // For each removed route, the route of the second capture that still
+  // covers its addresses (see coveringRoutes), or null.
+  std::vector<const RouteRecord*> coveredBy;
   // All three in one listing, in route order: the mark ('-' removed, '+'
   // added, '~' changed) and the index in its list.
   struct Listed {

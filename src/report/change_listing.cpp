@@ -8,6 +8,7 @@
 
 #include "common/output.h"
 #include "common/writer.h"
+#include "compare/change_limit.h"
 
 namespace {
 
@@ -107,6 +108,10 @@ void printRouteChanges(Writer& out, const Capture& first, const Capture& second,
     out.line(row);
   }
   if (changes.tables.empty()) out.line("None found.");
+  ChangeLimit limit = changeLimitOf(flags);
+  for (const TableBeyond& table : tablesBeyond(changes, limit)) {
+    out.line("Beyond the limit: " + printableText(table.table) + ": " + beyondText(table, limit));
+  }
   if (flags.blNumbers) return;
   std::optional<std::string_view> table;
   for (const RouteChanges::Listed& item : changes.listing) {
@@ -118,7 +123,10 @@ void printRouteChanges(Writer& out, const Capture& first, const Capture& second,
       out.write(std::string("\n").append(printableText(record.table)).append("\n"));
     }
     if (item.mark != '~') {
-      out.line(printableText(std::string(1, item.mark) + " " + routeText(record)));
+      std::string line = std::string(1, item.mark) + " " + routeText(record);
+      const RouteRecord* covering = item.mark == '-' ? changes.coveredBy[item.index] : nullptr;
+      if (covering != nullptr) line.append(" (covered by ").append(covering->prefix).append(")");
+      out.line(printableText(line));
       continue;
     }
     const ChangedRoute& change = changes.changed[item.index];

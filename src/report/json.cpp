@@ -8,6 +8,7 @@
 #include "common/clock.h"
 #include "common/output.h"
 #include "common/writer.h"
+#include "compare/change_limit.h"
 
 namespace {
 
@@ -144,16 +145,17 @@ std::string jsonString(std::string_view text) {
       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void writeRouteChangesObject(Writer& out, bool countsOnly, const RouteChanges& changes) {
+void writeRouteChangesObject(Writer& out, const RunFlags& flags, const RouteChanges& changes) {
+  bool countsOnly = flags.blNumbers;
   out.write("{\"tables\": [");
   const char* separator = "";
   for (const TableSummary& t : changes.tables) {
     out.write(separator);
     separator = ", ";
     out.write("{\"table\": " + jsonString(t.table) + ", \"added\": " + std::to_string(t.added) +
-              ", \"removed\": " + std::to_string(t.removed) +
-              ", \"changed\": " + std::to_string(t.changed) +
-              ", \"unchanged\": " + std::to_string(t.unchanged) + ", \"only_in\": " +
+              ", \"removed\": " + std::to_string(t.removed) + ", \"changed\": " +
+              std::to_string(t.changed) + ", \"unchanged\": " + std::to_string(t.unchanged) +
+              ", \"covered\": " + std::to_string(t.covered) + ", \"only_in\": " +
               (t.onlyInFirst    ? "\"first\""
                : t.onlyInSecond ? "\"second\""
                                 : "null") +
@@ -162,15 +164,37 @@ void writeRouteChangesObject(Writer& out, bool countsOnly, const RouteChanges& c
   out.write("], \"added_count\": " + std::to_string(changes.added.size()) +
             ", \"removed_count\": " + std::to_string(changes.removed.size()) +
             ", \"changed_count\": " + std::to_string(changes.changed.size()));
+  // Under --limit=, the tables beyond it.
+  ChangeLimit limit = changeLimitOf(flags);
+  if (limit.set) {
+    out.write(", \"beyond_limit\": [");
+    separator = "";
+    for (const TableBeyond& table : tablesBeyond(changes, limit)) {
+      out.write(separator);
+      separator = ", ";
+      out.write("{\"table\": " + jsonString(table.table) +
+                ", \"changes\": " + std::to_string(table.changes) +
+                ", \"routes\": " + std::to_string(table.routes) + "}");
+    }
+    out.write("]");
+  }
   if (!countsOnly) {
     for (const auto& [key, list] :
          {std::pair{"added", &changes.added}, std::pair{"removed", &changes.removed}}) {
       out.write(std::string(", \"") + key + "\": [");
       separator = "";
-      for (const RouteRecord* record : *list) {
+      for (size_t i = 0; i < list->size(); ++i) {
         out.write(separator);
         separator = ", ";
-        out.write(jsonRecord(*record));
+        std::string record = jsonRecord(*(*list)[i]);
+        // A removed route says which route of the second capture still
+        // covers it (null where none does).
+        if (list == &changes.removed) {
+          const RouteRecord* covering = changes.coveredBy[i];
+          record.insert(record.size() - 1,
+                        ", \"covered_by\": " + (covering ? jsonString(covering->prefix) : "null"));
+        }
+        out.write(record);
       }
       out.write("]");
     }
@@ -295,7 +319,7 @@ class JsonReport : public Report {
   void writeRouteChanges() {
     writeData(", \"route_changes\": ");
     StandardWriter out(StandardWriter::Kind::kDocument);
-    writeRouteChangesObject(out, flags_.blNumbers, *changes_);
+    writeRouteChangesObject(out, flags_, *changes_);
   }
 
   // False, after reporting it, when the pairs cannot be read.

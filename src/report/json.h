@@ -41,8 +41,9 @@ std::string jsonString(std::string_view text);
 std::string jsonRecord(const RouteRecord& record);
 
 // The "route_changes" object of the document to `out`: the tables with their
-// counts, then, unless `countsOnly`, the routes added, removed and changed.
-void writeRouteChangesObject(Writer& out, bool countsOnly, const RouteChanges& changes);
+// counts, the tables beyond --limit=, then, unless under --n, the routes
+// added, removed and changed.
+void writeRouteChangesObject(Writer& out, const RunFlags& flags, const RouteChanges& changes);
 
 // The report that writes the document above; see makeReport.
 std::unique_ptr<Report> makeJsonReport(const RunFlags& flags, const Capture& first,

@@ -220,7 +220,11 @@ TEST_F(BadInput, EveryKindOfFileAndWordIsJudged) {
   for (const BadCase& c : cases) {
     RunResult r = run(c.args);
     EXPECT_EQ(r.out, c.out) << c.name;
-    EXPECT_EQ(r.err, "") << c.name;
+    // A file's name that sets an option is said on standard error.
+    EXPECT_EQ(r.err, c.name == std::string("spaces and option text in a name")
+                         ? "tavik: the file name edge 02 --m.txt sets the option -match|--m\n"
+                         : "")
+        << c.name;
     EXPECT_EQ(r.status, c.status) << c.name;
   }
   EXPECT_EQ(listDirectory(dir_.string()), before);

@@ -49,7 +49,10 @@ TEST(Json, EveryReportAsOneDocument) {
                   {"differences", {{"only_in_first_count", 6}, {"only_in_second_count", 3}}},
                   {"exact_matches", {{"count", 1}}}}));
   EXPECT_EQ(runJson({"r1_rib.txt", "--rc", "--json"}), (json{{"files", {kR1File}}}));
-  EXPECT_EQ(runJson({"r1_rib.txt", "--rc--json"}), (json{{"files", {kR1File}}}));
+  // A word of ours is a whole word: glued to another it is no option.
+  EXPECT_EQ(
+      runTavik({"r1_rib.txt", "--rc--json"}, fixturesDir()).out.rfind("\nTotal route count", 0),
+      0u);
   json listed = runJson({"r1_rib.txt", "--list", "--json"});
   json records = listed["records"];
   listed.erase("records");
