@@ -156,8 +156,9 @@ void compareDevice(const RunFlags& flags, const ComparedFields& fields, const Ch
     for (const auto& [side, count] :
          {std::pair{"before", captures.before.size()}, std::pair{"after", captures.after.size()}}) {
       if (count > 1) {
-        out.line("(" + std::to_string(count) + " captures " + side +
-                 " read as one log, in name order)");
+        std::string note = "(";
+        note.append(std::to_string(count)).append(" captures ").append(side);
+        out.line(note.append(" read as one log, in name order)"));
       }
     }
     printRouteChanges(out, before, after, flags, changes);

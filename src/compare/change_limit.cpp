@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 bool readChangeLimit(std::string_view text, ChangeLimit* limit, std::string* error) {
   bool share = !text.empty() && text.back() == '%';
@@ -11,8 +12,10 @@ bool readChangeLimit(std::string_view text, ChangeLimit* limit, std::string* err
   bool digitsOnly = !number.empty() && number.find_first_not_of("0123456789.") == std::string::npos;
   if (!digitsOnly || end != number.c_str() + number.size() || value < 0 || (share && value > 100) ||
       (!share && number.find('.') != std::string::npos)) {
-    *error = "\"" + std::string(text) +
-             "\" is no limit: give a count of routes (\"20\") or a share of a table (\"5%\")";
+    std::ostringstream message;
+    message << '"' << text
+            << "\" is no limit: give a count of routes (\"20\") or a share of a table (\"5%\")";
+    *error = message.str();
     return false;
   }
   limit->set = true;
