@@ -10,7 +10,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
 test -x "$prefix/bin/tavik"
 test -f "$prefix/share/man/man1/tavik.1"
-"$prefix/bin/tavik" --version | grep -q "^Version: 2.0"
+"$prefix/bin/tavik" --version | grep -q "^Version: 2.1"
 if command -v groff > /dev/null; then
   warnings=$(groff -man -ww -z "$source/doc/tavik.1" 2>&1)
   test -z "$warnings" || { echo "$warnings"; exit 1; }

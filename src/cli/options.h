@@ -39,19 +39,11 @@ struct OwnWord {
   const char* help;
 };
 inline constexpr OwnWord kOwnWords[] = {
-    {"route-changes",
-     "report what changed, route by route: added, removed, changed (two files or two folders)"},
-    {"ignore=",
-     "leave fields out of --route-changes: "
-     "protocol,distance,metric,next_hops,interfaces,local_pref,weight,as_path,status,paths"},
-    {"exit-code",
-     "exit status 2 when a route was found in one file only or anything changed, 0 when not, 1 on "
-     "trouble"},
-    {"limit=",
-     "with --route-changes, exit status 2 only when a table's changes go beyond a count (\"20\") "
-     "or a share (\"5%\")"},
-    {"except-covered",
-     "with --limit=, removed routes that a shorter prefix still covers are not counted"},
+    {"route-changes", "report what changed, route by route (two files or two folders)"},
+    {"ignore=", "fields left out of --route-changes: metric,next_hops,... (see tavik(1))"},
+    {"exit-code", "exit status 2 when routes differ or changed, 0 when not, 1 on trouble"},
+    {"limit=", "exit status 2 only when a table's changes pass a count (20) or share (5%)"},
+    {"except-covered", "removed routes a shorter prefix still covers do not count to --limit="},
     {"json", "the reports as one JSON document on standard output"},
     {"list", "with one file: its routes (with --json, their records)"},
     {"ipv4", "IPv4 routes only"},

@@ -1,5 +1,6 @@
 #include "cli/texts.h"
 
+#include "cli/options.h"
 #include "common/output.h"
 
 namespace {
@@ -23,11 +24,12 @@ const char* const kHelpPieces[] = {
     " analyzes routes present in 1 or 2 input files and displays the findings. Only "
     "following\n\tprotocols/sources are supported at this version: RIB table, EIGRP, OSPF, BGP. "
     "Comparison can\n\tbe done any to any. It must receive some parameters to be useful. The input "
-    "file(s) must be\n\tlocated in ",
-    "'s working directory. These files must be 7-bit ASCII, i.e. created in Notepad or "
-    "by\n\tsession logging function of an SSH client application. ",
-    " works correctly only with files generated\n\tby Cisco IOS, Nexus, Arista or Juniper devices "
-    "as an output of one of the following commands:\n\n\t\tshow ip route\n\t\tshow ip ospf "
+    "file(s) may be\n\tnamed by any path; ",
+    " reads \"-\" as standard input. These files may be 7-bit\n\tASCII, UTF-8 or UTF-16, i.e. "
+    "created in Notepad or by session logging function of an SSH\n\tclient application. ",
+    " works correctly with files generated\n\tby Cisco IOS, Nexus, Arista or Juniper devices "
+    "as an output of one of the following commands\n\t(and with the further formats that its "
+    "manual page lists):\n\n\t\tshow ip route\n\t\tshow ip ospf "
     "rib\n\t\tshow ip eigrp topology\n\t\tshow ip ospf data detail (OSPF for Nexus)\n\t\tshow ip "
     "bgp\n\t\tshow route protocol bgp [table <...>] all | no-more (Juniper BGP)\n\t\tshow route "
     "protocol ospf | no-more (Juniper OSPF)\n\t\tshow route | no-more (Juniper RIB)\n",
@@ -39,14 +41,23 @@ std::string buildHelp() {
     text += strProgName;
     text += piece;
   }
+  // The options beyond the eleven, one line each.
+  text += "\nFURTHER OPTIONS\n\n\t" + strProgName +
+          " {folder_1} {folder_2} --route-changes [_parameters_]\n\t\t\t\tcompare the "
+          "captures of two folders device by device\n\n";
+  for (const OwnWord& word : kOwnWords) {
+    std::string name = word.name;
+    if (name.back() == '=') name += "...";
+    text += "\t--" + name + (name.size() < 6 ? "\t\t" : "\t") + word.help + "\n";
+  }
   return text;
 }
 
 }  // namespace
 
 const std::string strProgName = "tavik";
-const std::string strVersion = "2.0";
-const std::string strCompileDate = "July 28, 2025";
+const std::string strVersion = "2.1";
+const std::string strCompileDate = "December 18, 2026";
 const std::string strHelp = buildHelp();
 const std::string strChangeLog =
     "\n\nChange Log:\n\t1.1  1/1/2023\n\tAdded Nexus support\n\tLimited file read to 50 lines in "
@@ -62,7 +73,11 @@ const std::string strChangeLog =
     "\n\t1.6  8/16/2023\n\tMoved IPstr2int and bitwise ANDing to sqlite - sped up components "
     "calculationby 120 times\n"
     "\n\t2.0  7/28/2025\n\tInlined all callbacks\n\tSplit calculation to a number of threads = "
-    "system capability - 1\n\tAdded debug option\n";
+    "system capability - 1\n\tAdded debug option\n"
+    "\n\t2.1  12/18/2026\n\tAdded the report of what changed, route by route "
+    "(--route-changes)\n\tAdded "
+    "two folders compared device by device, with a verdict (--exit-code, --limit=)\n\tAdded "
+    "JSON, IPv6, records, unread lines and the formats of further vendors\n";
 
 void printHelp() {
   endLine();

@@ -27,7 +27,7 @@ struct CliCase {
 };
 
 const std::string kUnknown = " Run tavik -help for more information.\n";
-const std::string kVersion = "\nVersion: 2.0, Compiled on July 28, 2025\n";
+const std::string kVersion = "\nVersion: 2.1, Compiled on December 18, 2026\n";
 const std::string kT1 = "\nNeed at least one action parameter.\n";
 const std::string kT2 = "\nFirst parameter is not a file path or the file could not be opened.\n";
 const std::string kT3 =
