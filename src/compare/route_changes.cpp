@@ -372,6 +372,37 @@ PathChanges comparePaths(const RouteRecord& before, const RouteRecord& after) {
   return changes;
 }
 
+namespace {
+
+// Pairs each removed route with the first added one of its prefix and
+// listing in another table whose weighed fields are the same: a route that
+// moved from one table to another.
+void findMoves(const ComparedFields& weighed, RouteChanges* changes) {
+  changes->movedTo.assign(changes->removed.size(), nullptr);
+  changes->movedFrom.assign(changes->added.size(), nullptr);
+  if (changes->removed.empty() || changes->added.empty()) return;
+  std::unordered_multimap<std::string_view, size_t> addedByPrefix;
+  for (size_t i = 0; i < changes->added.size(); ++i) {
+    addedByPrefix.emplace(changes->added[i]->prefix, i);
+  }
+  for (size_t r = 0; r < changes->removed.size(); ++r) {
+    const RouteRecord& gone = *changes->removed[r];
+    auto [from, to] = addedByPrefix.equal_range(gone.prefix);
+    for (auto it = from; it != to; ++it) {
+      const RouteRecord& came = *changes->added[it->second];
+      if (changes->movedFrom[it->second] != nullptr || came.table == gone.table ||
+          came.layouts != gone.layouts || !differingFields(gone, came, weighed).empty()) {
+        continue;
+      }
+      changes->movedFrom[it->second] = &gone;
+      changes->movedTo[r] = &came;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
 bool RouteChanges::any() const {
   if (!added.empty() || !removed.empty() || !changed.empty()) return true;
   return std::any_of(tables.begin(), tables.end(),
@@ -416,6 +447,7 @@ RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
   for (size_t k = 1; k < parts.size(); ++k) appendChanges(std::move(parts[k]), &changes);
   addTablesWithoutRoutes(ranks, holders, &changes.tables);
   changes.coveredBy = coveringRoutes(changes.removed, second);
+  findMoves(weighed, &changes);
   for (size_t i = 0; i < changes.removed.size(); ++i) {
     if (changes.coveredBy[i] == nullptr) continue;
     auto table = std::find_if(changes.tables.begin(), changes.tables.end(),

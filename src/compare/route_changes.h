@@ -67,6 +67,11 @@ struct RouteChanges {
   // For each removed route, the route of the second capture that still
   // covers its addresses (see coveringRoutes), or null.
   std::vector<const RouteRecord*> coveredBy;
+  // A route that left one table and entered another with the same fields:
+  // for each added route, the removed one it came from, and for each removed
+  // route, the added one it went to; null where it did not move.
+  std::vector<const RouteRecord*> movedFrom;
+  std::vector<const RouteRecord*> movedTo;
   // All three in one listing, in route order: the mark ('-' removed, '+'
   // added, '~' changed) and the index in its list.
   struct Listed {

@@ -126,6 +126,13 @@ void printRouteChanges(Writer& out, const Capture& first, const Capture& second,
       std::string line = std::string(1, item.mark) + " " + routeText(record);
       const RouteRecord* covering = item.mark == '-' ? changes.coveredBy[item.index] : nullptr;
       if (covering != nullptr) line.append(" (covered by ").append(covering->prefix).append(")");
+      const RouteRecord* moved = item.mark == '-' ? changes.movedTo[item.index]
+                                                  : changes.movedFrom[item.index];
+      if (moved != nullptr) {
+        line.append(item.mark == '-' ? " (moved to " : " (moved from ")
+            .append(moved->table)
+            .append(")");
+      }
       out.line(printableText(line));
       continue;
     }

@@ -187,13 +187,18 @@ void writeRouteChangesObject(Writer& out, const RunFlags& flags, const RouteChan
         out.write(separator);
         separator = ", ";
         std::string record = jsonRecord(*(*list)[i]);
+        record.pop_back();
         // A removed route says which route of the second capture still
-        // covers it (null where none does).
-        if (list == &changes.removed) {
+        // covers it, and where it moved; an added one where it came from
+        // (null where none).
+        bool removed = list == &changes.removed;
+        if (removed) {
           const RouteRecord* covering = changes.coveredBy[i];
-          record.insert(record.size() - 1,
-                        ", \"covered_by\": " + (covering ? jsonString(covering->prefix) : "null"));
+          record += ", \"covered_by\": " + (covering ? jsonString(covering->prefix) : "null");
         }
+        const RouteRecord* moved = removed ? changes.movedTo[i] : changes.movedFrom[i];
+        record += removed ? ", \"moved_to\": " : ", \"moved_from\": ";
+        record += (moved ? jsonString(moved->table) : "null") + "}";
         out.write(record);
       }
       out.write("]");

@@ -218,3 +218,20 @@ TEST(RouteChanges, StatusAndPathsOfAnEntryChange) {
       << ignored.out;
   EXPECT_EQ(ignored.status, 0);
 }
+
+// A prefix that left one table for another with the same fields moved; the
+// same prefix with another next hop is an addition of its own.
+TEST(RouteChanges, APrefixThatChangedTableMoved) {
+  RunResult r = runTavik({"move_before.txt", "move_after.txt", "--route-changes"}, fixturesDir());
+  EXPECT_NE(r.out.find("\nA\n- 10.8.0.0/16 static [1/0] via 10.9.9.1 (moved to B)\n\nB\n"
+                       "+ 10.8.0.0/16 static [1/0] via 10.9.9.1 (moved from A)\n"
+                       "+ 10.8.1.0/24 static [1/0] via 10.9.9.2\n"),
+            std::string::npos)
+      << r.out;
+  nlohmann::json changes = nlohmann::json::parse(
+      runTavik({"move_before.txt", "move_after.txt", "--route-changes", "--json"}, fixturesDir())
+          .out)["route_changes"];
+  EXPECT_EQ(changes["removed"][0]["moved_to"], "B");
+  EXPECT_EQ(changes["added"][0]["moved_from"], "A");
+  EXPECT_TRUE(changes["added"][1]["moved_from"].is_null());
+}
