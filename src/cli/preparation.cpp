@@ -5,6 +5,7 @@
 #include "input/hostname.h"
 #include "input/reader.h"
 #include "input/records.h"
+#include "input/repeated_commands.h"
 #include "input/table_frames.h"
 
 namespace {
@@ -57,6 +58,7 @@ void prepareLines(const RunFlags& flags, bool withRecords, unsigned threads, Pre
   } else if (withRecords) {
     file.records = readRecords(file.lines, file.format, file.routes, file.starts,
                                flags.blRouteChanges ? &file.tables : nullptr);
+    if (flags.blRouteChanges) file.repeated = keepLastCaptures(file.lines.text(), &file.records);
   }
 }
 

@@ -127,6 +127,12 @@ class RouteList {
   BigVector<uint64_t> ends_;
 };
 
+// A command echoed more than once in a log, and how many times.
+struct RepeatedCommand {
+  std::string_view command;
+  size_t times = 0;
+};
+
 // Everything a run keeps of one input file.
 struct Capture {
   // The path as typed ("-" for standard input).
@@ -142,6 +148,9 @@ struct Capture {
   // the tables that the capture prints, routes or not.
   std::vector<RouteRecord> records;
   std::vector<std::string_view> tables;
+  // For the report of what changed: the commands the log captured more than
+  // once, whose last capture alone holds records.
+  std::vector<RepeatedCommand> repeated;
   // The lines that look like routes and gave none, when asked for.
   std::vector<UnreadLine> unread;
 };

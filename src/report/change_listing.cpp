@@ -86,7 +86,17 @@ std::string pathsText(const RouteRecord& before, const RouteRecord& after) {
 
 void printRouteChanges(Writer& out, const Capture& first, const Capture& second,
                        const RunFlags& flags, const RouteChanges& changes) {
-  out.write("\nRoute changes:\n--- " + label(first) + "\n+++ " + label(second) + "\n\n");
+  out.write("\nRoute changes:\n--- " + label(first) + "\n+++ " + label(second) + "\n");
+  for (const Capture* capture : {&first, &second}) {
+    for (const RepeatedCommand& repeated : capture->repeated) {
+      std::string note = "(";
+      note.append(printableText(capture->path)).append(": \"");
+      note.append(printableText(repeated.command)).append("\" captured ");
+      note.append(std::to_string(repeated.times)).append(" times; the last compared)");
+      out.line(note);
+    }
+  }
+  out.write("\n");
   size_t width = 5;
   for (const TableSummary& t : changes.tables) {
     width = std::max(width, printableText(t.table).size());
@@ -126,8 +136,8 @@ void printRouteChanges(Writer& out, const Capture& first, const Capture& second,
       std::string line = std::string(1, item.mark) + " " + routeText(record);
       const RouteRecord* covering = item.mark == '-' ? changes.coveredBy[item.index] : nullptr;
       if (covering != nullptr) line.append(" (covered by ").append(covering->prefix).append(")");
-      const RouteRecord* moved = item.mark == '-' ? changes.movedTo[item.index]
-                                                  : changes.movedFrom[item.index];
+      const RouteRecord* moved =
+          item.mark == '-' ? changes.movedTo[item.index] : changes.movedFrom[item.index];
       if (moved != nullptr) {
         line.append(item.mark == '-' ? " (moved to " : " (moved from ")
             .append(moved->table)

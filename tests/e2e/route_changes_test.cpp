@@ -235,3 +235,15 @@ TEST(RouteChanges, APrefixThatChangedTableMoved) {
   EXPECT_EQ(changes["added"][0]["moved_from"], "A");
   EXPECT_TRUE(changes["added"][1]["moved_from"].is_null());
 }
+
+// A log that ran a command twice is compared on its last capture, and says so.
+TEST(RouteChanges, ACommandCapturedTwiceIsComparedOnItsLast) {
+  RunResult r =
+      runTavik({"log_once.txt", "log_twice.txt", "--route-changes", "--exit-code"}, fixturesDir());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "\nRoute changes:\n--- log_once.txt (edge-1, RIB)\n+++ log_twice.txt (edge-1, RIB)\n"
+            "(log_twice.txt: \"show ip route\" captured 2 times; the last compared)\n\n"
+            "table      added removed changed unchanged\n"
+            "default        0       0       0         2\n\n");
+}
