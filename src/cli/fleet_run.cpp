@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "report/change_listing.h"
 #include "report/fleet_report.h"
 #include "report/json.h"
+#include "report/page_file.h"
 
 namespace {
 
@@ -118,7 +120,7 @@ bool prepareSide(const RunFlags& flags, const std::vector<std::string>& paths, P
 
 // Compares one device's captures and keeps its report in `device`.
 void compareDevice(const RunFlags& flags, const ComparedFields& fields, const ChangeLimit& limit,
-                   DeviceOutcome* device) {
+                   const ChangePage* page, DeviceOutcome* device) {
   const DeviceCaptures& captures = device->captures;
   // A device of one folder is read all the same: a capture that gives
   // nothing is named, never counted as a device that came or went.
@@ -147,6 +149,12 @@ void compareDevice(const RunFlags& flags, const ComparedFields& fields, const Ch
     device->unchanged += t.unchanged;
   }
   device->tables = changes.tables.size();
+  device->tableCounts = changes.tables;
+  if (page != nullptr) {
+    TextWriter details;
+    page->device(details, {captures.device, &before, &after, &changes});
+    device->page = details.take();
+  }
   device->anyChange = changes.any();
   device->beyond = tablesBeyond(changes, limit);
   TextWriter out;
@@ -164,6 +172,51 @@ void compareDevice(const RunFlags& flags, const ComparedFields& fields, const Ch
     printRouteChanges(out, before, after, flags, changes);
   }
   device->report = out.take();
+}
+
+// Writes the page of the fleet to the file --report= names; false after
+// saying why it could not.
+bool writeFleetPage(const RunFlags& flags, const std::string& beforeFolder,
+                    const std::string& afterFolder, const std::vector<DeviceOutcome>& devices,
+                    const std::vector<UnreadableCapture>& unreadable) {
+  std::vector<DeviceSummary> rows;
+  std::vector<std::string> details;
+  bool changed = false;
+  size_t beyond = 0;
+  size_t troubles = unreadable.size();
+  for (const DeviceOutcome& d : devices) {
+    DeviceSummary row;
+    row.device = d.captures.device;
+    row.captures =
+        std::to_string(d.captures.before.size()) + " + " + std::to_string(d.captures.after.size());
+    if (!d.problem.empty()) {
+      row.state = "not compared: " + d.problem;
+      ++troubles;
+    } else if (d.captures.after.empty() || d.captures.before.empty()) {
+      row.state = "only in " + (d.captures.after.empty() ? beforeFolder : afterFolder);
+    } else {
+      row.tables = d.tableCounts;
+      row.added = d.added;
+      row.removed = d.removed;
+      row.changed = d.changed;
+      row.unchanged = d.unchanged;
+    }
+    rows.push_back(std::move(row));
+    if (!d.page.empty()) details.push_back(d.page);
+    changed = changed || d.anyChange;
+    beyond += d.beyond.size() + (d.problem.empty() && d.page.empty() ? 1 : 0);
+  }
+  for (const UnreadableCapture& file : unreadable) {
+    rows.push_back({file.path, "", "not read: " + file.reason, {}, 0, 0, 0, 0});
+  }
+  PageHead head = pageHead(
+      flags,
+      beforeFolder + " -> " + afterFolder + " (" + std::to_string(devices.size()) + " devices)",
+      verdictText(changed, flags, beyond, troubles));
+  std::string error;
+  if (writePageFile(flags, head, rows, details, &error)) return true;
+  reportTrouble(error);
+  return false;
 }
 
 }  // namespace
@@ -191,8 +244,10 @@ int runFleet(const RunFlags& flags, const std::string& beforeFolder,
   std::string error;
   leaveOutFields(flags.ignoredFields, &fields, &error);
   ChangeLimit limit = changeLimitOf(flags);
+  std::unique_ptr<ChangePage> page =
+      flags.reportPath.empty() ? nullptr : makeChangePage(flags.reportPath);
   forEachShared(devices.size(), "devices compared",
-                [&](size_t i) { compareDevice(flags, fields, limit, &devices[i]); });
+                [&](size_t i) { compareDevice(flags, fields, limit, page.get(), &devices[i]); });
   StandardWriter out(flags.blJson ? StandardWriter::Kind::kDocument
                                   : StandardWriter::Kind::kReport);
   writeFleetReport(out, flags, beforeFolder, afterFolder, devices, unreadable);
@@ -209,6 +264,9 @@ int runFleet(const RunFlags& flags, const std::string& beforeFolder,
   }
   for (const UnreadableCapture& file : unreadable) {
     reportTrouble(printableText(file.path) + " not read: " + printableText(file.reason));
+  }
+  if (page != nullptr && !writeFleetPage(flags, beforeFolder, afterFolder, devices, unreadable)) {
+    trouble = true;
   }
   if (trouble) return 1;
   return (flags.blExitCode || limit.set) && changed ? 2 : 0;

@@ -10,6 +10,7 @@
 #include "common/output.h"
 #include "compare/change_limit.h"
 #include "compare/route_changes.h"
+#include "report/change_page.h"
 
 std::string joinParams(const std::vector<std::string>& args) {
   std::string params;
@@ -65,6 +66,7 @@ void setOwnWord(std::string_view name, const std::string& value, RunFlags* flags
   if (name == "ipv6") flags->blIpv6 = true;
   if (name == "unread") flags->blUnread = true;
   if (name == "limit=") flags->changeLimit = value;
+  if (name == "report=") flags->reportPath = value;
   if (name == "ignore=") {
     flags->ignoredFields += flags->ignoredFields.empty() ? "" : ",";
     flags->ignoredFields += value;
@@ -205,6 +207,15 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
   }
   if (!f.changeLimit.empty() && !readChangeLimit(f.changeLimit, &limit, &error)) {
     reportTrouble("--limit: " + printableText(error));
+    return Decision::kRefused;
+  }
+  if (!f.reportPath.empty() && makeChangePage(f.reportPath) == nullptr) {
+    reportTrouble("--report=" + printableText(f.reportPath) +
+                  ": the file's name must end in .html (a page) or .md (Markdown)");
+    return Decision::kRefused;
+  }
+  if (!f.reportPath.empty() && !f.blRouteChanges) {
+    reportTrouble("--report= writes the report of what changed: add --route-changes");
     return Decision::kRefused;
   }
   bool noAction =

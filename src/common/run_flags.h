@@ -35,6 +35,9 @@ struct RunFlags {
   // whether removed routes still covered are left out of it.
   std::string changeLimit;
   bool blExceptCovered = false;
+  // Where the report of what changed is written as well, as a page or
+  // Markdown (by the extension); empty: nowhere.
+  std::string reportPath;
 };
 
 #endif  // TAVIK_COMMON_RUN_FLAGS_H_

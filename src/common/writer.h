@@ -4,6 +4,7 @@
 #ifndef TAVIK_COMMON_WRITER_H_
 #define TAVIK_COMMON_WRITER_H_
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,30 @@ class TextWriter : public Writer {
 
  private:
   std::string text_;
+};
+
+// A file, written whole or not at all: the text goes to a file beside it,
+// which takes the file's name when finished.
+class FileWriter : public Writer {
+ public:
+  explicit FileWriter(std::string path) : path_(std::move(path)) {}
+  ~FileWriter() override;
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+  // False, with `error` saying why, when the file cannot be made.
+  bool open(std::string* error);
+  void write(std::string_view text) override;
+  void line(std::string_view text) override;
+  void retract() override;
+  // Puts the file in place. False, with `error` saying why, when a write
+  // failed or it cannot be put in place; the file is then left as it was.
+  bool finish(std::string* error);
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  std::FILE* file_ = nullptr;
+  int failure_ = 0;
 };
 
 #endif  // TAVIK_COMMON_WRITER_H_

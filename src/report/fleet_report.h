@@ -27,6 +27,9 @@ struct DeviceOutcome {
   size_t unchanged = 0;
   bool anyChange = false;
   std::vector<TableBeyond> beyond;
+  // Its tables' counts, and its details on the page --report= writes.
+  std::vector<TableSummary> tableCounts;
+  std::string page;
   // Its report as a pair gives it: the text report, or the "route_changes"
   // object; empty for a device of one folder or not compared.
   std::string report;
