@@ -2,11 +2,13 @@
 # make test: the same set-up, then the whole test suite.
 BUILD_DIR ?= build
 PACKAGES := g++ cmake make pkg-config libsqlite3-dev libpcre2-dev libgtest-dev nlohmann-json3-dev valgrind
+# The page of --report= is tested in a real browser.
+TEST_PACKAGES := chromium
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release $(if $(CI),-DTAVIK_WERROR=ON,)
 TAVIK := $(CURDIR)/$(BUILD_DIR)/tavik
 
-.PHONY: setup build demo test bench fuzz
+.PHONY: setup test-setup build demo test bench fuzz
 
 setup:
 	@missing=""; \
@@ -29,7 +31,10 @@ demo: build
 
 # The suite runs three times: as built, under AddressSanitizer with
 # UndefinedBehaviorSanitizer, and (the component search) under ThreadSanitizer.
-test: build
+test-setup:
+	@$(MAKE) --no-print-directory setup PACKAGES="$(TEST_PACKAGES)"
+
+test: build test-setup
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $$(nproc)
 	cmake -S . -B $(BUILD_DIR)-asan $(CMAKE_FLAGS) -DTAVIK_SANITIZE=address,undefined
 	cmake --build $(BUILD_DIR)-asan -j $$(nproc) --target tavik tavik_tests
