@@ -27,6 +27,9 @@
 
 namespace {
 
+// The most devices a page shows unfolded.
+constexpr size_t kUnfoldedDevices = 20;
+
 // The lines of the capture at `path`, or why they could not be read.
 std::optional<std::string> readLines(const std::string& path, InputLines* lines) {
   ReadOnlyFile file(path);
@@ -120,7 +123,7 @@ bool prepareSide(const RunFlags& flags, const std::vector<std::string>& paths, P
 
 // Compares one device's captures and keeps its report in `device`.
 void compareDevice(const RunFlags& flags, const ComparedFields& fields, const ChangeLimit& limit,
-                   const ChangePage* page, DeviceOutcome* device) {
+                   const ChangePage* page, bool folded, DeviceOutcome* device) {
   const DeviceCaptures& captures = device->captures;
   // A device of one folder is read all the same: a capture that gives
   // nothing is named, never counted as a device that came or went.
@@ -152,7 +155,7 @@ void compareDevice(const RunFlags& flags, const ComparedFields& fields, const Ch
   device->tableCounts = changes.tables;
   if (page != nullptr) {
     TextWriter details;
-    page->device(details, {captures.device, &before, &after, &changes});
+    page->device(details, {captures.device, &before, &after, &changes, folded});
     device->page = details.take();
   }
   device->anyChange = changes.any();
@@ -246,8 +249,11 @@ int runFleet(const RunFlags& flags, const std::string& beforeFolder,
   ChangeLimit limit = changeLimitOf(flags);
   std::unique_ptr<ChangePage> page =
       flags.reportPath.empty() ? nullptr : makeChangePage(flags.reportPath);
-  forEachShared(devices.size(), "devices compared",
-                [&](size_t i) { compareDevice(flags, fields, limit, page.get(), &devices[i]); });
+  // A page of many devices opens with each folded: the summary leads.
+  bool folded = devices.size() > kUnfoldedDevices;
+  forEachShared(devices.size(), "devices compared", [&](size_t i) {
+    compareDevice(flags, fields, limit, page.get(), folded, &devices[i]);
+  });
   StandardWriter out(flags.blJson ? StandardWriter::Kind::kDocument
                                   : StandardWriter::Kind::kReport);
   writeFleetReport(out, flags, beforeFolder, afterFolder, devices, unreadable);

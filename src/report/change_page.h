@@ -42,6 +42,9 @@ struct DeviceChanges {
   const Capture* before = nullptr;
   const Capture* after = nullptr;
   const RouteChanges* changes = nullptr;
+  // Shown folded, as on a page of many devices: a browser then lays out
+  // only the devices opened.
+  bool folded = false;
 };
 
 class ChangePage {

@@ -100,7 +100,8 @@ const char kScript[] = R"PAGE(
 })();
 )PAGE";
 
-// Devices whose changes all fit in this many lines are shown open.
+// A device whose changes all fit in this many lines is shown open, unless
+// told to be folded.
 constexpr size_t kOpenChanges = 500;
 
 std::string number(size_t n) {
@@ -146,7 +147,7 @@ class HtmlPage : public ChangePage {
     size_t lines = changes.listing.size();
     out.write(
         "<details class=\"device\" data-device=\"" + htmlEscaped(d.device) + "\"" +
-        (lines <= kOpenChanges ? " open" : "") + "><summary>" + htmlEscaped(d.device) +
+        (d.folded || lines > kOpenChanges ? "" : " open") + "><summary>" + htmlEscaped(d.device) +
         " <span class=\"add\">+" + number(changes.added.size()) +
         "</span> <span class=\"del\">&#8722;" + number(changes.removed.size()) +
         "</span> <span class=\"chg\">~" + number(changes.changed.size()) +
