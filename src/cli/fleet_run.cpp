@@ -145,14 +145,7 @@ void compareDevice(const RunFlags& flags, const ComparedFields& fields, const Ch
   }
   RouteChanges changes =
       compareRoutes(before.records, after.records, fields, {1}, {before.tables, after.tables});
-  for (const TableSummary& t : changes.tables) {
-    device->added += t.added;
-    device->removed += t.removed;
-    device->changed += t.changed;
-    device->unchanged += t.unchanged;
-  }
-  device->tables = changes.tables.size();
-  device->tableCounts = changes.tables;
+  device->counts = summaryOf(captures.device, capturesText(captures), changes);
   if (page != nullptr) {
     TextWriter details;
     page->device(details, {captures.device, &before, &after, &changes, folded});
@@ -188,26 +181,20 @@ bool writeFleetPage(const RunFlags& flags, const std::string& beforeFolder,
   size_t beyond = 0;
   size_t troubles = unreadable.size();
   for (const DeviceOutcome& d : devices) {
-    DeviceSummary row;
+    bool oneFolder = d.captures.after.empty() || d.captures.before.empty();
+    DeviceSummary row = d.counts;
     row.device = d.captures.device;
-    row.captures =
-        std::to_string(d.captures.before.size()) + " + " + std::to_string(d.captures.after.size());
+    row.captures = capturesText(d.captures);
     if (!d.problem.empty()) {
       row.state = "not compared: " + d.problem;
       ++troubles;
-    } else if (d.captures.after.empty() || d.captures.before.empty()) {
+    } else if (oneFolder) {
       row.state = "only in " + (d.captures.after.empty() ? beforeFolder : afterFolder);
-    } else {
-      row.tables = d.tableCounts;
-      row.added = d.added;
-      row.removed = d.removed;
-      row.changed = d.changed;
-      row.unchanged = d.unchanged;
     }
     rows.push_back(std::move(row));
     if (!d.page.empty()) details.push_back(d.page);
     changed = changed || d.anyChange;
-    beyond += d.beyond.size() + (d.problem.empty() && d.page.empty() ? 1 : 0);
+    beyond += d.beyond.size() + (d.problem.empty() && oneFolder ? 1 : 0);
   }
   for (const UnreadableCapture& file : unreadable) {
     rows.push_back({file.path, "", "not read: " + file.reason, {}, 0, 0, 0, 0});

@@ -5,6 +5,10 @@
 #include <map>
 #include <system_error>
 
+std::string capturesText(const DeviceCaptures& captures) {
+  return std::to_string(captures.before.size()) + " + " + std::to_string(captures.after.size());
+}
+
 bool listFolder(const std::string& folder, std::vector<std::string>* paths, std::string* error) {
   std::error_code failure;
   std::filesystem::directory_iterator entries(folder, failure);

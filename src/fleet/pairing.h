@@ -22,6 +22,9 @@ struct DeviceCaptures {
   std::vector<std::string> after;
 };
 
+// "2 + 1": the captures of a device in each folder.
+std::string capturesText(const DeviceCaptures& captures);
+
 // The regular files of `folder` (not its subfolders), sorted by name. False,
 // with `error` saying why, when the folder cannot be read.
 bool listFolder(const std::string& folder, std::vector<std::string>* paths, std::string* error);

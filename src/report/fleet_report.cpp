@@ -8,11 +8,6 @@
 
 namespace {
 
-// "2 + 1": the captures of a device in each folder.
-std::string capturesText(const DeviceCaptures& captures) {
-  return std::to_string(captures.before.size()) + " + " + std::to_string(captures.after.size());
-}
-
 std::string padded(const std::string& text, size_t width) {
   return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
 }
@@ -24,8 +19,9 @@ std::string countsText(const DeviceOutcome& device, const std::string& beforeFol
   if (device.captures.after.empty()) return "only in " + printableText(beforeFolder);
   if (device.captures.before.empty()) return "only in " + printableText(afterFolder);
   char counts[128];
-  std::snprintf(counts, sizeof counts, "%6zu %7zu %7zu %7zu %9zu", device.tables, device.added,
-                device.removed, device.changed, device.unchanged);
+  const DeviceSummary& c = device.counts;
+  std::snprintf(counts, sizeof counts, "%6zu %7zu %7zu %7zu %9zu", c.tables.size(), c.added,
+                c.removed, c.changed, c.unchanged);
   return counts;
 }
 
@@ -96,7 +92,7 @@ void writeJson(Writer& out, const std::vector<DeviceOutcome>& devices,
     } else {
       ++paired;
     }
-    size_t counts[4] = {d.added, d.removed, d.changed, d.unchanged};
+    size_t counts[4] = {d.counts.added, d.counts.removed, d.counts.changed, d.counts.unchanged};
     for (size_t k = 0; k < 4; ++k) totals[k] += counts[k];
     for (const TableBeyond& table : d.beyond) {
       beyond += (beyond.empty() ? "" : ", ") + std::string("{\"device\": ") +

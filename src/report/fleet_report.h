@@ -12,6 +12,7 @@
 #include "common/writer.h"
 #include "compare/change_limit.h"
 #include "fleet/pairing.h"
+#include "report/change_page.h"
 
 // One device as its comparison left it.
 struct DeviceOutcome {
@@ -19,16 +20,11 @@ struct DeviceOutcome {
   // Why it could not be compared ("r1.txt: its format is not recognised");
   // empty when it was, or when it stands in one folder only.
   std::string problem;
-  // The counts summed over its tables, and how many tables.
-  size_t tables = 0;
-  size_t added = 0;
-  size_t removed = 0;
-  size_t changed = 0;
-  size_t unchanged = 0;
+  // Its summary: its tables' counts and their sums (for a device compared).
+  DeviceSummary counts;
   bool anyChange = false;
   std::vector<TableBeyond> beyond;
-  // Its tables' counts, and its details on the page --report= writes.
-  std::vector<TableSummary> tableCounts;
+  // Its details on the page --report= writes.
   std::string page;
   // Its report as a pair gives it: the text report, or the "route_changes"
   // object; empty for a device of one folder or not compared.
