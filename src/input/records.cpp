@@ -26,6 +26,8 @@ std::span<const Regex> tableHeaders() {
       Regex(R"(^[ \t]*VRF(?: name)?: (\S+?),?(?:[ \t]|$))"),
       // IP Route Table for VRF "CUST"      IPv6 Routing Table for VRF "CUST"
       Regex(R"x(IP(?:v6)? Rout(?:e|ing) Table for VRF "([^"]+)")x"),
+      // Routing table for VRF=2    (FortiGate; VRF 0 the global table)
+      Regex(R"(^[ \t]*Routing table for VRF=(?:0(?!\d)|(\d+)))"),
       // IPv6 Routing Table - CUST - 6 entries
       Regex(R"(^[ \t]*IPv6 Routing Table - (\S+) - )"),
       // Process Name "rip-1" VRF "CUST"   (NX-OS RIP)
@@ -113,8 +115,10 @@ std::string tableOf(std::string_view line, bool* found) {
     return "default";
   }
   for (const Regex& header : tableHeaders()) {
-    if (finds(header, line, &m))
-      return m.group(1) == "Public" ? "default" : std::string(m.group(1));
+    if (finds(header, line, &m)) {
+      bool global = m.group(1) == "Public" || m.group(1).empty();
+      return global ? "default" : std::string(m.group(1));
+    }
   }
   if (finds(junosTable(), line, &m)) {
     bool main = m.group(2) == "inet.0" || m.group(2) == "inet6.0";

@@ -590,6 +590,25 @@ TEST(Records, AsaRouteTables) {
                                      }));
 }
 
+// FortiGate prints the IOS layout, its VRFs by number: VRF 0 is the global
+// table.
+TEST(Records, FortigateTablesByVrf) {
+  const char* capture =
+      "FGT-01 # get router info routing-table all\n"
+      "Routing table for VRF=0\n"
+      "S*      0.0.0.0/0 [10/0] via 10.10.10.1, port1, [1/0]\n"
+      "S       172.16.0.0/16 [10/0] via 10.10.10.1, port1, [1/0]\n"
+      "                      [10/0] via 10.10.10.9, port2, [1/0]\n"
+      "Routing table for VRF=12\n"
+      "C       10.12.12.0/24 is directly connected, vlan12\n";
+  EXPECT_EQ(eachRecord(capture, [](const RouteRecord& r) { return std::string(r.table); }),
+            (std::vector<std::string>{"default", "default", "12"}));
+  EXPECT_EQ(recordsInBrief(capture),
+            (std::vector<std::string>{"0.0.0.0/0 static {10.10.10.1 port1}",
+                                      "172.16.0.0/16 static {10.10.10.1 port1} {10.10.10.9 port2}",
+                                      "10.12.12.0/24 connected {- vlan12}"}));
+}
+
 // Huawei VRP and Comware: Proto, Pre, Cost, flags or none, next hop and
 // interface, a further next hop on each line below; "Routing Tables: Public"
 // is the global table, and a VPN instance a table of its own.
