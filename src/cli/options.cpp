@@ -177,6 +177,10 @@ void setFlags(const std::string& params, const OptionPatterns& rx, RunFlags* fla
 Decision interpretCommandLine(const std::vector<std::string>& args, const OptionPatterns& rx,
                               RunFlags* flags, TestStreams* streams) {
   if (args.empty()) return Decision::kHelp;
+  if (args.size() == 1 && !flags->reportPath.empty()) {
+    reportTrouble("--report= writes the reports of two files or two folders");
+    return Decision::kRefused;
+  }
   if (args.size() == 1) {
     // A file alone with --unread: its route count and its unread lines; with
     // --list: its routes.
@@ -212,10 +216,6 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
   if (!f.reportPath.empty() && makeChangePage(f.reportPath) == nullptr) {
     reportTrouble("--report=" + printableText(f.reportPath) +
                   ": the file's name must end in .html (a page) or .md (Markdown)");
-    return Decision::kRefused;
-  }
-  if (!f.reportPath.empty() && !f.blRouteChanges) {
-    reportTrouble("--report= writes the report of what changed: add --route-changes");
     return Decision::kRefused;
   }
   bool noAction =
@@ -254,7 +254,13 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
     endLine();
     return Decision::kRefused;
   }
-  if (args.size() == 2 && finds(rx.rxRoutesCount, args[1])) return Decision::kSingleFileCount;
+  if (args.size() == 2 && finds(rx.rxRoutesCount, args[1])) {
+    if (!f.reportPath.empty()) {
+      reportTrouble("--report= writes the reports of two files or two folders");
+      return Decision::kRefused;
+    }
+    return Decision::kSingleFileCount;
+  }
   if (args.size() >= 3 && !secondOpened) {
     writeText("Secong argument is not a file path or it could not be openned.");
     return Decision::kRefused;

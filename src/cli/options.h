@@ -44,7 +44,7 @@ inline constexpr OwnWord kOwnWords[] = {
     {"exit-code", "exit status 2 when routes differ or changed, 0 when not, 1 on trouble"},
     {"limit=", "exit status 2 only when a table's changes pass a count (20) or share (5%)"},
     {"except-covered", "removed routes a shorter prefix still covers do not count to --limit="},
-    {"report=", "also write the report of what changed to a page (.html) or Markdown (.md)"},
+    {"report=", "also write the reports to a page (.html) or Markdown (.md)"},
     {"json", "the reports as one JSON document on standard output"},
     {"list", "with one file: its routes (with --json, their records)"},
     {"ipv4", "IPv4 routes only"},

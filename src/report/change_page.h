@@ -16,10 +16,19 @@
 #include "common/writer.h"
 #include "compare/route_changes.h"
 
+// A list of routes that a report of a pair gives beside what changed: the
+// routes of one file only, those of both.
+struct RouteListing {
+  std::string title;
+  std::vector<std::string> routes;
+};
+
 // What the head of a document says: what was compared and how, in order
-// ("Compared", "before/ -> after/"), ("Verdict", "changed").
+// ("Compared", "before/ -> after/"), ("Verdict", "changed"); and the other
+// reports of the run, after the changes.
 struct PageHead {
   std::vector<std::pair<std::string, std::string>> facts;
+  std::vector<RouteListing> listings;
 };
 
 // A device's row of the summary and a row for each of its tables.
@@ -54,7 +63,9 @@ class ChangePage {
   // fields and its lines in each capture. Safe to call on several threads.
   virtual void device(Writer& out, const DeviceChanges& device) const = 0;
   // Writes the whole document: `head`, the summary of `devices` (in their
-  // order), then `details`, what device() wrote for each device compared.
+  // order; none for a run without the report of what changed), then
+  // `details`, what device() wrote for each device compared, then the
+  // listings of `head`.
   virtual void document(Writer& out, const PageHead& head,
                         const std::vector<DeviceSummary>& devices,
                         const std::vector<std::string>& details) const = 0;

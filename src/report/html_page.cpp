@@ -58,8 +58,8 @@ tr.changed { background: var(--chg-bg); } tr.changed td.mark { color: var(--chg)
 const char kScript[] = R"PAGE(
 (function () {
   var filter = document.getElementById('filter');
-  filter.hidden = false;
-  filter.addEventListener('input', function () {
+  if (filter) filter.hidden = false;
+  if (filter) filter.addEventListener('input', function () {
     var q = filter.value.trim().toLowerCase();
     document.querySelectorAll('details.device').forEach(function (device) {
       var shown = 0;
@@ -207,17 +207,40 @@ class HtmlPage : public ChangePage {
 
   void document(Writer& out, const PageHead& head, const std::vector<DeviceSummary>& devices,
                 const std::vector<std::string>& details) const override {
+    std::string title = devices.empty() ? "Route comparison" : "Route changes";
     out.write(
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-        "<title>Route changes</title>\n<style>");
+        "<title>" +
+        title + "</title>\n<style>");
     out.write(kStyle);
-    out.write("</style>\n</head>\n<body>\n<header><h1>Route changes</h1>\n<dl class=\"facts\">\n");
+    out.write("</style>\n</head>\n<body>\n<header><h1>" + title + "</h1>\n<dl class=\"facts\">\n");
     for (const auto& [name, value] : head.facts) {
       out.write("<dt>" + htmlEscaped(name) + "</dt><dd>" + htmlEscaped(value) + "</dd>\n");
     }
+    out.write("</dl></header>\n");
+    if (!devices.empty()) writeSummary(out, devices, details);
+    for (const RouteListing& listing : head.listings) {
+      out.write("<section><h2>" + htmlEscaped(listing.title) + " (" +
+                number(listing.routes.size()) + ")</h2>\n<details class=\"listing\"" +
+                (listing.routes.size() <= kOpenChanges ? " open" : "") +
+                "><summary>routes</summary><table class=\"routes\">\n");
+      for (const std::string& route : listing.routes) {
+        out.write("<tr><td>" + htmlEscaped(route) + "</td></tr>\n");
+      }
+      out.write("</table></details></section>\n");
+    }
+    out.write("<script>");
+    out.write(kScript);
+    out.write("</script>\n</body>\n</html>\n");
+  }
+
+ private:
+  // The summary table, then each device's details under a filter box.
+  static void writeSummary(Writer& out, const std::vector<DeviceSummary>& devices,
+                           const std::vector<std::string>& details) {
     out.write(
-        "</dl></header>\n<section><h2>Summary</h2>\n<table id=\"summary\"><thead><tr>"
+        "<section><h2>Summary</h2>\n<table id=\"summary\"><thead><tr>"
         "<th data-sort=\"device\">Device</th><th>Captures</th><th class=\"n\">Tables</th>"
         "<th class=\"n\" data-sort=\"added\">Added</th><th class=\"n\" data-sort=\"removed\">"
         "Removed</th><th class=\"n\" data-sort=\"changed\">Changed</th><th class=\"n\" "
@@ -244,9 +267,7 @@ class HtmlPage : public ChangePage {
         "</table></section>\n<section><h2>Changes</h2>\n<input id=\"filter\" type=\"search\" "
         "placeholder=\"Filter: prefix, next hop, table\" aria-label=\"Filter\" hidden>\n");
     for (const std::string& part : details) out.write(part);
-    out.write("</section>\n<script>");
-    out.write(kScript);
-    out.write("</script>\n</body>\n</html>\n");
+    out.write("</section>\n");
   }
 };
 

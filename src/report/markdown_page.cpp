@@ -56,10 +56,23 @@ class MarkdownPage : public ChangePage {
 
   void document(Writer& out, const PageHead& head, const std::vector<DeviceSummary>& devices,
                 const std::vector<std::string>& details) const override {
-    out.write("# Route changes\n\n");
+    out.write(devices.empty() ? "# Route comparison\n\n" : "# Route changes\n\n");
     for (const auto& [name, value] : head.facts) {
       out.write("- **" + markdownEscaped(name) + "**: " + markdownEscaped(value) + "\n");
     }
+    if (!devices.empty()) writeSummary(out, devices);
+    for (const std::string& part : details) out.write(part);
+    for (const RouteListing& listing : head.listings) {
+      out.write("\n## " + markdownEscaped(listing.title) + " (" + number(listing.routes.size()) +
+                ")\n\n");
+      for (const std::string& route : listing.routes) {
+        out.write("- " + markdownEscaped(route) + "\n");
+      }
+    }
+  }
+
+ private:
+  static void writeSummary(Writer& out, const std::vector<DeviceSummary>& devices) {
     out.write(
         "\n| Device | Captures | Tables | Added | Removed | Changed | Unchanged |\n"
         "|---|---|---:|---:|---:|---:|---:|\n");
@@ -78,7 +91,6 @@ class MarkdownPage : public ChangePage {
                   number(t.unchanged) + " |\n");
       }
     }
-    for (const std::string& part : details) out.write(part);
   }
 };
 

@@ -146,6 +146,17 @@ TEST_F(Page, TextIsEscapedAndMarkdownHoldsTheSummary) {
   EXPECT_EQ(pair.status, 0);
   EXPECT_NE(readText(dir_ / "pair.md").find("| core-1 | 1 + 1 | 4 | 2 | 2 | 2 | 2 |\n"),
             std::string::npos);
+  // The other reports of a pair are on the page too.
+  pair = runTavik(
+      {"r1_rib.txt", "edge02_jrib.txt", "--d", "--m", "--report=" + (dir_ / "other.md").string()},
+      fixturesDir());
+  EXPECT_EQ(pair.status, 0);
+  std::string other = readText(dir_ / "other.md");
+  EXPECT_NE(other.find("## Only in edge02\\_jrib.txt (3)\n\n- 10.1.7.0/24\n"), std::string::npos)
+      << other;
+  EXPECT_NE(other.find("## In both (1)\n\n- 0.0.0.0/0\n"), std::string::npos) << other;
+  // One file makes no page.
+  EXPECT_EQ(runTavik({"r1_rib.txt", "--rc", "--report=one.md"}, fixturesDir()).status, 1);
   // Any other extension is refused before anything is read.
   RunResult refused =
       runTavik({"before", "after", "--route-changes", "--report=p.pdf"}, dir_.string());
