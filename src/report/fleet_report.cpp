@@ -8,6 +8,11 @@
 
 namespace {
 
+// A device whose captures stand in one folder only.
+bool oneFolder(const DeviceOutcome& device) {
+  return device.captures.before.empty() || device.captures.after.empty();
+}
+
 std::string padded(const std::string& text, size_t width) {
   return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
 }
@@ -16,8 +21,9 @@ std::string padded(const std::string& text, size_t width) {
 std::string countsText(const DeviceOutcome& device, const std::string& beforeFolder,
                        const std::string& afterFolder) {
   if (!device.problem.empty()) return "not compared: " + printableText(device.problem);
-  if (device.captures.after.empty()) return "only in " + printableText(beforeFolder);
-  if (device.captures.before.empty()) return "only in " + printableText(afterFolder);
+  if (oneFolder(device)) {
+    return "only in " + printableText(device.captures.after.empty() ? beforeFolder : afterFolder);
+  }
   char counts[128];
   const DeviceSummary& c = device.counts;
   std::snprintf(counts, sizeof counts, "%6zu %7zu %7zu %7zu %9zu", c.tables.size(), c.added,
@@ -50,6 +56,11 @@ void writeText(Writer& out, const std::string& beforeFolder, const std::string& 
       out.line("Beyond the limit: " + printableText(device.captures.device) + ", " +
                printableText(table.table) + ": " + beyondText(table, limit));
     }
+    // A device of one folder goes beyond any limit.
+    if (limit.set && device.problem.empty() && oneFolder(device)) {
+      out.line("Beyond the limit: " + printableText(device.captures.device) + ": " +
+               countsText(device, beforeFolder, afterFolder));
+    }
   }
   for (const DeviceOutcome& device : devices) {
     if (device.report.empty()) continue;
@@ -70,7 +81,7 @@ std::string jsonPaths(const std::vector<std::string>& paths) {
 }
 
 void writeJson(Writer& out, const std::vector<DeviceOutcome>& devices,
-               const std::vector<UnreadableCapture>& unreadable) {
+               const std::vector<UnreadableCapture>& unreadable, bool limitSet) {
   out.write("{\"devices\": [");
   size_t totals[4] = {0, 0, 0, 0};
   size_t paired = 0;
@@ -100,6 +111,12 @@ void writeJson(Writer& out, const std::vector<DeviceOutcome>& devices,
                 ", \"changes\": " + std::to_string(table.changes) +
                 ", \"routes\": " + std::to_string(table.routes) + "}";
     }
+    // A device of one folder goes beyond any limit: no table is named.
+    if (limitSet && d.problem.empty() && oneFolder(d)) {
+      beyond += (beyond.empty() ? "" : ", ") + std::string("{\"device\": ") +
+                jsonString(d.captures.device) +
+                ", \"table\": null, \"changes\": null, \"routes\": null}";
+    }
   }
   out.write("], \"unreadable\": [");
   for (size_t i = 0; i < unreadable.size(); ++i) {
@@ -121,7 +138,7 @@ void writeFleetReport(Writer& out, const RunFlags& flags, const std::string& bef
                       const std::string& afterFolder, const std::vector<DeviceOutcome>& devices,
                       const std::vector<UnreadableCapture>& unreadable) {
   if (flags.blJson) {
-    writeJson(out, devices, unreadable);
+    writeJson(out, devices, unreadable, changeLimitOf(flags).set);
   } else {
     writeText(out, beforeFolder, afterFolder, devices, unreadable, changeLimitOf(flags));
   }

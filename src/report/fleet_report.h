@@ -44,7 +44,9 @@ struct UnreadableCapture {
 //   {"devices": [{"device", "before", "after", "problem", "route_changes"}],
 //    "unreadable": [{"path", "reason"}], "summary": {...}}
 // where "before" and "after" list the device's captures (null for a side it
-// lacks) and "route_changes" is null for a device not compared.
+// lacks) and "route_changes" is null for a device not compared; under a
+// limit, the summary's "beyond_limit" names each device and table beyond it,
+// a device of one folder with a null table.
 void writeFleetReport(Writer& out, const RunFlags& flags, const std::string& beforeFolder,
                       const std::string& afterFolder, const std::vector<DeviceOutcome>& devices,
                       const std::vector<UnreadableCapture>& unreadable);

@@ -119,8 +119,12 @@ TEST_F(FleetFolders, VerdictOnBothSidesOfTheLimit) {
         status == 2 && !options.empty() && options[0] != "--exit-code")
         << r.out;
   }
+  // A device of one folder goes beyond any limit.
   copy({"old-fw.txt"});
-  EXPECT_EQ(run({"--limit=50%"}).status, 2);
+  RunResult r = run({"--limit=80%"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("\nBeyond the limit: old-fw: only in before\n"), std::string::npos)
+      << r.out;
 }
 
 TEST_F(FleetFolders, RefusedWordsAreNamed) {
