@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/capture.h"
+#include "common/writer.h"
 #include "compare/route_changes.h"
 #include "input/extract.h"
 #include "input/identify.h"
@@ -106,7 +107,9 @@ void checkRouteChanges(const Capture& first, const Capture& second, const RunFla
   for (const TableSummary& t : changes.tables) unchanged += t.unchanged;
   if (counted + unchanged * 2 != first.records.size() + second.records.size()) std::abort();
   if (compareRoutes(first.records, first.records, ComparedFields()).any()) std::abort();
-  printRouteChanges(first, second, flags, changes);
+  // The text kept, so that its making is fuzzed without a report written.
+  TextWriter out;
+  printRouteChanges(out, first, second, flags, changes);
 }
 
 }  // namespace
