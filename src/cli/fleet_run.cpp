@@ -134,15 +134,12 @@ void compareDevice(const RunFlags& flags, const ComparedFields& fields, const Ch
        !prepareSide(flags, captures.after, &sides[1], &device->problem))) {
     return;
   }
-  if (captures.before.empty() || captures.after.empty()) {
+  if (inOneFolder(captures)) {
     device->anyChange = true;
     return;
   }
   const Capture& before = sides[0].capture;
   const Capture& after = sides[1].capture;
-  for (const Capture* side : {&before, &after}) {
-    if (side->host) device->hosts.push_back(*side->host);
-  }
   RouteChanges changes =
       compareRoutes(before.records, after.records, fields, {1}, {before.tables, after.tables});
   device->counts = summaryOf(captures.device, capturesText(captures), changes);
@@ -181,20 +178,15 @@ bool writeFleetPage(const RunFlags& flags, const std::string& beforeFolder,
   size_t beyond = 0;
   size_t troubles = unreadable.size();
   for (const DeviceOutcome& d : devices) {
-    bool oneFolder = d.captures.after.empty() || d.captures.before.empty();
     DeviceSummary row = d.counts;
     row.device = d.captures.device;
     row.captures = capturesText(d.captures);
-    if (!d.problem.empty()) {
-      row.state = "not compared: " + d.problem;
-      ++troubles;
-    } else if (oneFolder) {
-      row.state = "only in " + (d.captures.after.empty() ? beforeFolder : afterFolder);
-    }
+    row.state = deviceState(d, beforeFolder, afterFolder);
     rows.push_back(std::move(row));
     if (!d.page.empty()) details.push_back(d.page);
     changed = changed || d.anyChange;
-    beyond += d.beyond.size() + (d.problem.empty() && oneFolder ? 1 : 0);
+    troubles += d.problem.empty() ? 0 : 1;
+    beyond += d.beyond.size() + (d.problem.empty() && inOneFolder(d.captures) ? 1 : 0);
   }
   for (const UnreadableCapture& file : unreadable) {
     rows.push_back({file.path, "", "not read: " + file.reason, {}, 0, 0, 0, 0});
@@ -252,8 +244,8 @@ int runFleet(const RunFlags& flags, const std::string& beforeFolder,
                     " not compared: " + printableText(device.problem));
       trouble = true;
     }
-    changed =
-        changed || (limit.set ? !device.beyond.empty() || device.report.empty() : device.anyChange);
+    changed = changed || (limit.set ? !device.beyond.empty() || inOneFolder(device.captures)
+                                    : device.anyChange);
   }
   for (const UnreadableCapture& file : unreadable) {
     reportTrouble(printableText(file.path) + " not read: " + printableText(file.reason));

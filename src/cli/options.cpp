@@ -20,6 +20,8 @@ std::string joinParams(const std::vector<std::string>& args) {
 
 namespace {
 
+const char kReportOfTwo[] = "--report= writes the reports of two files or two folders";
+
 // The word `word` with its leading dashes (one or two) taken off, in lower
 // case; empty when it does not begin with a dash or two and a letter.
 std::string ownForm(const std::string& word) {
@@ -178,7 +180,7 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
                               RunFlags* flags, TestStreams* streams) {
   if (args.empty()) return Decision::kHelp;
   if (args.size() == 1 && !flags->reportPath.empty()) {
-    reportTrouble("--report= writes the reports of two files or two folders");
+    reportTrouble(kReportOfTwo);
     return Decision::kRefused;
   }
   if (args.size() == 1) {
@@ -256,7 +258,7 @@ Decision interpretCommandLine(const std::vector<std::string>& args, const Option
   }
   if (args.size() == 2 && finds(rx.rxRoutesCount, args[1])) {
     if (!f.reportPath.empty()) {
-      reportTrouble("--report= writes the reports of two files or two folders");
+      reportTrouble(kReportOfTwo);
       return Decision::kRefused;
     }
     return Decision::kSingleFileCount;

@@ -43,7 +43,6 @@ class TextWriter : public Writer {
     text_ += '\n';
   }
   void retract() override { text_.clear(); }
-  const std::string& text() const { return text_; }
   std::string take() { return std::move(text_); }
 
  private:

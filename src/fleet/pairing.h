@@ -22,6 +22,11 @@ struct DeviceCaptures {
   std::vector<std::string> after;
 };
 
+// True when the device's captures stand in one folder only.
+inline bool inOneFolder(const DeviceCaptures& captures) {
+  return captures.before.empty() || captures.after.empty();
+}
+
 // "2 + 1": the captures of a device in each folder.
 std::string capturesText(const DeviceCaptures& captures);
 

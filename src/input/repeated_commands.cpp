@@ -29,22 +29,31 @@ std::vector<RepeatedCommand> keepLastCaptures(std::string_view text,
     prompt = first == std::string_view::npos ? std::string_view() : prompt.substr(first);
     return Echo{prompt, section};
   };
-  // Where each echo of each command stands in the text.
-  std::map<Echo, std::set<const char*>> echoes;
+  // The echoes that records name, each looked at once: the records of one
+  // echo stand together.
+  std::map<const char*, std::string_view> sections;
+  const char* last = nullptr;
   for (const RouteRecord& record : *records) {
-    if (echoed(record.section)) echoes[echoOf(record.section)].insert(record.section.data());
+    if (record.section.data() == last || !echoed(record.section)) continue;
+    last = record.section.data();
+    sections.emplace(last, record.section);
   }
+  // Where each command stands in the text, behind each prompt, in order.
+  std::map<Echo, std::vector<const char*>> echoes;
+  for (const auto& [place, section] : sections) echoes[echoOf(section)].push_back(place);
   std::vector<std::pair<const char*, RepeatedCommand>> repeated;
-  for (const auto& [echo, places] : echoes) {
-    if (places.size() > 1) repeated.push_back({*places.rbegin(), {echo.second, places.size()}});
+  std::set<const char*> earlier;
+  for (const auto& [echo, at] : echoes) {
+    if (at.size() < 2) continue;
+    repeated.push_back({at.back(), {echo.second, at.size()}});
+    earlier.insert(at.begin(), at.end() - 1);
   }
   if (repeated.empty()) return {};
-  auto earlier = [&](const RouteRecord& record) {
-    if (!echoed(record.section)) return false;
-    const std::set<const char*>& places = echoes.at(echoOf(record.section));
-    return places.size() > 1 && record.section.data() != *places.rbegin();
-  };
-  records->erase(std::remove_if(records->begin(), records->end(), earlier), records->end());
+  records->erase(std::remove_if(records->begin(), records->end(),
+                                [&](const RouteRecord& record) {
+                                  return earlier.count(record.section.data()) != 0;
+                                }),
+                 records->end());
   std::sort(repeated.begin(), repeated.end(), [](const auto& a, const auto& b) {
     return std::less<const char*>()(a.first, b.first);
   });

@@ -52,15 +52,21 @@ std::string pathsText(const RouteRecord& before, const RouteRecord& after) {
 
 // What a listing says of a route that came or went: protocol, [distance/
 // metric], next hops, and a BGP path.
-std::string routeText(const RouteRecord& record) {
-  std::string text(record.prefix);
+std::string routeDetails(const RouteRecord& record) {
+  std::string text;
   if (!record.protocol.empty()) text.append(" ").append(record.protocol);
   if (record.distance || record.metric) {
     text += " [" + numberText(record.distance) + "/" + numberText(record.metric) + "]";
   }
   if (!record.nextHops.empty()) text += " via " + hopsText(record);
   if (!record.asPath.empty()) text += " path " + record.asPath;
-  return text;
+  return text.empty() ? text : text.substr(1);
+}
+
+std::string routeText(const RouteRecord& record) {
+  std::string details = routeDetails(record);
+  std::string text(record.prefix);
+  return details.empty() ? text : text.append(" ").append(details);
 }
 
 std::string captureLabel(const Capture& capture) {

@@ -11,8 +11,11 @@
 #include "common/route_record.h"
 #include "compare/route_changes.h"
 
-// "10.1.0.0/16 ospf [110/20] via 10.9.9.2 Gi0/1 path 65001": protocol,
-// [distance/metric], next hops and a BGP path.
+// "ospf [110/20] via 10.9.9.2 Gi0/1 path 65001": protocol, [distance/
+// metric], next hops and a BGP path, what a capture prints of each.
+std::string routeDetails(const RouteRecord& record);
+
+// The prefix, then its details: "10.1.0.0/16 ospf [110/20] via ...".
 std::string routeText(const RouteRecord& record);
 
 // "r1.txt (R1, RIB)": the file as typed, the host name when a prompt gives

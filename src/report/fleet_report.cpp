@@ -8,11 +8,6 @@
 
 namespace {
 
-// A device whose captures stand in one folder only.
-bool oneFolder(const DeviceOutcome& device) {
-  return device.captures.before.empty() || device.captures.after.empty();
-}
-
 std::string padded(const std::string& text, size_t width) {
   return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
 }
@@ -20,10 +15,8 @@ std::string padded(const std::string& text, size_t width) {
 // The summary row of `device` after its name and captures.
 std::string countsText(const DeviceOutcome& device, const std::string& beforeFolder,
                        const std::string& afterFolder) {
-  if (!device.problem.empty()) return "not compared: " + printableText(device.problem);
-  if (oneFolder(device)) {
-    return "only in " + printableText(device.captures.after.empty() ? beforeFolder : afterFolder);
-  }
+  std::string state = deviceState(device, beforeFolder, afterFolder);
+  if (!state.empty()) return printableText(state);
   char counts[128];
   const DeviceSummary& c = device.counts;
   std::snprintf(counts, sizeof counts, "%6zu %7zu %7zu %7zu %9zu", c.tables.size(), c.added,
@@ -57,7 +50,7 @@ void writeText(Writer& out, const std::string& beforeFolder, const std::string& 
                printableText(table.table) + ": " + beyondText(table, limit));
     }
     // A device of one folder goes beyond any limit.
-    if (limit.set && device.problem.empty() && oneFolder(device)) {
+    if (limit.set && device.problem.empty() && inOneFolder(device.captures)) {
       out.line("Beyond the limit: " + printableText(device.captures.device) + ": " +
                countsText(device, beforeFolder, afterFolder));
     }
@@ -112,7 +105,7 @@ void writeJson(Writer& out, const std::vector<DeviceOutcome>& devices,
                 ", \"routes\": " + std::to_string(table.routes) + "}";
     }
     // A device of one folder goes beyond any limit: no table is named.
-    if (limitSet && d.problem.empty() && oneFolder(d)) {
+    if (limitSet && d.problem.empty() && inOneFolder(d.captures)) {
       beyond += (beyond.empty() ? "" : ", ") + std::string("{\"device\": ") +
                 jsonString(d.captures.device) +
                 ", \"table\": null, \"changes\": null, \"routes\": null}";
@@ -133,6 +126,15 @@ void writeJson(Writer& out, const std::vector<DeviceOutcome>& devices,
 }
 
 }  // namespace
+
+std::string deviceState(const DeviceOutcome& device, const std::string& beforeFolder,
+                        const std::string& afterFolder) {
+  if (!device.problem.empty()) return "not compared: " + device.problem;
+  if (inOneFolder(device.captures)) {
+    return "only in " + (device.captures.after.empty() ? beforeFolder : afterFolder);
+  }
+  return "";
+}
 
 void writeFleetReport(Writer& out, const RunFlags& flags, const std::string& beforeFolder,
                       const std::string& afterFolder, const std::vector<DeviceOutcome>& devices,

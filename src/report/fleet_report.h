@@ -29,8 +29,6 @@ struct DeviceOutcome {
   // Its report as a pair gives it: the text report, or the "route_changes"
   // object; empty for a device of one folder or not compared.
   std::string report;
-  // The host names of its two sides, when a prompt gave them.
-  std::vector<std::string> hosts;
 };
 
 // A file of a folder that could not be read at all.
@@ -38,6 +36,11 @@ struct UnreadableCapture {
   std::string path;
   std::string reason;
 };
+
+// What the summary says of a device in place of its counts: "not compared:
+// reason", "only in FOLDER"; empty for a device compared.
+std::string deviceState(const DeviceOutcome& device, const std::string& beforeFolder,
+                        const std::string& afterFolder);
 
 // Writes the report of `devices` (in name order) and `unreadable` to `out`
 // as `flags` ask: text, or under --json the document

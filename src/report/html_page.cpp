@@ -1,6 +1,5 @@
 #include "report/html_page.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "report/change_texts.h"
@@ -187,9 +186,7 @@ class HtmlPage : public ChangePage {
         what = changedText(change);
         where = linesText(change.before, change.after);
       } else {
-        std::string text = routeText(record);
-        what = text.substr(std::min(text.size(), record.prefix.size() + 1)) +
-               listedNote(changes, item);
+        what = routeDetails(record) + listedNote(changes, item);
         where = item.mark == '+' ? linesText(nullptr, &record) : linesText(&record, nullptr);
       }
       size_t arrow;

@@ -1,6 +1,5 @@
 #include "report/markdown_page.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "report/change_texts.h"
@@ -45,10 +44,8 @@ class MarkdownPage : public ChangePage {
         line += markdownEscaped(changedText(change)) + " (before line " +
                 number(change.before->line) + ", after line " + number(change.after->line) + ")";
       } else {
-        std::string text = routeText(record);
-        line += markdownEscaped(text.substr(std::min(text.size(), record.prefix.size() + 1)) +
-                                listedNote(changes, item)) +
-                " (line " + number(record.line) + ")";
+        line += markdownEscaped(routeDetails(record) + listedNote(changes, item)) + " (line " +
+                number(record.line) + ")";
       }
       out.write(line + "\n");
     }
