@@ -21,7 +21,14 @@ enum class Family {
   kSrosTable,      // Nokia SR OS "show router route-table"
   kProcurveTable,  // HPE ProCurve / ArubaOS-Switch "show ip route"
   kMikrotikTable,  // MikroTik RouterOS "/ip route print", "/routing/route print"
+  kPanosTable,     // Palo Alto PAN-OS "show routing route"
+  kAoscxTable,     // Aruba AOS-CX "show ip route", "show ipv6 route"
+  kExosTable,      // Extreme EXOS "show iproute"
+  kScreenosTable,  // Juniper ScreenOS "get route"
 };
+
+// The last of the families: what a listing's key must find room for.
+constexpr Family kLastFamily = Family::kScreenosTable;
 
 struct RouteStart {
   // 1-based.

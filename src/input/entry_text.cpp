@@ -110,6 +110,17 @@ std::string firstInterface(std::string_view fields) {
   return {};
 }
 
+std::vector<Field> fieldsOf(std::string_view line) {
+  static const Regex field(R"(([A-Za-z][\w.-]*(?: [A-Za-z][\w.-]*)*)[ \t]*:[ \t]*(\S+(?: \S+)*))");
+  std::vector<Field> fields;
+  Match m;
+  while (finds(field, line, &m)) {
+    fields.emplace_back(m.group(1), m.group(2));
+    line.remove_prefix(m.end(0));
+  }
+  return fields;
+}
+
 // An address as printed, without the VRF decorations some devices add
 // ("10.1.1.1%default", "10.1.1.1 (AMB)").
 // IPv6 addresses are written in their canonical form.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The pattern of an IPv4 or IPv6 address as a next hop prints it (one
@@ -44,6 +45,12 @@ std::string firstInterface(std::string_view fields);
 // An address as printed, without the VRF decorations some devices add
 // ("10.1.1.1%default"); IPv6 addresses in their canonical form.
 std::string plainAddress(std::string_view address);
+
+// The "Name : value" fields of a line of a key/value listing, one or two a
+// line ("NextHop : ::1      Preference : 0"): a value is its words as far as
+// a run of two blanks.
+using Field = std::pair<std::string_view, std::string_view>;
+std::vector<Field> fieldsOf(std::string_view line);
 
 // Where `line` prints the network `network` (the text of a route before its
 // length): an IPv4 network as it stands; an IPv6 one in any of the forms

@@ -353,9 +353,9 @@ class LayoutReader {
                   Verdict* verdict) {
     // The IPv4 rows stand first, tried only on a line with a dot; the IPv6
     // rows last, only on a line that may hold an IPv6 prefix; all of them
-    // where rows of host routes read "default" on any line.
-    size_t begin = traits.hasDot() || hostRows_ ? 0 : ipv6Rows_;
-    size_t end = traits.mayHoldIpv6Prefix() || hostRows_ ? rows_.size() : ipv6Rows_;
+    // where a row reads lines without a dot or a slash.
+    size_t begin = traits.hasDot() || bareRows_ ? 0 : ipv6Rows_;
+    size_t end = traits.mayHoldIpv6Prefix() || bareRows_ ? rows_.size() : ipv6Rows_;
     for (size_t r = begin; r < end; ++r) {
       const Layout* row = rows_[r];
       if (!matchesLayout(*row, line, traits, &m_)) continue;
@@ -403,14 +403,14 @@ class LayoutReader {
     family_ = family;
     rows_.clear();
     tracksEntries_ = false;
-    hostRows_ = false;
+    bareRows_ = false;
     for (bool ipv6 : {false, true}) {
       if (ipv6) ipv6Rows_ = rows_.size();
       for (const Layout& row : layouts()) {
         if (row.family != family || row.ipv6 != ipv6) continue;
         rows_.push_back(&row);
         tracksEntries_ = tracksEntries_ || row.repeatsPrefix;
-        hostRows_ = hostRows_ || row.unprintedLength == UnprintedLength::kHost;
+        bareRows_ = bareRows_ || readsBareLines(row);
       }
     }
   }
@@ -427,11 +427,14 @@ class LayoutReader {
     std::string_view network = m_.group(2);
     std::string_view length = m_.group(3);
     if (row.unprintedLength == UnprintedLength::kHost && length.empty()) {
-      // The default route of the next hop's family; an address alone is a
-      // host route.
-      bool ipv6 = network == "default" ? line.substr(m_.end(0)).find(':') != std::string_view::npos
-                                       : network.find(':') != std::string_view::npos;
-      if (network == "default") {
+      // The default route of the next hop's family (the first address after
+      // it holds a colon before any dot); an address alone is a host route.
+      bool byName = network == "default" || network == "Default";
+      std::string_view after = line.substr(m_.end(2));
+      size_t mark = after.find_first_of(".:");
+      bool ipv6 = byName ? mark != std::string_view::npos && after[mark] == ':'
+                         : network.find(':') != std::string_view::npos;
+      if (byName) {
         route->assign(ipv6 ? "::/0" : "0.0.0.0/0");
         return Verdict::kRoute;
       }
@@ -455,6 +458,7 @@ class LayoutReader {
     switch (row.unprintedLength) {
       case UnprintedLength::kPrinted:
       case UnprintedLength::kHost:
+      case UnprintedLength::kApart:
         break;
       case UnprintedLength::kSubnetted:
         if (subnetLength_.empty() || network == "0.0.0.0") {
@@ -491,9 +495,11 @@ class LayoutReader {
   static bool makeIpv6Route(std::string_view network, std::string_view length, std::string* route) {
     route->clear();
     if (!canonicalIpv6(network, route)) return false;
+    // The length as printed, after a slash or alone ("PrefixLength : 64").
+    if (length.starts_with('/')) length.remove_prefix(1);
     int bits = 0;
-    for (char digit : length.substr(1)) bits = bits * 10 + (digit - '0');
-    if (length.size() < 2 || bits > 128) return false;
+    for (char digit : length) bits = bits * 10 + (digit - '0');
+    if (length.empty() || bits > 128) return false;
     route->push_back('/');
     route->append(std::to_string(bits));
     return true;
@@ -513,8 +519,9 @@ class LayoutReader {
   // A row of the family repeats its prefix on each path line: the entry read
   // last is followed.
   bool tracksEntries_ = false;
-  // A row of the family reads host routes and "default", with no dot.
-  bool hostRows_ = false;
+  // A row of the family reads lines without a dot or a slash (host routes,
+  // "default", a length apart).
+  bool bareRows_ = false;
   // The prefix of the detail read last, until another route is read.
   std::string detail_;
   std::string subnetLength_;

@@ -34,6 +34,13 @@ bool findVendorPrompt(std::string_view line, Match* m) {
       Regex(R"(^[ \t]*\[[\w.-]+@([\w.-]+)\][ \t]*>)"),
       // user@host:~$   root@host:/etc#   (a Linux shell)
       Regex(R"(^[ \t]*[\w.-]+@([\w.-]+):[^ \t$#]*[$#])"),
+      // gw-1:0>   [Expert@gw-1:0]#   (Check Point Gaia)
+      Regex(R"(^[ \t]*([A-Za-z][\w.-]*):\d+>)"),
+      Regex(R"(^[ \t]*\[Expert@([\w.-]+):\d+\]#)"),
+      // ns5gt->   ns5gt(M)->   (ScreenOS)
+      Regex(R"(^[ \t]*([A-Za-z][\w.-]*)(?:\([\w-]+\))?->)"),
+      // X460-24t.1 #   * X460-24t.12 #   (EXOS: the host, then the command's number)
+      Regex(R"(^[ \t]*(?:\*[ \t]*)?([A-Za-z][\w-]*(?:\.[A-Za-z][\w-]*)*)\.\d+ [#>])"),
       // FortiGate #   FGT-1 (vdom) #
       Regex(R"(^([A-Za-z][\w.-]*)(?:[ \t]\([\w-]+\))?[ \t]#)"
             R"((?:[ \t]*$|[ \t]+(?:get|show|diag(?:nose)?|exec(?:ute)?|config)[ \t]))"),

@@ -69,6 +69,32 @@ const std::string kMikrotikTail = R"((?:&[\w.:]++)?(?=[ \t])(?=.*[ \t]\d{1,3}(?:
 const std::string kMikrotikPrefix6 =
     R"(((?:[0-9A-Fa-f]{0,4}:){2,8}[0-9A-Fa-f]{0,4})(?:%[\w.-]++)?(\/\d{1,3}))";
 
+// Palo Alto PAN-OS "show routing route": after the destination, the next
+// hop, the metric and the flags: the route type (C, H, S, R, B, O, Oi, O2
+// ...; never a Junos origin, I, E or ?) among the active, loose, ECMP and
+// multicast marks ("A S", "A O1", "  S" inactive).
+const std::string kPanosFlags =
+    R"((?:[A?~EM][ ]){0,3}(?:[CHSRB~]|O[io12]?)(?:[ ][?~EM]){0,2}(?=[ \t]|$))";
+const std::string kPanosColumns = R"([ \t]++\S++[ \t]++\d++[ \t]++)";
+
+// Aruba AOS-CX: after the prefix, its VRF ("10.0.0.0/24, vrf default") or
+// its count of next hops ("20.0.0.0/24,  1 unicast next-hops").
+const std::string kAoscxTail = R"(,[ \t]++(?:vrf[ \t]++\S|\d++[ \t]++\S++[ \t]++next-hops))";
+
+// Extreme EXOS "show iproute": the origin ("#d", "*oa", "#be") before the
+// destination, "Default Route" the default one.
+const std::string kExosOrigin = R"(^[ \t]*+([#*@]?[a-z][a-z0-9]{0,2})[ \t]++)";
+// After the destination, the gateway, the metric and the flags ("UG---S-um--f-").
+const std::string kExosColumns =
+    R"([ \t]++(?:\d{1,3}\.){3}\d{1,3}[ \t]++\d++[ \t]++[A-Za-z-]{6,}(?:[ \t]|$))";
+
+// Juniper ScreenOS "get route": the best mark and the route's ID before the
+// prefix; after it the interface, the gateway, the protocol ("C", "S", "iB",
+// "E2"), the preference and the metric.
+const std::string kScreenosId = R"(^[ \t]*+(\*?)[ \t]*+\d++[ \t]++)";
+const std::string kScreenosColumns = R"([ \t]++\S++[ \t]++)";
+const std::string kScreenosTail = R"([ \t]++[A-Za-z]{1,2}\d?[ \t]++\d++[ \t]++\d++(?:[ \t]|$))";
+
 // Linux iproute2: the route type before the destination, where printed
 // (group 1), and what may follow the destination.
 const std::string kLinuxType =
@@ -174,6 +200,17 @@ std::span<const Layout> layouts() {
       {">2001:db8:1:2::/64 next-hops 0", "NXOS_RIB", F::kNxosTable,
        CharSet(">" + kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "(>?)" + kPrefix6 + " next-hops \\d"), C::kPrinted, false, false, true},
+      // PAN-OS; before the Junos rows, whose receive-protocol row would read its
+      // next hop.
+      {"0.0.0.0/0          10.0.0.1        10     A S              ethernet1/1\n"
+       "10.9.0.0/16        10.0.0.9        20       S",
+       "PANOS_RIB", F::kPanosTable, CharSet(kDigits),
+       Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kPanosColumns + kPanosFlags),
+       C::kPrinted, false, false, false},
+      {"2001:db8::/64      ::              0      A C              ethernet1/2", "PANOS_RIB",
+       F::kPanosTable, CharSet(kDigits + "abcdefABCDEF:"),
+       Regex(kIndent + "()" + kPrefix6 + kPanosColumns + kPanosFlags), C::kPrinted, false, false,
+       true},
       // ProCurve; before the Junos rows, whose receive-protocol row would read an
       // address in the gateway column as a next hop.
       {"  10.0.0.0/24        DEFAULT_VLAN    1    connected            1          0",
@@ -278,6 +315,16 @@ std::span<const Layout> layouts() {
        "VRP_RIB", F::kVrpTable, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kVrpColumns), C::kPrinted, false,
        false, false},
+      // Huawei VRP and Comware IPv6, a field a line or two.
+      {" Destination  : 2001:db8:1::                   PrefixLength : 64", "VRP_RIB", F::kVrpTable,
+       CharSet("D"),
+       Regex(kIndent + R"(()Destination[ \t]*+:[ \t]*+)" + kAddress6 +
+             R"([ \t]++PrefixLength[ \t]*+:[ \t]*+(\d{1,3})(?!\d))"),
+       C::kApart, false, false, true},
+      {"Destination: 2001:db8:2::/64                   Protocol  : Static", "VRP_RIB", F::kVrpTable,
+       CharSet("D"),
+       Regex(kIndent + R"(()Destination[ \t]*+:[ \t]*+)" + kPrefix6 + R"([ \t]++Protocol[ \t]*+:)"),
+       C::kPrinted, false, false, true},
       // SR OS; the next hop and metric on the line below.
       {"1.0.4.0/24                                  Remote  BGP       01h28m04s  170", "SROS_RIB",
        F::kSrosTable, CharSet(kDigits),
@@ -293,6 +340,15 @@ std::span<const Layout> layouts() {
       {"Dest Prefix             : 2001:db8::/64", "SROS_RIB", F::kSrosTable, CharSet("D"),
        Regex(kIndent + R"(()Dest Prefix[ \t]*:[ \t]*)" + kPrefix6), C::kPrinted, false, false,
        true},
+      // SR OS BGP detail: a path's original and modified attributes each print
+      // the prefix.
+      {"Network        : 2.100.0.0/30", "SROS_BGP", F::kSrosTable, CharSet("N"),
+       Regex(kIndent + R"(()Network[ \t]*+:[ \t]*+)" + kAddress + kLength + kRouteEnd +
+             R"([ \t]*$)"),
+       C::kPrinted, false, false, false, true},
+      {"Network        : 2001:db8::/64", "SROS_BGP", F::kSrosTable, CharSet("N"),
+       Regex(kIndent + R"(()Network[ \t]*+:[ \t]*+)" + kPrefix6 + R"([ \t]*$)"), C::kPrinted, false,
+       false, true, true},
       // MikroTik RouterOS tables, v7 and v6, and the detail form.
       {"0   AS+ 192.168.2.0/24   10.155.125.1  1\n"
        "  DAo 172.16.1.0/24     192.168.1.1%ipip-tunnel2@custB       110",
@@ -309,6 +365,32 @@ std::span<const Layout> layouts() {
        F::kMikrotikTable, CharSet(kDigits + kLetters + "+"),
        Regex(kMikrotikFlags + R"((?:[\w.-]++=\S*+[ \t]++){0,4}dst-address=)" + kMikrotikPrefix6),
        C::kPrinted, false, false, true},
+      // AOS-CX; a "via" line below for each next hop.
+      {"10.0.0.0/24, vrf default\n"
+       "20.0.0.0/24,  1 unicast next-hops",
+       "AOSCX_RIB", F::kAoscxTable, CharSet(kDigits),
+       Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kAoscxTail), C::kPrinted, false,
+       false, false},
+      {"1000::/64, vrf red", "AOSCX_RIB", F::kAoscxTable, CharSet(kDigits + "abcdefABCDEF:"),
+       Regex(kIndent + "()" + kPrefix6 + kAoscxTail), C::kPrinted, false, false, true},
+      // EXOS; "Default Route" needs neither dot nor slash.
+      {"#s   Default Route      192.168.7.1     1    UG---S-um--f- vlan34     18d:21h:29m:5s\n"
+       "#d   10.0.0.0/24        10.0.0.1        1    U------um--f- vlan2001   18d:21h:29m:51s",
+       "EXOS_RIB", F::kExosTable, CharSet("#*@abcdefghijklmnopqrstuvwxyz"),
+       Regex(kExosOrigin + R"((Default(?= Route)|(?:\d{1,3}\.){3}\d{1,3}(?=/))(\/\d{1,2})?)" +
+             kRouteEnd + "(?: Route)?" + kExosColumns),
+       C::kHost, false, false, false},
+      // ScreenOS.
+      {"*         8          0.0.0.0/0         eth0/0      10.1.1.254   S   20      1     Root\n"
+       "          3        10.1.1.0/24         eth0/0         0.0.0.0   C    0      0     Root",
+       "SCREENOS_RIB", F::kScreenosTable, CharSet("*" + kDigits),
+       Regex(kScreenosId + kAddress + kLength + kRouteEnd + kScreenosColumns +
+             R"((?:\d{1,3}\.){3}\d{1,3})" + kScreenosTail),
+       C::kPrinted, false, false, false},
+      {"*        12     2001:db8:1::/64         eth0/1              ::   C    0      0     Root",
+       "SCREENOS_RIB", F::kScreenosTable, CharSet("*" + kDigits),
+       Regex(kScreenosId + kPrefix6 + kScreenosColumns + kAnyAddress + kScreenosTail), C::kPrinted,
+       false, false, true},
       // Linux ip route.
       {"default via 10.0.0.1 dev eth0 proto dhcp metric 100\n"
        "broadcast 10.0.0.255 dev eth0 table local proto kernel scope link src 10.0.0.1",
@@ -334,13 +416,17 @@ std::span<const Layout> layouts() {
   return rows;
 }
 
+bool readsBareLines(const Layout& layout) {
+  return layout.unprintedLength == UnprintedLength::kHost ||
+         layout.unprintedLength == UnprintedLength::kApart;
+}
+
 bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits& traits,
                    Match* match) {
   if (!layout.firstChars.has(traits.first())) return false;
   // An IPv4 row reads a dotted address; an IPv6 one a colon and a slash;
   // but a row of host routes and "default".
-  if (layout.unprintedLength != UnprintedLength::kHost &&
-      (layout.ipv6 ? !traits.mayHoldIpv6Prefix() : !traits.hasDot())) {
+  if (!readsBareLines(layout) && (layout.ipv6 ? !traits.mayHoldIpv6Prefix() : !traits.hasDot())) {
     return false;
   }
   if (!finds(layout.pattern, line, match)) return false;

@@ -25,9 +25,12 @@ enum class UnprintedLength {
                // whose address is followed by a number is a further path
   kMaskBelow,  // the next line gives the mask (linkDataMask); any other line
                // after the network gives no route
-  kHost,       // an address is a host route (/32, /128); "default" is the
-               // default route, IPv6 where the line's next hop is; the line
-               // need hold no dot nor slash
+  kHost,       // an address is a host route (/32, /128); "default" (or
+               // "Default") is the default route, IPv6 where the line's next
+               // hop is; the line need hold no dot nor slash
+  kApart,      // the length stands apart from the network, its digits alone
+               // in group 3 ("PrefixLength : 64"); the line need hold no
+               // slash
 };
 
 struct Layout {
@@ -61,6 +64,9 @@ struct Layout {
 
 // Every layout, in the order in which they are tried.
 std::span<const Layout> layouts();
+
+// True when `layout` may read a line that holds neither a dot nor a slash.
+bool readsBareLines(const Layout& layout);
 
 // True when `line`, of `traits`, is a line of `layout`: it may begin so and
 // hold such a prefix, its pattern matches (groups stored in `match`) and,

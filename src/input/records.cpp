@@ -9,7 +9,9 @@
 #include "common/regex.h"
 #include "input/bgp_entries.h"
 #include "input/entry_text.h"
+#include "input/firewall_entries.h"
 #include "input/layouts.h"
+#include "input/switch_entries.h"
 #include "input/table_frames.h"
 #include "input/unread.h"
 #include "input/vendor_entries.h"
@@ -20,8 +22,13 @@ namespace {
 // name, "default" for the global table.
 std::span<const Regex> tableHeaders() {
   static const Regex rows[] = {
-      // Routing Table: CUST      Routing Tables: vpn1   (Huawei VRP: "Public" global)
-      Regex(R"(^[ \t]*Routing Tables?: (\S+))"),
+      // Routing Table: CUST      Routing Tables: vpn1   (Huawei VRP: "Public" global;
+      // its IPv6 table "Routing Table : Public")
+      Regex(R"(^[ \t]*Routing Tables?[ \t]?: (\S+))"),
+      // VIRTUAL ROUTER: default (id 1)    (PAN-OS)
+      Regex(R"(^[ \t]*VIRTUAL ROUTER: (\S+))"),
+      // IPv4 Dest-Routes for <trust-vr> (4 entries)    (ScreenOS)
+      Regex(R"(^[ \t]*IPv[46] Dest-Routes for <([^>]+)>)"),
       // VRF: CUST          VRF name: CUST
       Regex(R"(^[ \t]*VRF(?: name)?: (\S+?),?(?:[ \t]|$))"),
       // IP Route Table for VRF "CUST"      IPv6 Routing Table for VRF "CUST"
@@ -100,8 +107,15 @@ bool mayBeginHeader(std::string_view line) {
 std::string tableOf(std::string_view line, bool* found) {
   // Every header holds one of these words: most lines are passed at once.
   *found = false;
-  static constexpr std::string_view kWords[] = {
-      "VRF", "Table", "inet.", "inet6.", "Distinguisher", "table information", "address family:"};
+  static constexpr std::string_view kWords[] = {"VRF",
+                                                "Table",
+                                                "inet.",
+                                                "inet6.",
+                                                "Distinguisher",
+                                                "table information",
+                                                "address family:",
+                                                "ROUTER:",
+                                                "Dest-Routes"};
   if (std::none_of(std::begin(kWords), std::end(kWords),
                    [line](std::string_view word) { return line.find(word) != line.npos; })) {
     return {};
@@ -329,6 +343,8 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
       R"(\bvia ([A-Za-z][^\s,%]*)(?:%\S*)?, (?:directly connected|receive))");
   static const Regex bracketsOnly(R"(\[\d+/\d+\](.*)$)");
   static const Regex summary(R"(\bis a summary,(.*)$)");
+  // Check Point: "via 192.168.1.2, eth1, cost 11, age 234".
+  static const Regex cost(R"(, cost (\d+))");
   std::string_view first = block.front();
   size_t at = printedNetworkAt(first, network);
   if (at != std::string_view::npos) record->code = trim(first.substr(0, at));
@@ -346,6 +362,7 @@ void readRouteTable(const Block& whole, bool arista, bool frr, RouteRecord* reco
     // Backup paths are no paths of the route.
     if (trim(line).ends_with("(!)")) continue;
     readDistanceMetric(line, record);
+    if (!record->metric && finds(cost, line, &m)) record->metric = number(m.group(1));
     // "unreachable (blackhole)" and the like: a keyword, no next hop.
     if (line.find("unreachable") != std::string_view::npos) continue;
     bool below = interfaceBelow;
@@ -577,6 +594,18 @@ void readEntry(const SourceFormat& format, Family family, const Block& block,
       return;
     case Family::kMikrotikTable:
       readMikrotikEntry(block, titles, record);
+      return;
+    case Family::kPanosTable:
+      readPanosEntry(block, record);
+      return;
+    case Family::kAoscxTable:
+      readAoscxEntry(block, record);
+      return;
+    case Family::kExosTable:
+      readExosEntry(block, record);
+      return;
+    case Family::kScreenosTable:
+      readScreenosEntry(block, record);
       return;
     case Family::kOspfRib:
       readOspfRibEntry(block, record);

@@ -101,12 +101,64 @@ NextHop routerOsHop(std::string_view gateway) {
   return {std::string(), std::string(gateway)};
 }
 
+// The key/value form of Huawei VRP and Comware IPv6 tables: "NextHop",
+// "Preference", "Cost", "Protocol", "Interface".
+void readVrpFields(const Block& block, RouteRecord* record) {
+  NextHop next;
+  for (std::string_view line : block) {
+    for (const auto& [name, value] : fieldsOf(line)) {
+      if (name == "NextHop") {
+        next.address = plainAddress(value);
+      } else if (name == "Interface") {
+        next.interface = value;
+      } else if (name == "Preference") {
+        record->distance = number(value);
+      } else if (name == "Cost") {
+        record->metric = number(value);
+      } else if (name == "Protocol") {
+        record->code = value;
+        record->protocol = vrpProtocol(value);
+      }
+    }
+  }
+  if (!next.address.empty() || !next.interface.empty()) record->nextHops.push_back(next);
+}
+
+// SR OS "show router bgp routes ... detail": the first path's "Nexthop",
+// "Local Pref.", "MED", "AS-Path" ("No As-Path" none) and the origin among
+// its "Flags" (IGP, EGP, Incomplete).
+void readSrosBgpDetail(const Block& block, RouteRecord* record) {
+  static const Regex origin(R"(^[ \t]*Flags[ \t]*:.*\b(IGP|EGP|Incomplete)\b)");
+  record->protocol = "bgp";
+  Match m;
+  for (std::string_view line : block) {
+    if (finds(origin, line, &m))
+      record->origin = m.group(1) == "IGP" ? 'i' : m.group(1) == "EGP" ? 'e' : '?';
+    for (const auto& [name, value] : fieldsOf(line)) {
+      if (name == "Nexthop") {
+        record->nextHops.push_back({plainAddress(value), ""});
+      } else if (name == "Local Pref.") {
+        record->localPref = number(value);
+      } else if (name == "MED") {
+        record->metric = number(value);
+      } else if (name == "AS-Path") {
+        record->asPathRead = true;
+        if (value != "No As-Path") record->asPath = std::string(value);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // Huawei VRP and H3C/HPE Comware: "Destination/Mask Proto Pre Cost [Flags]
 // NextHop Interface", and a further next hop on each line below that prints
 // no destination.
 void readVrpEntry(const Block& block, RouteRecord* record) {
+  if (trim(block.front()).starts_with("Destination")) {
+    readVrpFields(block, record);
+    return;
+  }
   static const Regex path(
       R"((?:^|/\d{1,3})[ \t]+([A-Za-z][\w-]*)[ \t]+(\d+)[ \t]+(\d+)[ \t]+(?:[A-Z]{1,3}[ \t]+)?)" +
       kHopAddress + R"((?:[ \t]+([^\s,]+))?)");
@@ -171,6 +223,10 @@ void readSrosEntry(const Block& block, RouteRecord* record) {
   static const Regex hop(R"(^[ \t]+(\S+?)(?:\[\S*\])?[ \t]+(\d+)[ \t]*$)");
   static const Regex field(R"(^[ \t]*([\w -]+?)[ \t]*:[ \t]*(\S+))");
   Match m;
+  if (trim(block.front()).starts_with("Network")) {
+    readSrosBgpDetail(block, record);
+    return;
+  }
   bool extensive = trim(block.front()).starts_with("Dest Prefix");
   for (size_t i = 0; i < block.size(); ++i) {
     std::string_view line = block[i];

@@ -8,7 +8,9 @@
 
 // Huawei VRP and H3C/HPE Comware: "Destination/Mask Proto Pre Cost [Flags]
 // NextHop Interface", and a further next hop on each line below that prints
-// no destination.
+// no destination; the IPv6 tables' key/value form ("Destination : 2001:db8::
+// PrefixLength : 64", "NextHop :", "Preference :", "Cost :", "Protocol :",
+// "Interface :").
 void readVrpEntry(const Block& block, RouteRecord* record);
 
 // Linux iproute2: "[type] destination [via A] [dev X] [proto P] [table T]
@@ -20,7 +22,9 @@ void readLinuxEntry(const Block& block, RouteRecord* record);
 // Nokia SR OS "show router route-table": "prefix Type Proto Age Pref", its
 // next hop and metric on the line below, a line pair for each ECMP next
 // hop; the extensive form's "Protocol :", "Preference :", each "Resolving
-// Next-Hop :" (or "Next-Hop :") with its "Interface :", the first "Metric :".
+// Next-Hop :" (or "Next-Hop :") with its "Interface :", the first "Metric :";
+// "show router bgp routes ... detail" ("Network : 1.0.4.0/24"): bgp, the
+// first path's "Nexthop", "Local Pref.", "MED", "AS-Path" and origin.
 void readSrosEntry(const Block& block, RouteRecord* record);
 
 // HPE ProCurve / ArubaOS-Switch "show ip route": "Destination Gateway VLAN

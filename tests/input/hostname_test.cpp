@@ -21,6 +21,10 @@ TEST(Hostname, FromThePromptOfTheFirstFiveLines) {
       {"[admin@MikroTik] > /ip route print\n", "MikroTik"},
       {"user@srv-1:~$ ip route\n", "srv-1"},
       {"FGT-1 (root) # get router info routing-table all\n", "FGT-1"},
+      {"gw-1:0> show route\n", "gw-1"},
+      {"[Expert@gw-2:0]# clish -c \"show route\"\n", "gw-2"},
+      {"ns5gt(M)-> get route\n", "ns5gt"},
+      {"* X460-24t.12 # show iproute\n", "X460-24t"},
       {"Total # of routes: 4\n", "not found "},
       // The two prompts above come first, in any of the first lines.
       {"<HUAWEI>display ip routing-table\nR9#show ip route\n", "R9"},

@@ -151,6 +151,80 @@ const LayoutCase kCases[] = {
      "0 A S dst-address=0.0.0.0/0 gateway=10.155.107.1 distance=1 scope=30\n",
      "MIKROTIK_RIB",
      {"10.0.0.0/8", "fe80::/64", "111.111.111.2/32", "0.0.0.0/0"}},
+    {"pan-os: an active route tells the layout, inactive ones read too, each virtual router",
+     "admin@PA-VM> show routing route\n"
+     "flags: A:active, ?:loose, C:connect, H:host, S:static, ~:internal, R:rip, O:ospf, B:bgp,\n"
+     "VIRTUAL ROUTER: default (id 1)\n"
+     "  ==========\n"
+     "destination          nexthop          metric flags      age   interface          next-AS\n"
+     "10.9.0.0/16          10.0.0.9         20       S\n"
+     "0.0.0.0/0            203.0.113.1      10     A S              ethernet1/1\n"
+     "10.1.0.0/16          10.0.0.2         20     A O2       3511  ethernet1/2\n"
+     "10.0.0.1/32          0.0.0.0          0      A H\n"
+     "2001:db8::/64        ::               0      A C              ethernet1/3\n"
+     "total routes shown: 5\n"
+     "VIRTUAL ROUTER: vr-dmz (id 2)\n"
+     "0.0.0.0/0            172.16.0.1       10     A S              ethernet1/4\n",
+     "PANOS_RIB",
+     {"10.9.0.0/16", "0.0.0.0/0", "10.1.0.0/16", "10.0.0.1/32", "2001:db8::/64", "0.0.0.0/0"}},
+    {"aos-cx: a prefix with its VRF or its count of next hops, via lines below",
+     "switch# show ip route\n"
+     "'[x/y]' denotes [distance/metric]\n"
+     "10.10.10.0/24, vrf default\n"
+     "\tvia  1/1/1,  [0/0],  connected\n"
+     "20.0.0.0/24,  1 unicast next-hops\n"
+     "        via  10.0.0.2,  [1/0],  static\n"
+     "1000::/64, vrf red\n"
+     "\t\t via 1/1/1[vrf green], [0/0], connected\n",
+     "AOSCX_RIB",
+     {"10.10.10.0/24", "20.0.0.0/24", "1000::/64"}},
+    {"exos: origin codes, the default route by name; the legend gives none",
+     "* X460-24t.1 # show iproute\n"
+     "Ori  Destination        Gateway         Mtr  Flags         VLAN       Duration\n"
+     "#s   Default Route      192.168.7.1     1    UG---S-um--f- vlan34     18d:21h:29m:5s\n"
+     "#d   10.0.0.0/24        10.0.0.1        1    U------um--f- vlan2001   18d:21h:29m:51s\n"
+     "*oa  10.20.0.0/16       10.0.0.2        11   UG-D---um--f- vlan2001   0d:2h:1m:7s\n"
+     "Origin(Ori):(b) BlackHole, (be) EBGP, (bg) BGP, (bi) IBGP, (bo) BOOTP\n",
+     "EXOS_RIB",
+     {"0.0.0.0/0", "10.0.0.0/24", "10.20.0.0/16"}},
+    {"screenos: each virtual router's routes, IPv4 and IPv6",
+     "ns5gt-> get route\n"
+     "IPv4 Dest-Routes for <trust-vr> (2 entries)\n"
+     "         ID          IP-Prefix      Interface         Gateway   P Pref    Mtr     Vsys\n"
+     "*         8          0.0.0.0/0         ethernet3      1.1.1.254   S   20      1     Root\n"
+     "          3        10.1.1.0/24         ethernet1        0.0.0.0   C    0      0     Root\n"
+     "IPv6 Dest-Routes for <trust-vr> (1 entries)\n"
+     "*        12     2001:db8:1::/64       ethernet1              ::   C    0      0     Root\n",
+     "SCREENOS_RIB",
+     {"0.0.0.0/0", "10.1.1.0/24", "2001:db8:1::/64"}},
+    {"huawei and comware ipv6: the key/value form, the length apart or after a slash",
+     "<HUAWEI> display ipv6 routing-table\n"
+     "Routing Table : Public\n"
+     " Destination  : 2001:DB8:1::                            PrefixLength : 64\n"
+     " NextHop      : 2001:DB8:1::1                           Preference   : 0\n"
+     " Destination  : 2001:DB8:1::                            PrefixLength : 129\n"
+     "Destination: 2001:db8:4::/64                             Protocol  : OSPFv3\n"
+     "NextHop    : FE80::20C:29FF:FE1B:2                       Preference: 10\n",
+     "VRP_RIB",
+     {"2001:db8:1::/64", "2001:db8:4::/64"}},
+    {"sr os bgp detail: a path's original and modified attributes are one route",
+     "Original Attributes\n"
+     "Network        : 2.100.0.0/30\n"
+     "Nexthop        : 2.1.0.1\n"
+     "Modified Attributes\n"
+     "Network        : 2.100.0.0/30\n"
+     "Nexthop        : 2.1.0.1\n"
+     "Network        : 2001:db8::/64\n",
+     "SROS_BGP",
+     {"2.100.0.0/30", "2001:db8::/64"}},
+    {"check point and alliedware plus print the ios layout",
+     "gw-1:0> show route\n"
+     "S     0.0.0.0/0           via 192.168.1.1, eth0, cost 0, age 1234\n"
+     "O IA  10.1.2.0/24         via 192.168.1.2, eth1, cost 21, age 234\n"
+     "awplus#show ip route\n"
+     "O E2    10.50.0.0/16 [110/20] via 10.37.1.2, vlan1, 00:05:12\n",
+     "RIB",
+     {"0.0.0.0/0", "10.1.2.0/24", "10.50.0.0/16"}},
     {"details of one prefix one after another are one route; another prefix's detail is not",
      "vyos@vyos:~$ show ip route 203.0.113.1\n"
      "  Routing entry for 203.0.113.1/32\n"

@@ -700,6 +700,113 @@ TEST(Records, SrosAndProcurveTables) {
                                       }));
 }
 
+// Each record of `capture` with its table, code, distance and metric.
+std::vector<std::string> recordsWithNumbers(const char* capture) {
+  return eachRecord(capture, [](const RouteRecord& record) {
+    auto number = [](OptionalNumber n) { return n ? std::to_string(*n) : std::string("-"); };
+    std::ostringstream text;
+    text << record.prefix << " " << record.table << " " << record.protocol << " [" << record.code
+         << "] " << number(record.distance) << "/" << number(record.metric);
+    for (const NextHop& hop : record.nextHops) {
+      text << " {" << (hop.address.empty() ? "-" : hop.address) << " "
+           << (hop.interface.empty() ? "-" : hop.interface) << "}";
+    }
+    return text.str();
+  });
+}
+
+// PAN-OS, ScreenOS, AOS-CX, EXOS, the IPv6 tables of Huawei VRP and Comware,
+// and the gateways of Check Point: each table, code, number and next hop.
+TEST(Records, FirewallSwitchAndKeyValueTables) {
+  const struct {
+    const char* capture;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"admin@PA-VM> show routing route\n"
+       "VIRTUAL ROUTER: default (id 1)\n"
+       "destination        nexthop          metric flags      age   interface          next-AS\n"
+       "10.1.0.0/16        10.0.0.2         20     A O2       3511  ethernet1/2\n"
+       "10.9.0.0/16        10.0.0.9         20       S\n"
+       "10.0.0.1/32        0.0.0.0          0      A H\n"
+       "192.168.5.0/24     10.0.0.3         0      A B        12    ethernet1/2        65010\n"
+       "2001:db8::/64      ::               0      A C              ethernet1/3\n"
+       "VIRTUAL ROUTER: vr-dmz (id 2)\n"
+       "0.0.0.0/0          172.16.0.1       10     A S              ethernet1/4\n",
+       {"10.1.0.0/16 default ospf [A O2] -/20 {10.0.0.2 ethernet1/2}",
+        "10.9.0.0/16 default static [S] -/20 {10.0.0.9 -}", "10.0.0.1/32 default local [A H] -/0",
+        "192.168.5.0/24 default bgp [A B] -/0 {10.0.0.3 ethernet1/2}",
+        "2001:db8::/64 default connected [A C] -/0 {- ethernet1/3}",
+        "0.0.0.0/0 vr-dmz static [A S] -/10 {172.16.0.1 ethernet1/4}"}},
+      {"ns5gt-> get route\n"
+       "IPv4 Dest-Routes for <trust-vr> (3 entries)\n"
+       "*         8          0.0.0.0/0         ethernet3      1.1.1.254   S   20      1     Root\n"
+       "*         3        10.1.1.0/24         ethernet1        0.0.0.0   C    0      0     Root\n"
+       "*        12       10.50.0.0/16         ethernet1       10.1.1.2  eB   40      0     Root\n",
+       {"0.0.0.0/0 trust-vr static [S] 20/1 {1.1.1.254 ethernet3}",
+        "10.1.1.0/24 trust-vr connected [C] 0/0 {- ethernet1}",
+        "10.50.0.0/16 trust-vr bgp [eB] 40/0 {10.1.1.2 ethernet1}"}},
+      {"switch# show ip route vrf green\n"
+       "10.0.0.0/24, vrf green\n"
+       "\tvia  20.0.0.1[vrf red],  [1/0],  static\n"
+       "10.20.0.0/16, vrf default\n"
+       "\tvia  10.10.10.2,  [110/20],  ospf\n"
+       "\tvia  10.10.10.3,  [110/20],  ospf\n"
+       "1000::/64, vrf red\n"
+       "\tvia  1/1/1[vrf green],  [0/0],  connected\n",
+       {"10.0.0.0/24 green static [static] 1/0 {20.0.0.1 -}",
+        "10.20.0.0/16 default ospf [ospf] 110/20 {10.10.10.2 -} {10.10.10.3 -}",
+        "1000::/64 red connected [connected] 0/0 {- 1/1/1}"}},
+      {"* X460-24t.1 # show iproute\n"
+       "Ori  Destination        Gateway         Mtr  Flags         VLAN       Duration\n"
+       "#s   Default Route      192.168.7.1     1    UG---S-um--f- vlan34     18d:21h:29m:5s\n"
+       "*oa  10.20.0.0/16       10.0.0.2        11   UG-D---um--f- vlan2001   0d:2h:1m:7s\n"
+       "#be  172.16.0.0/12      10.0.0.3        1    UG-D---um---- 0d:0h:5m:1s\n",
+       {"0.0.0.0/0 default static [#s] -/1 {192.168.7.1 vlan34}",
+        "10.20.0.0/16 default ospf [*oa] -/11 {10.0.0.2 vlan2001}",
+        "172.16.0.0/12 default bgp [#be] -/1 {10.0.0.3 -}"}},
+      {"<HUAWEI> display ipv6 routing-table vpn-instance v1\n"
+       "Routing Table : v1\n"
+       " Destination  : 2001:DB8:9::                            PrefixLength : 48\n"
+       " NextHop      : FE80::2E0:FCFF:FE12:3456                Preference   : 60\n"
+       " Cost         : 0                                       Protocol     : Static\n"
+       " RelayNextHop : ::                                      TunnelID     : 0x0\n"
+       " Interface    : GigabitEthernet0/0/1                    Flags        : RD\n"
+       "\n"
+       "<Sysname> display ipv6 routing-table\n"
+       "Destination: 2001:db8:4::/64                             Protocol  : OSPFv3\n"
+       "NextHop    : FE80::20C:29FF:FE1B:2                       Preference: 10\n"
+       "Interface  : GE1/0/1                                     Cost      : 2\n",
+       {"2001:db8:9::/48 v1 static [Static] 60/0 {fe80::2e0:fcff:fe12:3456 GigabitEthernet0/0/1}",
+        "2001:db8:4::/64 default ospf [OSPFv3] 10/2 {fe80::20c:29ff:fe1b:2 GE1/0/1}"}},
+      {"gw-1:0> show route\n"
+       "S     0.0.0.0/0           via 192.168.1.1, eth0, cost 0, age 1234\n"
+       "O IA  10.1.2.0/24         via 192.168.1.2, eth1, cost 21, age 234\n",
+       {"0.0.0.0/0 default static [S] -/0 {192.168.1.1 eth0}",
+        "10.1.2.0/24 default ospf [O IA] -/21 {192.168.1.2 eth1}"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(recordsWithNumbers(c.capture), c.records) << c.capture;
+}
+
+// SR OS BGP detail: the first path's next hop, local preference, MED, AS
+// path and origin.
+TEST(Records, SrosBgpDetail) {
+  const char* capture =
+      "Original Attributes\n"
+      "Network        : 2.100.0.0/30\n"
+      "Nexthop        : 2.1.0.1\n"
+      "Local Pref.    : 100                    Interface Name : to_RTR-01\n"
+      "Atomic Aggr.   : Not Atomic             MED            : 20\n"
+      "Flags          : Used  Valid  Best  IGP\n"
+      "AS-Path        : 65010 65020\n"
+      "\n"
+      "Modified Attributes\n"
+      "Network        : 2.100.0.0/30\n"
+      "Nexthop        : 2.1.0.1\n";
+  EXPECT_EQ(recordsInBrief(capture),
+            (std::vector<std::string>{"2.100.0.0/30 bgp default 20/100/- [65010 65020] i "
+                                      "{2.1.0.1 -}"}));
+}
+
 // Junos tables of hidden and private instances are named as printed.
 TEST(Records, JunosPrivateInstancesNameTheirTables) {
   const char* capture =

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Route-count benchmark of the other vendors' tables: tavik FILE --rc on a
+# capture of ROUTES routes of each family against grep -cE with a pattern of
+# that family's route line on the same file, in the same run. Prints the best
+# of three wall times, the ratio, and whether tavik counted every route.
+#
+#   bench/vendors.sh [BUILD_DIR] [ROUTES]
+set -euo pipefail
+build=${1:-build}
+routes=${2:-1000000}
+source "$(dirname "$0")/lib.sh"
+
+# One capture of ROUTES distinct /24 routes in a family's layout: a prompt,
+# the table's titles, then each route as the device prints it (a line, or a
+# line and the next hop's below it).
+generate() {
+  awk -v family="$1" -v n="$routes" '
+    function prefix(i) {
+      return (1 + int(i / 65536) % 223) "." int(i / 256) % 256 "." i % 256 ".0/24"
+    }
+    BEGIN {
+      if (family == "VRP") {
+        print "<HUAWEI>display ip routing-table"
+        print "Routing Tables: Public"
+        print "Destination/Mask    Proto   Pre  Cost      Flags NextHop         Interface"
+      } else if (family == "LINUX") {
+        print "user@srv-1:~$ ip route"
+      } else if (family == "SROS") {
+        print "A:pe-1# show router route-table"
+        print "Dest Prefix[Flags]                            Type    Proto     Age        Pref"
+      } else if (family == "PROCURVE") {
+        print "  Destination        Gateway         VLAN Type      Sub-Type   Metric     Dist."
+      } else if (family == "MIKROTIK") {
+        print "[admin@MikroTik] /ip/route> print"
+        print "    DST-ADDRESS       GATEWAY        DISTANCE"
+      } else if (family == "PANOS") {
+        print "admin@PA-VM> show routing route"
+        print "VIRTUAL ROUTER: default (id 1)"
+        print "destination     nexthop         metric flags      age   interface          next-AS"
+      } else if (family == "AOSCX") {
+        print "switch# show ip route"
+      } else if (family == "EXOS") {
+        print "X460-24t.1 # show iproute"
+        print "Ori  Destination        Gateway         Mtr  Flags         VLAN       Duration"
+      } else if (family == "SCREENOS") {
+        print "ns5gt-> get route"
+        print "IPv4 Dest-Routes for <trust-vr> (" n " entries)"
+      }
+      for (i = 0; i < n; i++) {
+        p = prefix(i)
+        if (family == "VRP") {
+          printf "%19s  OSPF    10   %-9d D   10.1.1.2        GigabitEthernet0/0/1\n", p, i % 50
+        } else if (family == "LINUX") {
+          printf "%s via 10.0.0.1 dev eth0 proto bgp metric 20\n", p
+        } else if (family == "SROS") {
+          printf "%-43s Remote  BGP       01h28m04s  170\n       2.1.0.1%54d\n", p, 0
+        } else if (family == "PROCURVE") {
+          printf "  %-18s 10.0.0.1        1    static               1          1\n", p
+        } else if (family == "MIKROTIK") {
+          printf "  DAb %-17s 10.0.0.1       20\n", p
+        } else if (family == "PANOS") {
+          printf "%-15s 10.0.0.3        0      A B        12    ethernet1/2        65010\n", p
+        } else if (family == "AOSCX") {
+          printf "%s, vrf default\n\tvia  10.0.0.1,  [20/0],  bgp\n", p
+        } else if (family == "EXOS") {
+          printf "#be  %-18s 10.0.0.3        1    UG-D---um---- vlan2001   0d:0h:5m:1s\n", p
+        } else if (family == "SCREENOS") {
+          printf "*  %8d  %18s  ethernet1  10.1.1.2  eB   40      0     Root\n", i + 1, p
+        }
+      }
+    }'
+}
+
+declare -A pattern=(
+  [VRP]='^ *[0-9.]+/[0-9]+ +[A-Za-z][A-Za-z_-]* +[0-9]+ +[0-9]+ '
+  [LINUX]='^[0-9.]+/[0-9]+ '
+  [SROS]='^[0-9.]+/[0-9]+ +(Remote|Local) '
+  [PROCURVE]='^ *[0-9.]+/[0-9]+ +[^ ]+ +([0-9]+ +)?(connected|static|ospf|rip|bgp) '
+  [MIKROTIK]='^ *[0-9]* *[ADXIHFUBPCS+]{1,3}[a-z]? +[0-9.]+/[0-9]+ '
+  [PANOS]='^[0-9.]+/[0-9]+ +[^ ]+ +[0-9]+ +A '
+  [AOSCX]='^[0-9.]+/[0-9]+, vrf '
+  [EXOS]='^[#*@]?[a-z]+ +[0-9.]+/[0-9]+ '
+  [SCREENOS]='^\*? *[0-9]+ +[0-9.]+/[0-9]+ '
+)
+
+printf '%-10s %6s %10s %10s %8s %s\n' family MB "tavik s" "grep s" ratio counted
+for family in VRP LINUX SROS PROCURVE MIKROTIK PANOS AOSCX EXOS SCREENOS; do
+  generate "$family" > capture.txt
+  mb=$(( $(stat -c %s capture.txt) / 1000000 ))
+  read -r t_tavik _ < <(best_of_three "$tavik" capture.txt --rc)
+  counted=$(grep -c "^$routes " out || true)
+  read -r t_grep _ < <(best_of_three grep -cE "${pattern[$family]}" capture.txt)
+  [[ $(cat out) == "$routes" ]] || echo "grep counted $(cat out) lines" >&2
+  ratio=$(awk -v a="$t_tavik" -v b="$t_grep" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 0.01) }')
+  printf '%-10s %6s %10s %10s %8s %s\n' "$family" "$mb" "$t_tavik" "$t_grep" "$ratio" \
+    "$([[ $counted -gt 0 ]] && echo yes || echo NO)"
+done
