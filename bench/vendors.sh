@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Route-count benchmark of the other vendors' tables: tavik FILE --rc on a
-# capture of ROUTES routes of each family against grep -cE with a pattern of
+# capture of ROUTES routes of each family against grep -cP with the pattern of
 # that family's route line on the same file, in the same run. Prints the best
 # of three wall times, the ratio, and whether tavik counted every route.
 #
@@ -71,16 +71,17 @@ generate() {
     }'
 }
 
+# Each family's route-line pattern, as the layout's row states it.
 declare -A pattern=(
-  [VRP]='^ *[0-9.]+/[0-9]+ +[A-Za-z][A-Za-z_-]* +[0-9]+ +[0-9]+ '
-  [LINUX]='^[0-9.]+/[0-9]+ '
-  [SROS]='^[0-9.]+/[0-9]+ +(Remote|Local) '
-  [PROCURVE]='^ *[0-9.]+/[0-9]+ +[^ ]+ +([0-9]+ +)?(connected|static|ospf|rip|bgp) '
-  [MIKROTIK]='^ *[0-9]* *[ADXIHFUBPCS+]{1,3}[a-z]? +[0-9.]+/[0-9]+ '
-  [PANOS]='^[0-9.]+/[0-9]+ +[^ ]+ +[0-9]+ +A '
-  [AOSCX]='^[0-9.]+/[0-9]+, vrf '
-  [EXOS]='^[#*@]?[a-z]+ +[0-9.]+/[0-9]+ '
-  [SCREENOS]='^\*? *[0-9]+ +[0-9.]+/[0-9]+ '
+  [VRP]='^\s*(?:\d{1,3}\.){3}\d{1,3}\/\d{1,2}\s+[A-Za-z][\w-]*\s+\d+\s+\d+\s+(?:[A-Z]{1,3}\s+)?(?:\d{1,3}\.){3}\d{1,3}'
+  [LINUX]='^\s*(?:unicast|local|broadcast|multicast|anycast|unreachable|prohibit|blackhole|throw|nat)?\s*(?:default|(?:\d{1,3}\.){3}\d{1,3})(?:\/\d{1,2})?(?=\s*$|\s+(?:via|dev|proto|scope|metric|table|src|nexthop))'
+  [SROS]='^\s*(?:\d{1,3}\.){3}\d{1,3}\/\d{1,2}(?:\s*\[\w+\])?\s+(?:Remote|Local)\s+[\w-]+\s+\S+\s+\d+\s*$'
+  [PROCURVE]='^\s*(?:\d{1,3}\.){3}\d{1,3}\/\d{1,2}\s+\S+\s+(?:\d+\s+)?(?:connected|static|ospf|rip|bgp|aggregate)\b'
+  [MIKROTIK]='^\s*(?:\d+\s+)?[ADXIHFUBPCS+]{0,3}[a-z]?\s+(?:\d{1,3}\.){3}\d{1,3}\/\d{1,2}(?=\s)(?=.*\s\d{1,3}(?:\s|$))'
+  [PANOS]='^\s*(?:\d{1,3}\.){3}\d{1,3}\/\d{1,2}\s+\S+\s+\d+\s+(?:[A?~EM] ){0,3}(?:[CHSRB~]|O[io12]?)\b'
+  [AOSCX]='^\s*(?:\d{1,3}\.){3}\d{1,3}\/\d{1,2},\s+(?:vrf\s+\S|\d+\s+\S+\s+next-hops)'
+  [EXOS]='^\s*[#*@]?[a-z][a-z0-9]{0,2}\s+(?:Default Route|(?:\d{1,3}\.){3}\d{1,3}\/\d{1,2})\s+(?:\d{1,3}\.){3}\d{1,3}\s+\d+\s+[A-Za-z-]{6,}'
+  [SCREENOS]='^\s*\*?\s*\d+\s+(?:\d{1,3}\.){3}\d{1,3}\/\d{1,2}\s+\S+\s+(?:\d{1,3}\.){3}\d{1,3}\s+[A-Za-z]{1,2}\d?\s+\d+\s+\d+'
 )
 
 printf '%-10s %6s %10s %10s %8s %s\n' family MB "tavik s" "grep s" ratio counted
@@ -89,7 +90,7 @@ for family in VRP LINUX SROS PROCURVE MIKROTIK PANOS AOSCX EXOS SCREENOS; do
   mb=$(( $(stat -c %s capture.txt) / 1000000 ))
   read -r t_tavik _ < <(best_of_three "$tavik" capture.txt --rc)
   counted=$(grep -c "^$routes " out || true)
-  read -r t_grep _ < <(best_of_three grep -cE "${pattern[$family]}" capture.txt)
+  read -r t_grep _ < <(best_of_three grep -cP "${pattern[$family]}" capture.txt)
   [[ $(cat out) == "$routes" ]] || echo "grep counted $(cat out) lines" >&2
   ratio=$(awk -v a="$t_tavik" -v b="$t_grep" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 0.01) }')
   printf '%-10s %6s %10s %10s %8s %s\n' "$family" "$mb" "$t_tavik" "$t_grep" "$ratio" \

@@ -278,6 +278,7 @@ class LayoutReader {
   // by the family of the first line that a layout with a tag reads there.
   void openSection(std::string_view command) {
     sectionOpen_ = true;
+    noRoutes_ = showsForwardingOrCounts(command);
     section_ = command;
     entry_.clear();
     detail_.clear();
@@ -304,14 +305,14 @@ class LayoutReader {
            tracksEntries_ == truth.tracksEntries_ && subnetLength_ == truth.subnetLength_ &&
            entry_ == truth.entry_ && entryHasBest_ == truth.entryHasBest_ &&
            entryRepeats_ == truth.entryRepeats_ && linkNetwork_ == truth.linkNetwork_ &&
-           detail_ == truth.detail_;
+           detail_ == truth.detail_ && noRoutes_ == truth.noRoutes_;
   }
 
   // Judges `line` by the family's rows: a route (stored in `route`), a line
   // that is provably none (a further path, or another path line of the entry
   // just read), or nothing known.
   Verdict read(std::string_view line, const LineTraits& traits, std::string* route) {
-    if (!sectionOpen_ && rows_.empty()) return Verdict::kNothing;
+    if (noRoutes_ || (!sectionOpen_ && rows_.empty())) return Verdict::kNothing;
     if (!linkNetwork_.empty()) return readLinkMask(line, route);
     if (sectionOpen_) {
       for (const Layout& row : layouts()) {
@@ -511,6 +512,8 @@ class LayoutReader {
   Family family_ = Family::kNone;
   // A command was echoed, and no line since told the family of its output.
   bool sectionOpen_ = false;
+  // The command echoed last shows a forwarding table or counts.
+  bool noRoutes_ = false;
   std::string_view section_;
   // The layouts of the family, in table order.
   std::vector<const Layout*> rows_;

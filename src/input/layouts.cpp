@@ -1,6 +1,8 @@
 #include "input/layouts.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -111,6 +113,10 @@ const std::string kStatusField =
     R"((?:[*>|=#A-Za-z]|[ ]{1,2}(?=[*>|=#A-Za-z]))*+))";
 
 const std::string kJunosRoute = kIndent + "()" + kAddress + kLength;
+// What follows the next hop of a receive- or advertising-protocol table: a
+// number (MED, local preference, an AS), an AS path's bracket, or the origin
+// alone; not an interface, as a CEF or FIB dump prints there.
+const std::string kJunosPathTail = R"((?=[ \t]++(?:\d|\[|[IE?](?:[ \t]|$))))";
 
 // An IPv6 network as devices print it, in any letter case, possibly ending in
 // a dotted quad ("::ffff:10.1.1.0"); whether it is one is checked when its
@@ -259,7 +265,7 @@ std::span<const Layout> layouts() {
        "  10.1.2.0/24            10.0.0.2      100    I",
        "JBGP", F::kJunosRoute, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength +
-             R"([ \t]++(?:(?:\d{1,3}\.){3}\d{1,3}|Self)(?![\w.]))"),
+             R"([ \t]++(?:(?:\d{1,3}\.){3}\d{1,3}|Self)(?![\w.]))" + kJunosPathTail),
        C::kPrinted, false, false, false},
       // Terse.
       {"* ? 10.1.2.0/24        D   0                       >ge-0/0/0.0", "JRIB", F::kJunosRoute,
@@ -515,6 +521,28 @@ std::string_view echoedCommand(std::string_view line) {
   size_t end = line.size();
   while (line[end - 1] == ' ' || line[end - 1] == '\t') --end;
   return line.substr(command, end - command);
+}
+
+bool showsForwardingOrCounts(std::string_view command) {
+  // A word, or an abbreviation of it of at least `least` letters.
+  static constexpr std::pair<std::string_view, size_t> kWords[] = {
+      {"cef", 3},       {"fib", 3},     {"forwarding", 10}, {"forwarding-table", 16},
+      {"adjacency", 9}, {"summary", 3}, {"statistics", 4}};
+  size_t at = 0;
+  while (at < command.size()) {
+    size_t end = command.find_first_of(" \t", at);
+    if (end == std::string_view::npos) end = command.size();
+    std::string_view word = command.substr(at, end - at);
+    for (const auto& [name, least] : kWords) {
+      if (word.size() >= least && word.size() <= name.size() &&
+          std::equal(word.begin(), word.end(), name.begin(),
+                     [](char a, char b) { return (a | 0x20) == b; })) {
+        return true;
+      }
+    }
+    at = end + 1;
+  }
+  return false;
 }
 
 const Regex& linkDataMask() {

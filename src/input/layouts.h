@@ -85,6 +85,12 @@ Family familyOf(std::string_view tag);
 // any letter case, without the blanks around it; empty for any other line.
 std::string_view echoedCommand(std::string_view line);
 
+// True when the echoed `command` shows a forwarding table or counts, not
+// routes ("show ip cef", "display ipv6 fib", "show route forwarding-table",
+// "show ip route summary", "sh ip ro sum", "display ip routing-table
+// statistics"): its lines give no route by the layouts.
+bool showsForwardingOrCounts(std::string_view command);
+
 // Matches the mask line below an OSPF stub link's network ("(Link Data)
 // Network Mask: 255.255.255.0"), in any letter case; group 1 is the mask.
 const Regex& linkDataMask();

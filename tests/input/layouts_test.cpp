@@ -556,6 +556,57 @@ TEST(Layouts, TheNinePatternsDecideFirst) {
   EXPECT_EQ(routes, (RouteList{"192.168.9.0", "172.16.1.0/24", "10.1.31.0/24", "192.168.5.0/24"}));
 }
 
+// Forwarding tables and counts are no route tables: a capture of one alone
+// is not recognised or gives no route, and in a log the routes of the route
+// tables around them stand.
+TEST(Layouts, ForwardingTablesAndCountsGiveNoRoute) {
+  const struct {
+    const char* capture;
+    bool recognised;
+    RouteList expected;
+  } cases[] = {
+      {"R1#show ip cef\n"
+       "Prefix               Next Hop             Interface\n"
+       "0.0.0.0/0            10.1.1.1             GigabitEthernet0/0\n"
+       "10.2.0.0/16          10.1.1.2             GigabitEthernet0/0\n",
+       false,
+       {}},
+      {"<HUAWEI>display fib\n"
+       "127.0.0.0/8        127.0.0.1       U    t[0]          InLoopBack0            0x0\n"
+       "<HUAWEI>display ipv6 fib\n"
+       " Destination: ::1                                      PrefixLength : 128\n",
+       true,
+       {}},
+      {"<HUAWEI>display ipv6 routing-table\n"
+       " Destination  : 2001:DB8:1::                           PrefixLength : 64\n"
+       "<HUAWEI>dis ipv6 fib\n"
+       " Destination: ::1                                      PrefixLength : 128\n"
+       "<HUAWEI>display ip routing-table statistics\n"
+       "<HUAWEI>display ipv6 routing-table vpn-instance v1\n"
+       " Destination  : 2001:DB8:2::                           PrefixLength : 64\n",
+       true,
+       {"2001:db8:1::/64", "2001:db8:2::/64"}},
+      {"admin@PA-VM> show routing fib\n"
+       "42      0.0.0.0/0             10.0.0.1         ug     ethernet1/1      1500\n"
+       "admin@PA-VM> show routing route\n"
+       "10.0.0.0/24        10.0.0.1        0      A C              ethernet1/2\n"
+       "admin@PA-VM> show routing summary\n"
+       "10.9.0.0/24        10.0.0.1        0      A C              ethernet1/2\n",
+       true,
+       {"10.0.0.0/24"}},
+  };
+  for (const auto& c : cases) {
+    InputLines lines;
+    lines.assign(c.capture);
+    SourceFormat tag;
+    ASSERT_EQ(vdIDsource(lines, &tag), c.recognised) << c.capture;
+    if (!c.recognised) continue;
+    RouteList routes;
+    vdExtractRoutes(lines, tag, RouteFilter{}, &routes);
+    EXPECT_EQ(routes, c.expected) << c.capture;
+  }
+}
+
 TEST(Layouts, FurtherPathsOfTheNinePatternsYieldNothing) {
   // Nine blanks between the path-type letter and the address: a network.
   // Ten: a further path whose network column is blank, whatever follows.
