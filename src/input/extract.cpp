@@ -557,9 +557,8 @@ class Extraction {
  public:
   // With `watchNine`, a read stops at the first line that one of the nine
   // patterns matches (nineTag).
-  Extraction(const SourceFormat& format, const RouteFilter& filter, bool controls, bool watchNine)
+  Extraction(const SourceFormat& format, const RouteFilter& filter, bool watchNine)
       : filter_(filter),
-        controls_(controls),
         watchNine_(watchNine),
         tagFamily_(familyOf(format)),
         nine_(format, watchNine),
@@ -589,7 +588,7 @@ class Extraction {
         verdict = layouts_.read(line, traits, &route_);
         // Only a line that nothing has judged yet is read again as a
         // terminal shows it.
-        if (verdict == Verdict::kNothing && mayRender(line, traits.first(), controls_) &&
+        if (verdict == Verdict::kNothing && mayRender(traits.first(), traits.hasControls()) &&
             renderLine(line, &rendered_)) {
           verdict = layouts_.read(rendered_, LineTraits(rendered_), &route_);
         }
@@ -621,7 +620,6 @@ class Extraction {
 
  private:
   RouteFilter filter_;
-  bool controls_;
   bool watchNine_;
   const char* nineTag_ = nullptr;
   Family tagFamily_;
@@ -653,11 +651,10 @@ const char* readPieces(const InputLines& lines, const SourceFormat& format,
                        RouteList* routes, std::vector<RouteStart>* starts,
                        std::vector<UnreadLine>* unread) {
   const std::string_view text = lines.text();
-  const bool controls = holdsTerminalControls(text);
   std::vector<std::string_view> cut = cutAtLines(text, split);
   if (cut.size() == 1) {
     PieceOutput out{routes, starts, unread};
-    Extraction extraction(format, filter, controls, watchNine);
+    Extraction extraction(format, filter, watchNine);
     extraction.read(text, &out);
     return extraction.nineTag();
   }
@@ -676,7 +673,7 @@ const char* readPieces(const InputLines& lines, const SourceFormat& format,
   runTasks(pieces.size(), [&](size_t k) {
     Piece& piece = pieces[k];
     piece.text = cut[k];
-    piece.extraction.emplace(format, filter, controls, watchNine);
+    piece.extraction.emplace(format, filter, watchNine);
     if (k > 0) {
       piece.extraction->startWithin();
       piece.extraction->read(linesBefore(text, piece.text, split.leadLines), nullptr);

@@ -14,6 +14,14 @@ bool holdsParenthesis(std::string_view, const LineTraits& traits) {
   return traits.hasParenthesis();
 }
 
+// rxNXOS_RIB holds "ubest/mbest:", the Junos patterns "[".
+bool holdsColon(std::string_view, const LineTraits& traits) {
+  return traits.hasColon();
+}
+bool holdsBracket(std::string_view, const LineTraits& traits) {
+  return traits.hasBracket();
+}
+
 // rxBGP's quick test.
 bool holdsBgpStatus(std::string_view, const LineTraits& traits) {
   return traits.mayHoldBgpStatus();
@@ -54,12 +62,12 @@ const char* nineTagOf(std::string_view line, const LineTraits& traits) {
       {&rx.rxEIGRP, "EIGRP", nullptr},
       {&rx.rxOSPF, "OSPF", nullptr},
       {&rx.rxRIB, "RIB", nullptr},
-      {&rx.rxNXOS_RIB, "NXOS_RIB", nullptr},
+      {&rx.rxNXOS_RIB, "NXOS_RIB", holdsColon},
       {&rx.rxNXOS_OSPF, "NXOS_OSPF", holdsParenthesis},
       {&rx.rxBGP, "BGP", holdsBgpStatus},
-      {&rx.rxJRIB, "JRIB", nullptr},
-      {&rx.rxJBGP, "JBGP", nullptr},
-      {&rx.rxJOSPF, "JOSPF", nullptr},
+      {&rx.rxJRIB, "JRIB", holdsBracket},
+      {&rx.rxJBGP, "JBGP", holdsBracket},
+      {&rx.rxJOSPF, "JOSPF", holdsBracket},
   };
   // Each of the nine matches an IPv4 address: a line without a dot is none.
   if (!traits.hasDot()) return nullptr;

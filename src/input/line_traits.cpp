@@ -13,7 +13,7 @@ typedef unsigned char Bytes16 __attribute__((vector_size(16)));
 
 // The characters looked for, in the order of their bits (LineTraits::kDot
 // first).
-constexpr char kLookedFor[] = {'.', '/', ':', '('};
+constexpr char kLookedFor[] = {'.', '/', ':', '(', '[', '\x1b', '\r', '\b'};
 constexpr int kCount = sizeof kLookedFor;
 
 // For each character looked for, sixteen copies of it, and sixteen of its

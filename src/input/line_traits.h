@@ -21,6 +21,10 @@ class LineTraits {
   bool hasSlash() const { return holds(kSlash); }
   bool hasColon() const { return holds(kColon); }
   bool hasParenthesis() const { return holds(kParenthesis); }
+  bool hasBracket() const { return holds(kBracket); }
+  // The line holds an escape, a carriage return or a backspace: a terminal
+  // may show it otherwise than it stands.
+  bool hasControls() const { return holds(kControls); }
   // The line holds an address glued to a length ("10.1.0.0/16",
   // "2001:db8::/32"): a slash after a run of hex digits, dots and colons that
   // holds a dot or a colon, before a digit ("ge-0/0/0.0" holds none). Asked
@@ -40,10 +44,12 @@ class LineTraits {
   static constexpr uint8_t kSlash = 2;
   static constexpr uint8_t kColon = 4;
   static constexpr uint8_t kParenthesis = 8;
+  static constexpr uint8_t kBracket = 16;
+  static constexpr uint8_t kControls = 32 | 64 | 128;
 
-  bool holds(uint8_t bit) const {
+  bool holds(uint8_t bits) const {
     if (!looked_) lookAtRest();
-    return (held_ & bit) != 0;
+    return (held_ & bits) != 0;
   }
   // Finds where the first blanks end, and the character there.
   void skipIndent() const;

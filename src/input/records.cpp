@@ -25,6 +25,9 @@ std::span<const Regex> tableHeaders() {
       // Routing Table: CUST      Routing Tables: vpn1   (Huawei VRP: "Public" global;
       // its IPv6 table "Routing Table : Public")
       Regex(R"(^[ \t]*Routing Tables?[ \t]?: (\S+))"),
+      // Route Table (Router: Base)   Route Table (Service: 100)   (Nokia SR OS: the
+      // base router the global table, a service its own)
+      Regex(R"(^[ \t]*Route Table \((?:Router: Base|Service: ([^)\s]+))\))"),
       // VIRTUAL ROUTER: default (id 1)    (PAN-OS)
       Regex(R"(^[ \t]*VIRTUAL ROUTER: (\S+))"),
       // IPv4 Dest-Routes for <trust-vr> (4 entries)    (ScreenOS)

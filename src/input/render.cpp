@@ -1,8 +1,5 @@
 #include "input/render.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "common/regex.h"
 
 namespace {
@@ -47,7 +44,8 @@ size_t nextAfterEscape(std::string_view line, size_t i, bool* eraseToEnd) {
 
 bool renderLine(std::string_view line, std::string* out) {
   size_t first = line.find_first_not_of(" \t");
-  if (!mayRender(line, first == std::string_view::npos ? '\0' : line[first], true)) return false;
+  bool controls = line.find_first_of("\x1b\r\b") != std::string_view::npos;
+  if (!mayRender(first == std::string_view::npos ? '\0' : line[first], controls)) return false;
   out->clear();
   size_t cursor = 0;
   bool changed = false;
@@ -88,32 +86,6 @@ bool renderLine(std::string_view line, std::string* out) {
   return changed && *out != line;
 }
 
-bool mayRender(std::string_view line, char first, bool controls) {
-  if (first == '-' || first == '<') return true;
-  if (!controls) return false;
-  // Library searches, each scanning many bytes a step.
-  for (char control : {kEscape, '\r', '\b'}) {
-    if (line.find(control) != std::string_view::npos) return true;
-  }
-  return false;
-}
-
-bool holdsTerminalControls(std::string_view text) {
-  // One pass, sixteen bytes a step with the compiler's vector types, for the
-  // three bytes at once: a capture without any is read through to its end.
-  using Bytes = char __attribute__((vector_size(16)));
-  size_t at = 0;
-  for (; at + sizeof(Bytes) <= text.size(); at += sizeof(Bytes)) {
-    Bytes v;
-    std::memcpy(&v, text.data() + at, sizeof v);
-    Bytes hits = (v == kEscape) | (v == '\r') | (v == '\b');
-    uint64_t halves[2];
-    std::memcpy(halves, &hits, sizeof halves);
-    if ((halves[0] | halves[1]) != 0) return true;
-  }
-  for (; at < text.size(); ++at) {
-    char c = text[at];
-    if (c == kEscape || c == '\r' || c == '\b') return true;
-  }
-  return false;
+bool mayRender(char first, bool controls) {
+  return first == '-' || first == '<' || controls;
 }

@@ -18,16 +18,10 @@
 // Time and memory are linear in the length of `line`.
 bool renderLine(std::string_view line, std::string* out);
 
-// True when `line` may show otherwise than it stands: its first character
-// after blanks, `first` ('\0' for none), may open a pager prompt, or, when
-// `controls` (its capture holds any, see holdsTerminalControls), it holds a
-// backspace, a carriage return or an escape. renderLine changes no other
-// line.
-bool mayRender(std::string_view line, char first, bool controls);
-
-// True when `text` holds a backspace, an escape or a carriage return: only
-// then may one of its lines show otherwise than it stands but for a pager
-// prompt at its start. One pass, stopping at the first such byte.
-bool holdsTerminalControls(std::string_view text);
+// True when a line may show otherwise than it stands: its first character
+// after blanks, `first` ('\0' for none), may open a pager prompt, or it
+// holds a backspace, a carriage return or an escape (`controls`).
+// renderLine changes no other line.
+bool mayRender(char first, bool controls);
 
 #endif  // TAVIK_INPUT_RENDER_H_

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "input/line_traits.h"
+
 TEST(RenderLine, ReplaysTerminalControls) {
   const struct {
     const char* name;
@@ -45,16 +47,18 @@ TEST(RenderLine, ReplaysTerminalControls) {
   }
 }
 
-TEST(RenderLine, ACaptureHoldsTerminalControlsWhereverOneStands) {
+TEST(RenderLine, ALineHoldsTerminalControlsWhereverOneStands) {
   const std::string plain(100, 'x');
-  EXPECT_FALSE(holdsTerminalControls(""));
-  EXPECT_FALSE(holdsTerminalControls(plain));
-  // In a block of sixteen bytes, and in the bytes after the last block.
+  EXPECT_FALSE(LineTraits("").hasControls());
+  EXPECT_FALSE(LineTraits(plain).hasControls());
+  // In a block of sixteen bytes, in the bytes after the last block, and
+  // where a line begins.
   for (size_t at : {size_t{0}, size_t{15}, size_t{16}, size_t{95}, size_t{99}}) {
     for (char control : {'\x1b', '\r', '\b'}) {
       std::string text = plain;
       text[at] = control;
-      EXPECT_TRUE(holdsTerminalControls(text)) << at << " " << int{control};
+      EXPECT_TRUE(LineTraits(text).hasControls()) << at << " " << int{control};
+      EXPECT_TRUE(mayRender(LineTraits(text).first(), LineTraits(text).hasControls()));
     }
   }
 }
