@@ -79,9 +79,11 @@ const std::string kPanosFlags =
     R"((?:[A?~EM][ ]){0,3}(?:[CHSRB~]|O[io12]?)(?:[ ][?~EM]){0,2}(?=[ \t]|$))";
 const std::string kPanosColumns = R"([ \t]++\S++[ \t]++\d++[ \t]++)";
 
-// Aruba AOS-CX: after the prefix, its VRF ("10.0.0.0/24, vrf default") or
-// its count of next hops ("20.0.0.0/24,  1 unicast next-hops").
-const std::string kAoscxTail = R"(,[ \t]++(?:vrf[ \t]++\S|\d++[ \t]++\S++[ \t]++next-hops))";
+// Aruba AOS-CX: after the prefix, its VRF ("10.0.0.0/24, vrf default"),
+// its count of next hops ("20.0.0.0/24,  1 unicast next-hops") or a
+// discard ("114::/124, blackhole").
+const std::string kAoscxTail =
+    R"(,[ \t]++(?:vrf[ \t]++\S|\d++[ \t]++\S++[ \t]++next-hops|(?:blackhole|reject)(?![\w-])))";
 
 // Extreme EXOS "show iproute": the origin ("#d", "*oa", "#be") before the
 // destination, "Default Route" the default one.
@@ -223,6 +225,11 @@ std::span<const Layout> layouts() {
        "PROCURVE_RIB", F::kProcurveTable, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kProcurveColumns), C::kPrinted,
        false, false, false},
+      // ArubaOS-Switch IPv6: "Dest : prefix  Type : static", its gateway below.
+      {"Dest : 2001:db8:a03:e102::/64                   Type : connected", "PROCURVE_RIB",
+       F::kProcurveTable, CharSet("D"),
+       Regex(kIndent + R"(()Dest[ \t]*+:[ \t]*+)" + kPrefix6 + R"([ \t]++Type[ \t]*+:)"),
+       C::kPrinted, false, false, true},
       {"10.1.8.0/24        *[BGP/170] 1d 02:03:04, localpref 100", "JBGP", F::kJunosRoute,
        CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[BGP/)"), C::kPrinted, false, false,
        false},
@@ -377,7 +384,9 @@ std::span<const Layout> layouts() {
        "AOSCX_RIB", F::kAoscxTable, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kAoscxTail), C::kPrinted, false,
        false, false},
-      {"1000::/64, vrf red", "AOSCX_RIB", F::kAoscxTable, CharSet(kDigits + "abcdefABCDEF:"),
+      {"1000::/64, vrf red\n"
+       "114::/124, blackhole",
+       "AOSCX_RIB", F::kAoscxTable, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + kAoscxTail), C::kPrinted, false, false, true},
       // EXOS; "Default Route" needs neither dot nor slash.
       {"#s   Default Route      192.168.7.1     1    UG---S-um--f- vlan34     18d:21h:29m:5s\n"

@@ -30,8 +30,13 @@ void readAoscxEntry(const Block& block, RouteRecord* record) {
   static const Regex vrf(R"(,[ \t]+vrf[ \t]+(\S+))");
   static const Regex via(
       R"(^[ \t]*via[ \t]+([^\s,\[]+)(?:\[[^\]]*\])?,[ \t]*\[(\d+)/(\d+)\],[ \t]*([\w-]+))");
+  static const Regex discard(R"(,[ \t]+(blackhole|reject)(?![\w-]))");
   Match m;
   if (finds(vrf, block.front(), &m)) record->table = m.group(1);
+  if (finds(discard, block.front(), &m)) {
+    record->code = m.group(1);
+    record->protocol = "static";
+  }
   for (size_t i = 1; i < block.size(); ++i) {
     if (!finds(via, block[i], &m)) continue;
     if (record->protocol.empty()) {

@@ -9,7 +9,8 @@
 // one), then "via A, [d/m], protocol" lines. The protocol word as printed is
 // the code ("static", "connected", "local", "ospf", "bgp"); the first path
 // gives distance and metric; each via line a next hop, an address or an
-// interface ("1/1/1"), without its "[vrf X]".
+// interface ("1/1/1"), without its "[vrf X]". A discard ("114::/124,
+// blackhole") is a static route of that code without a next hop.
 void readAoscxEntry(const Block& block, RouteRecord* record);
 
 // EXOS "show iproute": "origin destination gateway metric flags [VLAN]

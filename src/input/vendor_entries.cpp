@@ -149,6 +149,33 @@ void readSrosBgpDetail(const Block& block, RouteRecord* record) {
   }
 }
 
+// ArubaOS-Switch IPv6: "Type", "Gateway" (an address, its scope the
+// interface, or an interface's name), "Dist." and "Metric".
+void readProcurveFields(const Block& block, RouteRecord* record) {
+  for (std::string_view line : block) {
+    for (const auto& [name, value] : fieldsOf(line)) {
+      if (name == "Type") {
+        record->code = value;
+        record->protocol = value == "connected" || value == "static" || value == "ospf" ||
+                                   value == "rip" || value == "bgp"
+                               ? value
+                               : std::string_view("other");
+      } else if (name == "Gateway") {
+        size_t scope = value.find('%');
+        bool address = value.find(':') != std::string_view::npos;
+        record->nextHops.push_back(
+            {address ? plainAddress(value) : std::string(),
+             std::string(address ? (scope == std::string_view::npos ? "" : value.substr(scope + 1))
+                                 : value)});
+      } else if (name == "Dist.") {
+        record->distance = number(value);
+      } else if (name == "Metric") {
+        record->metric = number(value);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // Huawei VRP and H3C/HPE Comware: "Destination/Mask Proto Pre Cost [Flags]
@@ -269,6 +296,10 @@ void readSrosEntry(const Block& block, RouteRecord* record) {
 // Type Sub-Type Metric Dist.", the last two numbers the metric and the
 // distance; a gateway printed as a name (the VLAN's) is no next hop.
 void readProcurveEntry(const Block& block, RouteRecord* record) {
+  if (trim(block.front()).starts_with("Dest")) {
+    readProcurveFields(block, record);
+    return;
+  }
   static const Regex route(
       R"(/\d{1,2}[ \t]+(\S+)[ \t]+(?:\d+[ \t]+)?(connected|static|ospf|rip|bgp|aggregate))"
       R"((?:[ \t]+\S+)*?[ \t]+(\d+)[ \t]+(\d+)[ \t]*$)");

@@ -29,7 +29,10 @@ void readSrosEntry(const Block& block, RouteRecord* record);
 
 // HPE ProCurve / ArubaOS-Switch "show ip route": "Destination Gateway VLAN
 // Type Sub-Type Metric Dist.", the last two numbers the metric and the
-// distance; a gateway printed as a name (the VLAN's) is no next hop.
+// distance; a gateway printed as a name (the VLAN's) is no next hop. Its
+// IPv6 table's fields ("Dest : ::/0  Type : static", "Gateway :
+// fe80::1%vlan10  Dist. : 40  Metric : 0"): the type, the gateway (its scope
+// the interface; a name the interface), the distance and the metric.
 void readProcurveEntry(const Block& block, RouteRecord* record);
 
 // MikroTik RouterOS: of the active row of the entry (all active rows where

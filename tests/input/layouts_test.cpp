@@ -175,9 +175,19 @@ const LayoutCase kCases[] = {
      "20.0.0.0/24,  1 unicast next-hops\n"
      "        via  10.0.0.2,  [1/0],  static\n"
      "1000::/64, vrf red\n"
-     "\t\t via 1/1/1[vrf green], [0/0], connected\n",
+     "\t\t via 1/1/1[vrf green], [0/0], connected\n"
+     "114::/124, blackhole\n",
      "AOSCX_RIB",
-     {"10.10.10.0/24", "20.0.0.0/24", "1000::/64"}},
+     {"10.10.10.0/24", "20.0.0.0/24", "1000::/64", "114::/124"}},
+    {"arubaos-switch ipv6: a route's fields; a scoped destination without a length is none",
+     "Switch(config)# show ipv6 route\n"
+     "Dest : ::/0                                            Type : static\n"
+     "Gateway : fe80::213:c4ff:fedd:14b0%vlan10    Dist. : 40   Metric : 0\n"
+     "\n"
+     "Dest : fe80::%vlan10                                   Type : connected\n"
+     "Gateway : VLAN10                             Dist. : 0    Metric : 1\n",
+     "PROCURVE_RIB",
+     {"::/0"}},
     {"exos: origin codes, the default route by name; the legend gives none",
      "* X460-24t.1 # show iproute\n"
      "Ori  Destination        Gateway         Mtr  Flags         VLAN       Duration\n"

@@ -690,6 +690,17 @@ TEST(Records, SrosAndProcurveTables) {
                                       "10.0.0.0/24 connected {- to_R2}",
                                       "1.0.5.0/24 ospf {2.1.0.1 to_RTR-01}",
                                   }));
+  // A service's table is named by its service; the base router's is the
+  // global one.
+  const char* services =
+      "Route Table (Service: 100)\n"
+      "10.0.0.0/24 [L]                             Local   Local     05d02h11m  0\n"
+      "       to_R2                                                        0\n"
+      "Route Table (Router: Base)\n"
+      "10.0.1.0/24 [L]                             Local   Local     05d02h11m  0\n"
+      "       to_R3                                                        0\n";
+  EXPECT_EQ(eachRecord(services, [](const RouteRecord& r) { return std::string(r.table); }),
+            (std::vector<std::string>{"100", "default"}));
   const char* procurve =
       "  Destination        Gateway         VLAN Type      Sub-Type   Metric     Dist.\n"
       "  0.0.0.0/0          10.0.0.1        1    static               1          1\n"
@@ -752,10 +763,20 @@ TEST(Records, FirewallSwitchAndKeyValueTables) {
        "\tvia  10.10.10.2,  [110/20],  ospf\n"
        "\tvia  10.10.10.3,  [110/20],  ospf\n"
        "1000::/64, vrf red\n"
-       "\tvia  1/1/1[vrf green],  [0/0],  connected\n",
+       "\tvia  1/1/1[vrf green],  [0/0],  connected\n"
+       "114::/124, blackhole\n",
        {"10.0.0.0/24 green static [static] 1/0 {20.0.0.1 -}",
         "10.20.0.0/16 default ospf [ospf] 110/20 {10.10.10.2 -} {10.10.10.3 -}",
-        "1000::/64 red connected [connected] 0/0 {- 1/1/1}"}},
+        "1000::/64 red connected [connected] 0/0 {- 1/1/1}",
+        "114::/124 green static [blackhole] -/-"}},
+      {"Switch(config)# show ipv6 route\n"
+       "Dest : ::/0                                            Type : static\n"
+       "Gateway : fe80::213:c4ff:fedd:14b0%vlan10    Dist. : 40   Metric : 0\n"
+       "\n"
+       "Dest : ::1/128                                          Type : connected\n"
+       "Gateway : lo0                                Dist. : 0    Metric : 1\n",
+       {"::/0 default static [static] 40/0 {fe80::213:c4ff:fedd:14b0 vlan10}",
+        "::1/128 default connected [connected] 0/1 {- lo0}"}},
       {"* X460-24t.1 # show iproute\n"
        "Ori  Destination        Gateway         Mtr  Flags         VLAN       Duration\n"
        "#s   Default Route      192.168.7.1     1    UG---S-um--f- vlan34     18d:21h:29m:5s\n"
