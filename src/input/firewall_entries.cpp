@@ -1,5 +1,7 @@
 #include "input/firewall_entries.h"
 
+#include <utility>
+
 #include "common/regex.h"
 
 namespace {
@@ -14,22 +16,12 @@ std::string gatewayAddress(std::string_view gateway) {
 
 // The protocol of a PAN-OS route's flags: its route-type flag.
 std::string_view panosProtocol(std::string_view flags) {
+  static constexpr std::pair<char, std::string_view> kTypes[] = {{'C', "connected"}, {'H', "local"},
+                                                                 {'S', "static"},    {'R', "rip"},
+                                                                 {'O', "ospf"},      {'B', "bgp"}};
   for (char c : flags) {
-    switch (c) {
-      case 'C':
-        return "connected";
-      case 'H':
-        return "local";
-      case 'S':
-        return "static";
-      case 'R':
-        return "rip";
-      case 'O':
-        return "ospf";
-      case 'B':
-        return "bgp";
-      default:
-        break;
+    for (const auto& [letter, protocol] : kTypes) {
+      if (c == letter) return protocol;
     }
   }
   return "other";
