@@ -12,7 +12,8 @@ source "$(dirname "$0")/lib.sh"
 
 # One capture of ROUTES distinct /24 routes in a family's layout: a prompt,
 # the table's titles, then each route as the device prints it (a line, or a
-# line and the next hop's below it).
+# line and the next hop's below it), its columns as wide as the device pads
+# them.
 generate() {
   awk -v family="$1" -v n="$routes" '
     function prefix(i) {
@@ -36,7 +37,7 @@ generate() {
       } else if (family == "PANOS") {
         print "admin@PA-VM> show routing route"
         print "VIRTUAL ROUTER: default (id 1)"
-        print "destination     nexthop         metric flags      age   interface          next-AS"
+        printf "%-44s%-40s%s\n", "destination", "nexthop", "metric flags      age   interface          next-AS"
       } else if (family == "AOSCX") {
         print "switch# show ip route"
       } else if (family == "EXOS") {
@@ -59,7 +60,7 @@ generate() {
         } else if (family == "MIKROTIK") {
           printf "  DAb %-17s 10.0.0.1       20\n", p
         } else if (family == "PANOS") {
-          printf "%-15s 10.0.0.3        0      A B        12    ethernet1/2        65010\n", p
+          printf "%-44s%-40s0      A B        12    ethernet1/2        65010\n", p, "10.0.0.3"
         } else if (family == "AOSCX") {
           printf "%s, vrf default\n\tvia  10.0.0.1,  [20/0],  bgp\n", p
         } else if (family == "EXOS") {
