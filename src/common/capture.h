@@ -146,7 +146,7 @@ struct Capture {
   std::vector<RouteStart> starts;
   // The record of each route, when a report asks for them, and with them
   // the tables that the capture prints, routes or not.
-  std::vector<RouteRecord> records;
+  RecordList records;
   std::vector<std::string_view> tables;
   // For the report of what changed: the commands the log captured more than
   // once, whose last capture alone holds records.

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/big_vector.h"
 #include "common/route_start.h"
 
 // A next hop as printed: an address, an interface, or both; empty when not
@@ -145,5 +146,9 @@ struct RouteRecord {
 inline constexpr std::string_view kProtocols[] = {"connected", "local",     "static", "rip", "ospf",
                                                   "isis",      "eigrp",     "bgp",    "odr", "nhrp",
                                                   "lisp",      "aggregate", "other"};
+
+// The records of one capture, in route order: a full table's fill hundreds
+// of megabytes, held in huge pages (see big_vector.h).
+using RecordList = BigVector<RouteRecord>;
 
 #endif  // TAVIK_COMMON_ROUTE_RECORD_H_

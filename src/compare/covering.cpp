@@ -54,7 +54,7 @@ PrefixKey keyOf(const RouteRecord& record, const AddressOrder& order) {
 }  // namespace
 
 std::vector<const RouteRecord*> coveringRoutes(const std::vector<const RouteRecord*>& removed,
-                                               const std::vector<RouteRecord>& after) {
+                                               const RecordList& after) {
   std::vector<const RouteRecord*> covering(removed.size(), nullptr);
   if (removed.empty()) return covering;
   std::unordered_map<PrefixKey, const RouteRecord*, PrefixKeyHash> prefixes;

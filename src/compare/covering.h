@@ -12,6 +12,6 @@
 // counted (a default route covers everything and says nothing); null where
 // none does.
 std::vector<const RouteRecord*> coveringRoutes(const std::vector<const RouteRecord*>& removed,
-                                               const std::vector<RouteRecord>& after);
+                                               const RecordList& after);
 
 #endif  // TAVIK_COMPARE_COVERING_H_

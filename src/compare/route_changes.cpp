@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "common/big_vector.h"
 #include "common/ipv6.h"
 #include "common/tasks.h"
 #include "compare/address_order.h"
@@ -55,10 +56,9 @@ bool before(const Placed& a, const Placed& b) {
 // The records of one capture, placed with the index of their table among
 // `names`, the tables in the order they first appear; then the tables of
 // `printed` that no record names.
-std::vector<Placed> place(const std::vector<RouteRecord>& records,
-                          const std::vector<std::string_view>& printed,
-                          std::vector<std::string_view>* names) {
-  std::vector<Placed> placed;
+BigVector<Placed> place(const RecordList& records, const std::vector<std::string_view>& printed,
+                        std::vector<std::string_view>* names) {
+  BigVector<Placed> placed;
   placed.reserve(records.size());
   std::unordered_map<std::string_view, uint32_t> indexes;
   std::string_view lastTable;
@@ -87,7 +87,7 @@ std::vector<Placed> place(const std::vector<RouteRecord>& records,
 // Gives the placed records their table's rank, `ranks[index]`, and puts them
 // in route order: a table prints its routes in that order as a rule, so
 // mostly nothing moves.
-void putInOrder(const std::vector<uint32_t>& ranks, std::vector<Placed>* placed) {
+void putInOrder(const std::vector<uint32_t>& ranks, BigVector<Placed>* placed) {
   for (Placed& p : *placed) {
     p.tableFamily =
         ranks[p.tableFamily >> kTableShift] << kTableShift | (p.tableFamily & kKindMask);
@@ -154,7 +154,7 @@ std::vector<std::string_view> differingFields(const RouteRecord& a, const RouteR
 
 // The end of the run of `placed` from `at`, before `end`, that shares
 // `same`'s table and, when `prefixToo`, its kind of listing and prefix text.
-size_t runEnd(const std::vector<Placed>& placed, size_t at, size_t end, const Placed& same,
+size_t runEnd(const BigVector<Placed>& placed, size_t at, size_t end, const Placed& same,
               bool prefixToo) {
   uint32_t table = same.tableFamily >> kTableShift;
   while (at < end && placed[at].tableFamily >> kTableShift == table &&
@@ -174,14 +174,14 @@ struct Stretch {
 // Route order cut into at most `split.parts` stretches with about as many
 // routes each, and split.minimumRoutes at least; never between two entries
 // of one prefix.
-std::vector<Stretch> cutRouteOrder(const std::vector<Placed> (&sides)[2], const WalkSplit& split) {
+std::vector<Stretch> cutRouteOrder(const BigVector<Placed> (&sides)[2], const WalkSplit& split) {
   size_t total = sides[0].size() + sides[1].size();
   size_t parts = std::min<size_t>(split.parts, total / std::max<size_t>(split.minimumRoutes, 1));
   std::vector<Stretch> stretches;
   Stretch next = {{0, 0}, {0, 0}};
   // Each cut before the first entry, in either capture, of the prefix of an
   // entry of the larger capture.
-  const std::vector<Placed>& larger = sides[0].size() >= sides[1].size() ? sides[0] : sides[1];
+  const BigVector<Placed>& larger = sides[0].size() >= sides[1].size() ? sides[0] : sides[1];
   for (size_t k = 1; k < parts; ++k) {
     const Placed& pivot = larger[larger.size() * k / parts];
     for (int side = 0; side < 2; ++side) {
@@ -204,10 +204,10 @@ std::vector<Stretch> cutRouteOrder(const std::vector<Placed> (&sides)[2], const 
 
 // The changes within `stretch`; `holders[rank]` says which captures hold the
 // table of that rank (1 the first, 2 the second, 3 both).
-RouteChanges walk(const std::vector<Placed> (&sides)[2], const Stretch& stretch,
+RouteChanges walk(const BigVector<Placed> (&sides)[2], const Stretch& stretch,
                   const std::vector<uint8_t>& holders, const ComparedFields& weighed) {
-  const std::vector<Placed>& a = sides[0];
-  const std::vector<Placed>& b = sides[1];
+  const BigVector<Placed>& a = sides[0];
+  const BigVector<Placed>& b = sides[1];
   RouteChanges changes;
   size_t i = stretch.begin[0];
   size_t j = stretch.begin[1];
@@ -409,14 +409,14 @@ bool RouteChanges::any() const {
                      [](const TableSummary& t) { return t.onlyInFirst || t.onlyInSecond; });
 }
 
-RouteChanges compareRoutes(const std::vector<RouteRecord>& first,
-                           const std::vector<RouteRecord>& second, const ComparedFields& weighed,
-                           const WalkSplit& split, const PrintedTables& printedTables) {
+RouteChanges compareRoutes(const RecordList& first, const RecordList& second,
+                           const ComparedFields& weighed, const WalkSplit& split,
+                           const PrintedTables& printedTables) {
   // Each capture placed, the two side by side; then the tables ranked by
   // name, so that ordering compares numbers; then each capture in route
   // order.
-  const std::vector<RouteRecord>* records[2] = {&first, &second};
-  std::vector<Placed> sides[2];
+  const RecordList* records[2] = {&first, &second};
+  BigVector<Placed> sides[2];
   std::vector<std::string_view> names[2];
   runTasks(2, [&](size_t side) {
     sides[side] = place(*records[side], printedTables[side], &names[side]);

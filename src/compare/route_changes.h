@@ -111,9 +111,9 @@ PathChanges comparePaths(const RouteRecord& before, const RouteRecord& after);
 
 // Compares the records of two captures; the result points into them. A field
 // null or empty on either side is no change.
-RouteChanges compareRoutes(const std::vector<RouteRecord>& before,
-                           const std::vector<RouteRecord>& after, const ComparedFields& fields,
-                           const WalkSplit& split = {}, const PrintedTables& printed = {});
+RouteChanges compareRoutes(const RecordList& before, const RecordList& after,
+                           const ComparedFields& fields, const WalkSplit& split = {},
+                           const PrintedTables& printed = {});
 
 // Reads the field names of `text` ("metric,distance", also "interfaces" for
 // the next hops' interfaces, "status" and "paths") into `fields`, leaving

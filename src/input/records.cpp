@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "common/big_vector.h"
 #include "common/kept_text.h"
 #include "common/regex.h"
 #include "input/bgp_entries.h"
@@ -628,10 +629,10 @@ void readEntry(const SourceFormat& format, Family family, const Block& block,
 
 }  // namespace
 
-std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat& format,
-                                     const RouteList& routes, const std::vector<RouteStart>& starts,
-                                     std::vector<std::string_view>* tables) {
-  std::vector<std::string_view> text;
+RecordList readRecords(const InputLines& lines, const SourceFormat& format, const RouteList& routes,
+                       const std::vector<RouteStart>& starts,
+                       std::vector<std::string_view>* tables) {
+  BigVector<std::string_view> text;
   LineCursor cursor(lines);
   std::string_view line;
   while (cursor.next(&line)) text.push_back(line);
@@ -682,7 +683,7 @@ std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat
   Block block;
   // Each record made where it stays: a full table's records fill over a
   // hundred megabytes, written once.
-  std::vector<RouteRecord> records;
+  RecordList records;
   records.reserve(routes.size());
   for (size_t r = 0; r < routes.size(); ++r) {
     RouteRecord& record = records.emplace_back();

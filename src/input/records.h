@@ -16,8 +16,8 @@
 // The records point into `lines` and `routes`. With `tables`, also the
 // tables that the capture prints, routes or not, in order: each named by a
 // header, or in force where a line shows a table (table_frames.h).
-std::vector<RouteRecord> readRecords(const InputLines& lines, const SourceFormat& format,
-                                     const RouteList& routes, const std::vector<RouteStart>& starts,
-                                     std::vector<std::string_view>* tables = nullptr);
+RecordList readRecords(const InputLines& lines, const SourceFormat& format, const RouteList& routes,
+                       const std::vector<RouteStart>& starts,
+                       std::vector<std::string_view>* tables = nullptr);
 
 #endif  // TAVIK_INPUT_RECORDS_H_

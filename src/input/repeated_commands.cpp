@@ -14,8 +14,7 @@ using Echo = std::pair<std::string_view, std::string_view>;
 
 }  // namespace
 
-std::vector<RepeatedCommand> keepLastCaptures(std::string_view text,
-                                              std::vector<RouteRecord>* records) {
+std::vector<RepeatedCommand> keepLastCaptures(std::string_view text, RecordList* records) {
   auto echoed = [&](std::string_view section) {
     return !section.empty() && std::greater_equal<const char*>()(section.data(), text.data()) &&
            std::less<const char*>()(section.data(), text.data() + text.size());

@@ -13,7 +13,6 @@
 // those of its last echo, in their order; returns the commands so repeated,
 // in the order of their last echo. A command echoed behind two prompts (a
 // log of two devices) is two commands.
-std::vector<RepeatedCommand> keepLastCaptures(std::string_view text,
-                                              std::vector<RouteRecord>* records);
+std::vector<RepeatedCommand> keepLastCaptures(std::string_view text, RecordList* records);
 
 #endif  // TAVIK_INPUT_REPEATED_COMMANDS_H_

@@ -46,8 +46,7 @@ std::vector<std::string> describe(const RouteChanges& changes) {
 
 // `first` against `second` in stretches of every size gives what one walk
 // gives.
-void compareSplits(const std::vector<RouteRecord>& first, const std::vector<RouteRecord>& second,
-                   const std::string& name) {
+void compareSplits(const RecordList& first, const RecordList& second, const std::string& name) {
   const std::vector<std::string> whole = describe(compareRoutes(first, second, {}, {1, 1}));
   for (unsigned parts : {2u, 3u, 7u, 64u}) {
     EXPECT_EQ(describe(compareRoutes(first, second, {}, {parts, 1})), whole)
@@ -72,8 +71,8 @@ RouteRecord record(std::string_view table, std::string_view prefix, int64_t metr
 // Many entries of one prefix, cut anywhere, are still matched in their order;
 // tables of one capture only, and a table both hold, are summed once.
 TEST(WalkSplit, EntriesOfOnePrefixStayTogether) {
-  std::vector<RouteRecord> first;
-  std::vector<RouteRecord> second;
+  RecordList first;
+  RecordList second;
   for (int k = 0; k < 40; ++k) first.push_back(record("A", "10.0.0.0/8", k % 3));
   for (int k = 0; k < 25; ++k) second.push_back(record("A", "10.0.0.0/8", k % 2));
   for (int k = 0; k < 9; ++k) first.push_back(record("B", "10.1.0.0/16", 1));
@@ -108,8 +107,8 @@ TEST(WalkSplit, GivesWhatOneWalkGivesOnRealCaptures) {
     }
     capture.records = readRecords(capture.lines, capture.format, capture.routes, capture.starts);
   }
-  std::vector<RouteRecord> all;
-  std::vector<RouteRecord> allReversed;
+  RecordList all;
+  RecordList allReversed;
   for (size_t k = 0; k < captures.size(); ++k) {
     const Capture& capture = captures[k];
     all.insert(all.end(), capture.records.begin(), capture.records.end());

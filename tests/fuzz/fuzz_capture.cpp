@@ -34,8 +34,7 @@ const char* const kTags[] = {"EIGRP", "OSPF", "RIB",  "NXOS_RIB", "NXOS_OSPF",
 // Every record names its route and a line of the capture, and what it holds
 // was printed there: each interface, each address but an IPv6 one (written in
 // its canonical form), and the table, are text of the capture.
-void checkRecords(const std::vector<RouteRecord>& records, const RouteList& routes,
-                  std::string_view text) {
+void checkRecords(const RecordList& records, const RouteList& routes, std::string_view text) {
   if (records.size() != routes.size()) std::abort();
   for (size_t i = 0; i < records.size(); ++i) {
     const RouteRecord& record = records[i];
