@@ -2,7 +2,7 @@
 # Route-count benchmark of the other vendors' tables: tavik FILE --rc on a
 # capture of ROUTES routes of each family against grep -cP with the pattern of
 # that family's route line on the same file, in the same run. Prints the best
-# of three wall times, the ratio, and whether tavik counted every route.
+# of five wall times, the ratio, and whether tavik counted every route.
 #
 #   bench/vendors.sh [BUILD_DIR] [ROUTES]
 set -euo pipefail
@@ -85,15 +85,29 @@ declare -A pattern=(
   [SCREENOS]='^\s*\*?\s*\d+\s+(?:\d{1,3}\.){3}\d{1,3}\/\d{1,2}\s+\S+\s+(?:\d{1,3}\.){3}\d{1,3}\s+[A-Za-z]{1,2}\d?\s+\d+\s+\d+'
 )
 
+# Best wall time of five runs of a command, in seconds to the millisecond
+# (runs this short need more than /usr/bin/time's hundredths); its output
+# goes to the file out.
+best_of_five() {
+  local best="" start end
+  for _ in 1 2 3 4 5; do
+    start=$(date +%s%N)
+    "$@" > out
+    end=$(date +%s%N)
+    if [[ -z $best || $(( end - start )) -lt $best ]]; then best=$(( end - start )); fi
+  done
+  awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
+}
+
 printf '%-10s %6s %10s %10s %8s %s\n' family MB "tavik s" "grep s" ratio counted
 for family in VRP LINUX SROS PROCURVE MIKROTIK PANOS AOSCX EXOS SCREENOS; do
   generate "$family" > capture.txt
   mb=$(( $(stat -c %s capture.txt) / 1000000 ))
-  read -r t_tavik _ < <(best_of_three "$tavik" capture.txt --rc)
+  t_tavik=$(best_of_five "$tavik" capture.txt --rc)
   counted=$(grep -c "^$routes " out || true)
-  read -r t_grep _ < <(best_of_three grep -cP "${pattern[$family]}" capture.txt)
+  t_grep=$(best_of_five grep -cP "${pattern[$family]}" capture.txt)
   [[ $(cat out) == "$routes" ]] || echo "grep counted $(cat out) lines" >&2
-  ratio=$(awk -v a="$t_tavik" -v b="$t_grep" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 0.01) }')
+  ratio=$(awk -v a="$t_tavik" -v b="$t_grep" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 0.001) }')
   printf '%-10s %6s %10s %10s %8s %s\n' "$family" "$mb" "$t_tavik" "$t_grep" "$ratio" \
     "$([[ $counted -gt 0 ]] && echo yes || echo NO)"
 done
