@@ -4,6 +4,7 @@
 #define TAVIK_COMMON_ROUTE_START_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 // Layouts that print the same kind of table, whatever the device.
@@ -25,10 +26,12 @@ enum class Family {
   kAoscxTable,     // Aruba AOS-CX "show ip route", "show ipv6 route"
   kExosTable,      // Extreme EXOS "show iproute"
   kScreenosTable,  // Juniper ScreenOS "get route"
+  // No family: their number, which a listing's key must find room for.
+  kCount,
 };
 
-// The last of the families: what a listing's key must find room for.
-constexpr Family kLastFamily = Family::kScreenosTable;
+// No layout row: the route was read by one of the nine patterns.
+constexpr uint16_t kNoRow = UINT16_MAX;
 
 struct RouteStart {
   // 1-based.
@@ -41,6 +44,9 @@ struct RouteStart {
   // without an echo; empty for the capture's first section, named by the
   // capture's tag.
   std::string_view section = {};
+  // The layout row whose line began the entry (its index among the rows), or
+  // kNoRow where the tag's own pattern read it.
+  uint16_t row = kNoRow;
 };
 
 #endif  // TAVIK_COMMON_ROUTE_START_H_

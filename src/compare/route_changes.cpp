@@ -34,7 +34,7 @@ struct Placed {
 // then 2^25 tables.
 constexpr int kTableShift = 7;
 constexpr uint32_t kKindMask = (uint32_t{1} << kTableShift) - 1;
-static_assert((static_cast<uint32_t>(kLastFamily) << 2 | 2) <= kKindMask,
+static_assert(((static_cast<uint32_t>(Family::kCount) - 1) << 2 | 2) <= kKindMask,
               "a family of layouts must fit beside the table's rank");
 
 // -1, 0 or 1 as `a` sorts before, with, or after `b`, the line aside.

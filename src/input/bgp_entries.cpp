@@ -487,7 +487,9 @@ bool isBgpDetail(std::string_view line) {
 // A BGP table entry: the best path ("> "), or the first, gives the status,
 // numbers and path; it and the multipath paths (IOS "m", FRRouting "=",
 // NX-OS "|") give the next hops.
-void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record) {
+void readBgpEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
+  const BgpColumns& columns = entry.columns;
   record->protocol = "bgp";
   if (isBgpDetail(block.front())) {
     readBgpDetail(block, record);
@@ -558,13 +560,15 @@ void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* re
 
 // Junos receive-protocol and advertising-protocol tables: "* prefix next-hop
 // MED local-preference AS-path", the next hop "Self" for the router's own.
-void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record) {
-  static const Regex entry(
+void readJunosBgpEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
+  const BgpColumns& columns = entry.columns;
+  static const Regex route(
       R"(^[ \t]*(\*?)[ \t]*(?:(?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f.]{0,15}:[0-9A-Fa-f:.]{1,44})/\d{1,3})"
       R"([ \t]+(?:Self|)" +
       kHopAddress + R"()(?=[ \t]|$))");
   Match m;
-  if (!finds(entry, block.front(), &m)) return;
+  if (!finds(route, block.front(), &m)) return;
   record->protocol = "bgp";
   record->code = m.group(1);
   if (!m.group(1).empty()) record->statusFrom = RouteRecord::Status::kCode;

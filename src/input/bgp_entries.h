@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/route_record.h"
+#include "input/entry_reader.h"
 #include "input/entry_text.h"
 
 // Where a BGP table's header puts its columns: each a span of columns, the
@@ -47,10 +48,10 @@ bool isBgpDetail(std::string_view line);
 
 // A BGP table entry, or its detail: every path, the best one's (or the
 // first's) numbers, AS path and origin, and the next hops of the best and
-// the multipaths, read by `columns`.
-void readBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record);
+// the multipaths, read by the entry's columns.
+void readBgpEntry(const EntryLines& entry, RouteRecord* record);
 
 // Junos receive-protocol and advertising-protocol tables.
-void readJunosBgpEntry(const Block& block, const BgpColumns& columns, RouteRecord* record);
+void readJunosBgpEntry(const EntryLines& entry, RouteRecord* record);
 
 #endif  // TAVIK_INPUT_BGP_ENTRIES_H_

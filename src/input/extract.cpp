@@ -287,6 +287,9 @@ class LayoutReader {
 
   // The family whose layouts read the current line.
   Family family() const { return family_; }
+  // The row whose pattern the last route read by rows matched (its index
+  // among the rows).
+  uint16_t lastRow() const { return lastRow_; }
   // The name of the current section (see RouteStart).
   std::string_view section() const { return section_; }
   // A command was echoed, and no line since showed a table layout.
@@ -361,6 +364,7 @@ class LayoutReader {
       const Layout* row = rows_[r];
       if (!matchesLayout(*row, line, traits, &m_)) continue;
       *verdict = makeRoute(*row, line, route);
+      lastRow_ = static_cast<uint16_t>(row - layouts().data());
       if (*verdict == Verdict::kRoute) {
         // Details of one prefix one after another are one route.
         bool again = row->detail && *route == detail_;
@@ -522,6 +526,8 @@ class LayoutReader {
   // A row of the family repeats its prefix on each path line: the entry read
   // last is followed.
   bool tracksEntries_ = false;
+  // See lastRow(): output of a read, not state that later lines depend on.
+  uint16_t lastRow_ = kNoRow;
   // A row of the family reads lines without a dot or a slash (host routes,
   // "default", a length apart).
   bool bareRows_ = false;
@@ -580,6 +586,7 @@ class Extraction {
       Verdict verdict = nine_.read(line, traits, &route_, &best_);
       // The tag's own rule reads the tag's family, whatever the section.
       Family family = tagFamily_;
+      uint16_t row = kNoRow;
       if (verdict == Verdict::kRoute && layouts_.continuesEntry(route_, best_)) {
         verdict = Verdict::kFurtherPath;
       } else if (verdict == Verdict::kRoute) {
@@ -593,10 +600,11 @@ class Extraction {
           verdict = layouts_.read(rendered_, LineTraits(rendered_), &route_);
         }
         family = layouts_.family();
+        row = layouts_.lastRow();
       }
       if (out == nullptr) continue;
       if (verdict == Verdict::kRoute) {
-        appendRoute(route_, {number, family, layouts_.section()}, filter_, out->routes,
+        appendRoute(route_, {number, family, layouts_.section(), row}, filter_, out->routes,
                     out->starts);
       } else if (out->unread != nullptr && looksLikeRoute(line)) {
         out->unread->push_back({number, line, unreadReason(verdict, layouts_.awaitsTable())});

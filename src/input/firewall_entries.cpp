@@ -39,7 +39,8 @@ std::string_view screenosProtocol(std::string_view code) {
 
 }  // namespace
 
-void readPanosEntry(const Block& block, RouteRecord* record) {
+void readPanosEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
   static const Regex route(R"(^[ \t]*\S+[ \t]+(\S+)[ \t]+(\d+)[ \t]+)"
                            R"(((?:[A?~EM][ ]){0,3}(?:[CHSRB~]|O[io12]?)(?:[ ][?~EM]){0,2}))"
                            R"((?:[ \t]+\d+)?(?:[ \t]+([A-Za-z]\S*))?)");
@@ -52,7 +53,8 @@ void readPanosEntry(const Block& block, RouteRecord* record) {
   if (!next.address.empty() || !next.interface.empty()) record->nextHops.push_back(next);
 }
 
-void readScreenosEntry(const Block& block, RouteRecord* record) {
+void readScreenosEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
   static const Regex route(
       R"(^[ \t]*\*?[ \t]*\d+[ \t]+\S+[ \t]+(\S+)[ \t]+(\S+)[ \t]+([A-Za-z]{1,2}\d?))"
       R"([ \t]+(\d+)[ \t]+(\d+))");

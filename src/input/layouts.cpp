@@ -4,6 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "input/bgp_entries.h"
+#include "input/firewall_entries.h"
+#include "input/route_table_entries.h"
+#include "input/switch_entries.h"
+#include "input/vendor_entries.h"
+
 namespace {
 
 // Pieces of the patterns. Every row is anchored at the start of the line and
@@ -152,279 +158,286 @@ std::span<const Layout> layouts() {
   using F = Family;
   using C = UnprintedLength;
   static const Layout rows[] = {
-      {"P 10.1.1.0/24, 1 successors, FD is 28160", "EIGRP", F::kEigrpTopology, CharSet("PAUQRrs"),
-       Regex(kIndent + "([PAUQRrs])[ \\t]++" + kAddress + kLength + ".+FD is"), C::kPrinted, false,
-       false, false},
-      {"P 2001:DB8:3::/64, 1 successors, FD is 281600", "EIGRP", F::kEigrpTopology,
+      {"P 10.1.1.0/24, 1 successors, FD is 28160", "EIGRP", F::kEigrpTopology, readEigrpEntry,
+       CharSet("PAUQRrs"), Regex(kIndent + "([PAUQRrs])[ \\t]++" + kAddress + kLength + ".+FD is"),
+       C::kPrinted, false, false, false},
+      {"P 2001:DB8:3::/64, 1 successors, FD is 281600", "EIGRP", F::kEigrpTopology, readEigrpEntry,
        CharSet("PAUQRrs"), Regex(kIndent + "([PAUQRrs])[ \\t]++" + kPrefix6 + ".+FD is"),
        C::kPrinted, false, false, true},
       // A stub link; its mask on the line below.
-      {"  (Link ID) Network/subnet number: 10.1.1.0", "OSPF_DB", F::kOspfDatabase, CharSet("("),
+      {"  (Link ID) Network/subnet number: 10.1.1.0", "OSPF_DB", F::kOspfDatabase,
+       readOspfDatabaseEntry, CharSet("("),
        Regex(kIndent + R"(()\(Link ID\)[ \t]+Network/subnet number:[ \t]*)" + kAddress +
                  R"(()[ \t]*$)",
              true),
        C::kMaskBelow, false, false, false},
-      {"*>  10.1.1.0/24, Intra, cost 2, area 0", "OSPF", F::kOspfRib, CharSet("*"),
-       Regex(kIndent + R"((\*>?)[ \t]++)" + kAddress + kLength + ".+cost"), C::kPrinted, false,
-       false, false},
+      {"*>  10.1.1.0/24, Intra, cost 2, area 0", "OSPF", F::kOspfRib, readOspfRibEntry,
+       CharSet("*"), Regex(kIndent + R"((\*>?)[ \t]++)" + kAddress + kLength + ".+cost"),
+       C::kPrinted, false, false, false},
       // Redistribution.
       {"10.20.0.0/24, type 2, metric 20, tag 0, from connected", "OSPF", F::kOspfRib,
-       CharSet(kDigits), Regex(kIndent + "()" + kAddress + kLength + R"(, type \d, metric \d)"),
-       C::kPrinted, false, false, false},
+       readOspfRibEntry, CharSet(kDigits),
+       Regex(kIndent + "()" + kAddress + kLength + R"(, type \d, metric \d)"), C::kPrinted, false,
+       false, false},
       // Selected, or rejected ("r") or queued ("q").
       {"C>* 10.1.1.0/24 is directly connected, eth0\n"
        "Or  10.1.2.0/24 [110/20] via 10.0.0.1, eth0",
-       "FRR_RIB", F::kRouteTable, CharSet(kLetters),
+       "FRR_RIB", F::kRouteTable, readRouteTableEntry, CharSet(kLetters),
        Regex(kIndent + kFrrCode + R"([ \t]*+)" + kAddress + kLength + kRouteEnd), C::kPrinted, true,
        false, false},
       {"B>*2064:100::3/128 [20/0] via fc00::6, PortChannel0005, 1d11h34m", "FRR_RIB",
-       F::kRouteTable, CharSet(kLetters), Regex(kIndent + kFrrCode + R"([ \t]*+)" + kPrefix6),
-       C::kPrinted, true, false, true},
+       F::kRouteTable, readRouteTableEntry, CharSet(kLetters),
+       Regex(kIndent + kFrrCode + R"([ \t]*+)" + kPrefix6), C::kPrinted, true, false, true},
       {"O E2     10.1.3.0/24 [110/20] via 10.1.1.2, 00:01:02, GigabitEthernet0/1\n"
        "C        171.69.232.32 255.255.255.240 is directly connected, Ethernet0",
-       "RIB", F::kRouteTable, CharSet(kLetters),
+       "RIB", F::kRouteTable, readRouteTableEntry, CharSet(kLetters),
        Regex(kIndent + kCodeField + "[ \\t]++" + kAddress + "(?:" + kLength + "|[ \\t]+" + kMask +
              ")?" + kRouteEnd + kRouteTableTail),
        C::kSubnetted, true, false, false},
       {"OE2 2001:DB8:5::/64 [110/20]\n"
        "C    2001:db8:1::/127 is directly connected,",
-       "RIB", F::kRouteTable, CharSet(kLetters),
+       "RIB", F::kRouteTable, readRouteTableEntry, CharSet(kLetters),
        Regex(kIndent + kCodeField6 + "[ \\t]++" + kPrefix6 +
              R"((?=[ \t]*$|[ \t]+\[|[ \t]+is[ \t]|[ \t]+via[ \t]|,))"),
        C::kPrinted, true, false, true},
-      {"Routing entry for 10.1.1.0/24", "RIB", F::kRouteTable, CharSet("R"),
+      {"Routing entry for 10.1.1.0/24", "RIB", F::kRouteTable, readRouteTableEntry, CharSet("R"),
        Regex(kIndent + "()Routing entry for " + kAddress + kLength + "?" + kRouteEnd),
        C::kSubnetted, false, false, false, true},
-      {"Routing entry for 2001:DB8:400:4::4:1/128", "RIB", F::kRouteTable, CharSet("R"),
-       Regex(kIndent + "()Routing entry for " + kPrefix6), C::kPrinted, false, false, true, true},
-      {"10.1.4.0/24, ubest/mbest: 1/0", "NXOS_RIB", F::kNxosTable, CharSet(kDigits),
+      {"Routing entry for 2001:DB8:400:4::4:1/128", "RIB", F::kRouteTable, readRouteTableEntry,
+       CharSet("R"), Regex(kIndent + "()Routing entry for " + kPrefix6), C::kPrinted, false, false,
+       true, true},
+      {"10.1.4.0/24, ubest/mbest: 1/0", "NXOS_RIB", F::kNxosTable, readNxosEntry, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + R"(, (?:ubest/mbest:|\d+ ucast next-hop))"),
        C::kPrinted, false, false, false},
-      {"2001:db8:cdc9:144::/64, ubest/mbest: 1/0", "NXOS_RIB", F::kNxosTable,
+      {"2001:db8:cdc9:144::/64, ubest/mbest: 1/0", "NXOS_RIB", F::kNxosTable, readNxosEntry,
        CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + R"(, (?:ubest/mbest:|\d+ ucast next-hop))"), C::kPrinted,
        false, false, true},
       // RIP.
-      {">2001:db8:1:2::/64 next-hops 0", "NXOS_RIB", F::kNxosTable,
+      {">2001:db8:1:2::/64 next-hops 0", "NXOS_RIB", F::kNxosTable, readNxosRipEntry,
        CharSet(">" + kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "(>?)" + kPrefix6 + " next-hops \\d"), C::kPrinted, false, false, true},
       // PAN-OS; before the Junos rows, whose receive-protocol row would read its
       // next hop.
       {"0.0.0.0/0          10.0.0.1        10     A S              ethernet1/1\n"
        "10.9.0.0/16        10.0.0.9        20       S",
-       "PANOS_RIB", F::kPanosTable, CharSet(kDigits),
+       "PANOS_RIB", F::kPanosTable, readPanosEntry, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kPanosColumns + kPanosFlags),
        C::kPrinted, false, false, false},
       {"2001:db8::/64      ::              0      A C              ethernet1/2", "PANOS_RIB",
-       F::kPanosTable, CharSet(kDigits + "abcdefABCDEF:"),
+       F::kPanosTable, readPanosEntry, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + kPanosColumns + kPanosFlags), C::kPrinted, false, false,
        true},
       // ProCurve; before the Junos rows, whose receive-protocol row would read an
       // address in the gateway column as a next hop.
       {"  10.0.0.0/24        DEFAULT_VLAN    1    connected            1          0",
-       "PROCURVE_RIB", F::kProcurveTable, CharSet(kDigits),
+       "PROCURVE_RIB", F::kProcurveTable, readProcurveEntry, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kProcurveColumns), C::kPrinted,
        false, false, false},
       // ArubaOS-Switch IPv6: "Dest : prefix  Type : static", its gateway below.
       {"Dest : 2001:db8:a03:e102::/64                   Type : connected", "PROCURVE_RIB",
-       F::kProcurveTable, CharSet("D"),
+       F::kProcurveTable, readProcurveEntry, CharSet("D"),
        Regex(kIndent + R"(()Dest[ \t]*+:[ \t]*+)" + kPrefix6 + R"([ \t]++Type[ \t]*+:)"),
        C::kPrinted, false, false, true},
       {"10.1.8.0/24        *[BGP/170] 1d 02:03:04, localpref 100", "JBGP", F::kJunosRoute,
-       CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[BGP/)"), C::kPrinted, false, false,
-       false},
+       readJunosEntry, CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[BGP/)"),
+       C::kPrinted, false, false, false},
       {"2001:db8:1::/127   *[BGP/170] 2d 04:05:35, MED 0, localpref 100", "JBGP", F::kJunosRoute,
-       CharSet(kDigits + "abcdefABCDEF:"), Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[BGP/)"),
-       C::kPrinted, false, false, true},
-      {"2001:db8:5::/64    *[OSPF3/10] 00:10:11, metric 2", "JOSPF", F::kJunosRoute,
+       readJunosEntry, CharSet(kDigits + "abcdefABCDEF:"),
+       Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[BGP/)"), C::kPrinted, false, false, true},
+      {"2001:db8:5::/64    *[OSPF3/10] 00:10:11, metric 2", "JOSPF", F::kJunosRoute, readJunosEntry,
        CharSet(kDigits + "abcdefABCDEF:"), Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[OSPF)"),
        C::kPrinted, false, false, true},
       // show ospf3 route.
-      {"2001::4/128          Intra Network    IP   1", "JOSPF", F::kJunosRoute,
+      {"2001::4/128          Intra Network    IP   1", "JOSPF", F::kJunosRoute, readJunosEntry,
        CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kJunosRoute6 +
              R"([ \t]++(?:Intra|Inter|Ext1|Ext2|NSSA1|NSSA2)[ \t]++\w+[ \t]++\w+[ \t]++\d)"),
        C::kPrinted, false, false, true},
-      {"2001:db8:1::4/127  *[Direct/0] 3d 06:52:09", "JRIB", F::kJunosRoute,
+      {"2001:db8:1::4/127  *[Direct/0] 3d 06:52:09", "JRIB", F::kJunosRoute, readJunosEntry,
        CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kJunosRoute6 + R"([ \t]*+[*+@#-]?\[[A-Za-z][\w-]*/)"), C::kPrinted, false, false,
        true},
       // IOS-XR prints a "From" column, "Local" or an address, after its next hop.
       {"* 2001:db8:1::2/127       ::ffff:10.0.1.2      0       100        ?", "JBGP",
-       F::kJunosRoute, CharSet("*" + kDigits + "abcdefABCDEF:"),
+       F::kJunosRoute, readJunosEntry, CharSet("*" + kDigits + "abcdefABCDEF:"),
        Regex(
            kIndent + R"((\*[ ]|))" + kPrefix6 + R"([ \t]++(?:)" + kAnyAddress +
            R"(|Self)(?=[ \t]|$)(?![ \t]+(?:Local|(?:\d{1,3}\.){3}\d{1,3}|[0-9A-Fa-f]*:[0-9A-Fa-f:]*)(?:[ \t]|$)))"),
        C::kPrinted, false, false, true},
       // Terse.
       {"* ? 2001:db8::/64      D   0                       >ge-0/0/0.0", "JRIB", F::kJunosRoute,
-       CharSet("*?VIUN"),
+       readJunosEntry, CharSet("*?VIUN"),
        Regex(kIndent + R"((\*?[ ]?[?VIUN]?)[ \t]++)" + kPrefix6 + R"([ \t]++[A-Z][ \t]++\d)"),
        C::kPrinted, false, false, true},
-      {"10.1.9.0/24        *[OSPF/10] 00:10:11, metric 2", "JOSPF", F::kJunosRoute,
+      {"10.1.9.0/24        *[OSPF/10] 00:10:11, metric 2", "JOSPF", F::kJunosRoute, readJunosEntry,
        CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[OSPF)"), C::kPrinted, false, false,
        false},
-      {"10.1.7.0/24        *[Static/5] 2w1d 03:04:05", "JRIB", F::kJunosRoute, CharSet(kDigits),
-       Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[[A-Za-z][\w-]*/)"), C::kPrinted, false, false,
-       false},
+      {"10.1.7.0/24        *[Static/5] 2w1d 03:04:05", "JRIB", F::kJunosRoute, readJunosEntry,
+       CharSet(kDigits), Regex(kJunosRoute + R"([ \t]++[*+@#-]?\[[A-Za-z][\w-]*/)"), C::kPrinted,
+       false, false, false},
       // Advertising-protocol and receive-protocol tables.
       {"* 10.1.2.0/24            Self                 I\n"
        "  10.1.2.0/24            10.0.0.2      100    I",
-       "JBGP", F::kJunosRoute, CharSet("*" + kDigits),
+       "JBGP", F::kJunosRoute, readJunosEntry, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength +
              R"([ \t]++(?:(?:\d{1,3}\.){3}\d{1,3}|Self)(?![\w.]))" + kJunosPathTail),
        C::kPrinted, false, false, false},
       // Terse.
       {"* ? 10.1.2.0/24        D   0                       >ge-0/0/0.0", "JRIB", F::kJunosRoute,
-       CharSet("*?VIUN"),
+       readJunosEntry, CharSet("*?VIUN"),
        Regex(kIndent + R"((\*?[ ]?[?VIUN]?)[ \t]++)" + kAddress + kLength +
              R"([ \t]++[A-Z][ \t]++\d)"),
        C::kPrinted, false, false, false},
-      {"10.1.2.0/24 (1 entry, 1 announced)", "JRIB", F::kJunosRoute, CharSet("*" + kDigits),
+      {"10.1.2.0/24 (1 entry, 1 announced)", "JRIB", F::kJunosRoute, readJunosEntry,
+       CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"([ \t]++\(\d+ entr)"), C::kPrinted,
        false, false, false},
       // Any other line that begins with a prefix.
-      {"10.1.2.0/24        Reject", nullptr, F::kJunosRoute, CharSet("*" + kDigits),
+      {"10.1.2.0/24        Reject", nullptr, F::kJunosRoute, readJunosEntry, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"((?=[ \t]|$))"), C::kPrinted, false,
        false, false},
-      {"2001:db8::/64      Reject", nullptr, F::kJunosRoute,
+      {"2001:db8::/64      Reject", nullptr, F::kJunosRoute, readJunosEntry,
        CharSet("*" + kDigits + "abcdefABCDEF:"),
        Regex(kIndent + R"((\*[ ]|))" + kPrefix6 + R"((?=[ \t]|$|\*?\[))"), C::kPrinted, false,
        false, true},
       {"*>i 10.1.6.0/24      10.1.1.2                 0    100      0 i", "BGP", F::kBgpTable,
-       CharSet("*>|=#" + kLetters),
+       readBgpEntry, CharSet("*>|=#" + kLetters),
        Regex(kIndent + kStatusField + "[ \\t]*+" + kAddress + kLength + "?" + kBlankOrEnd +
              kNotNextHop),
        C::kClassful, true, true, false},
       {"*>i 2001:DB8:1::/64   2001:DB8:2::2   0   100   0 ?\n"
        "*>e122:122::122:122/128",
-       "BGP", F::kBgpTable, CharSet("*>|=#sdhrSmile?"),
+       "BGP", F::kBgpTable, readBgpEntry, CharSet("*>|=#sdhrSmile?"),
        Regex(kIndent + kStatusField6 + "[ \\t]*+" + kPrefix6 + kBlankOrEnd), C::kPrinted, true,
        false, true},
       // No status.
       {"          1000:3000:1::201/128   2000::201   0   -   100   0   65000 i", nullptr,
-       F::kBgpTable, CharSet(kDigits + "abcdefABCDEF:"),
+       F::kBgpTable, readBgpEntry, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + "[ \\t]++" + kAnyAddress + kBlankOrEnd), C::kPrinted, true,
        false, true},
       // No status: not valid.
       {"     10.6.0.0/16      10.1.1.3        0    100      0 i", nullptr, F::kBgpTable,
-       CharSet(kDigits),
+       readBgpEntry, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + R"([ \t]++(?:\d{1,3}\.){3}\d{1,3})" +
              kBlankOrEnd),
        C::kPrinted, true, false, false},
       // VPN tables.
-      {"* >      RD: 10.0.0.31:5001 IPv4 prefix 50.10.31.0/24", "BGP", F::kBgpTable,
+      {"* >      RD: 10.0.0.31:5001 IPv4 prefix 50.10.31.0/24", "BGP", F::kBgpTable, readBgpEntry,
        CharSet("*>|=#" + kLetters),
        Regex(kIndent + kStatusField + R"([ \t]*+RD: [\w.:]+ IPv4 prefix )" + kAddress + kLength +
              kRouteEnd),
        C::kPrinted, true, true, false},
-      {"* >      RD: 65000:1 IPv6 prefix 2001:db8:53::/64", "BGP", F::kBgpTable,
+      {"* >      RD: 65000:1 IPv6 prefix 2001:db8:53::/64", "BGP", F::kBgpTable, readBgpEntry,
        CharSet("*>|=#" + kLetters),
        Regex(kIndent + kStatusField + R"([ \t]*+RD: [\w.:]+ IPv6 prefix )" + kPrefix6), C::kPrinted,
        true, true, true},
       // Comware, and Huawei VRP with its flags column.
       {"10.3.10.0/24        OSPF   10   2            10.20.1.254     Vlan1\n"
        "    10.1.1.0/24  Direct  0    0           D   10.1.1.1        GigabitEthernet0/0/1",
-       "VRP_RIB", F::kVrpTable, CharSet(kDigits),
+       "VRP_RIB", F::kVrpTable, readVrpEntry, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kVrpColumns), C::kPrinted, false,
        false, false},
       // Huawei VRP and Comware IPv6, a field a line or two.
       {" Destination  : 2001:db8:1::                   PrefixLength : 64", "VRP_RIB", F::kVrpTable,
-       CharSet("D"),
+       readVrpEntry, CharSet("D"),
        Regex(kIndent + R"(()Destination[ \t]*+:[ \t]*+)" + kAddress6 +
              R"([ \t]++PrefixLength[ \t]*+:[ \t]*+(\d{1,3})(?!\d))"),
        C::kApart, false, false, true},
       {"Destination: 2001:db8:2::/64                   Protocol  : Static", "VRP_RIB", F::kVrpTable,
-       CharSet("D"),
+       readVrpEntry, CharSet("D"),
        Regex(kIndent + R"(()Destination[ \t]*+:[ \t]*+)" + kPrefix6 + R"([ \t]++Protocol[ \t]*+:)"),
        C::kPrinted, false, false, true},
       // SR OS; the next hop and metric on the line below.
       {"1.0.4.0/24                                  Remote  BGP       01h28m04s  170", "SROS_RIB",
-       F::kSrosTable, CharSet(kDigits),
+       F::kSrosTable, readSrosEntry, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kSrosColumns), C::kPrinted, true,
        false, false},
       {"2001:db8::/64                               Local   Local     05d02h11m  0", "SROS_RIB",
-       F::kSrosTable, CharSet(kDigits + "abcdefABCDEF:"),
+       F::kSrosTable, readSrosEntry, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + kSrosColumns), C::kPrinted, true, false, true},
       // SR OS extensive.
-      {"Dest Prefix             : 1.0.4.0/24", "SROS_RIB", F::kSrosTable, CharSet("D"),
+      {"Dest Prefix             : 1.0.4.0/24", "SROS_RIB", F::kSrosTable, readSrosEntry,
+       CharSet("D"),
        Regex(kIndent + R"(()Dest Prefix[ \t]*:[ \t]*)" + kAddress + kLength + kRouteEnd),
        C::kPrinted, false, false, false},
-      {"Dest Prefix             : 2001:db8::/64", "SROS_RIB", F::kSrosTable, CharSet("D"),
-       Regex(kIndent + R"(()Dest Prefix[ \t]*:[ \t]*)" + kPrefix6), C::kPrinted, false, false,
-       true},
+      {"Dest Prefix             : 2001:db8::/64", "SROS_RIB", F::kSrosTable, readSrosEntry,
+       CharSet("D"), Regex(kIndent + R"(()Dest Prefix[ \t]*:[ \t]*)" + kPrefix6), C::kPrinted,
+       false, false, true},
       // SR OS BGP detail: a path's original and modified attributes each print
       // the prefix.
-      {"Network        : 2.100.0.0/30", "SROS_BGP", F::kSrosTable, CharSet("N"),
+      {"Network        : 2.100.0.0/30", "SROS_BGP", F::kSrosTable, readSrosEntry, CharSet("N"),
        Regex(kIndent + R"(()Network[ \t]*+:[ \t]*+)" + kAddress + kLength + kRouteEnd +
              R"([ \t]*$)"),
        C::kPrinted, false, false, false, true},
-      {"Network        : 2001:db8::/64", "SROS_BGP", F::kSrosTable, CharSet("N"),
+      {"Network        : 2001:db8::/64", "SROS_BGP", F::kSrosTable, readSrosEntry, CharSet("N"),
        Regex(kIndent + R"(()Network[ \t]*+:[ \t]*+)" + kPrefix6 + R"([ \t]*$)"), C::kPrinted, false,
        false, true, true},
       // MikroTik RouterOS tables, v7 and v6, and the detail form.
       {"0   AS+ 192.168.2.0/24   10.155.125.1  1\n"
        "  DAo 172.16.1.0/24     192.168.1.1%ipip-tunnel2@custB       110",
-       "MIKROTIK_RIB", F::kMikrotikTable, CharSet(kDigits + kLetters + "+"),
+       "MIKROTIK_RIB", F::kMikrotikTable, readMikrotikEntry, CharSet(kDigits + kLetters + "+"),
        Regex(kMikrotikFlags + kAddress + kLength + kMikrotikTail), C::kPrinted, true, false, false},
       {"Ac  fe80::%ether1/64            ether1            ipv6   0     10      ether1",
-       "MIKROTIK_RIB", F::kMikrotikTable, CharSet(kDigits + kLetters + "+"),
+       "MIKROTIK_RIB", F::kMikrotikTable, readMikrotikEntry, CharSet(kDigits + kLetters + "+"),
        Regex(kMikrotikFlags + kMikrotikPrefix6 + kMikrotikTail), C::kPrinted, true, false, true},
       {"0 A S dst-address=0.0.0.0/0 gateway=10.155.107.1 distance=1 scope=30", "MIKROTIK_RIB",
-       F::kMikrotikTable, CharSet(kDigits + kLetters + "+"),
+       F::kMikrotikTable, readMikrotikEntry, CharSet(kDigits + kLetters + "+"),
        Regex(kMikrotikFlags + R"((?:[\w.-]++=\S*+[ \t]++){0,4}dst-address=)" + kAddress + kLength),
        C::kPrinted, false, false, false},
       {" Ag + afi=ip6 contribution=active dst-address=::/0 routing-table=main", "MIKROTIK_RIB",
-       F::kMikrotikTable, CharSet(kDigits + kLetters + "+"),
+       F::kMikrotikTable, readMikrotikEntry, CharSet(kDigits + kLetters + "+"),
        Regex(kMikrotikFlags + R"((?:[\w.-]++=\S*+[ \t]++){0,4}dst-address=)" + kMikrotikPrefix6),
        C::kPrinted, false, false, true},
       // AOS-CX; a "via" line below for each next hop.
       {"10.0.0.0/24, vrf default\n"
        "20.0.0.0/24,  1 unicast next-hops",
-       "AOSCX_RIB", F::kAoscxTable, CharSet(kDigits),
+       "AOSCX_RIB", F::kAoscxTable, readAoscxEntry, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kAoscxTail), C::kPrinted, false,
        false, false},
       {"1000::/64, vrf red\n"
        "114::/124, blackhole",
-       "AOSCX_RIB", F::kAoscxTable, CharSet(kDigits + "abcdefABCDEF:"),
+       "AOSCX_RIB", F::kAoscxTable, readAoscxEntry, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + kAoscxTail), C::kPrinted, false, false, true},
       // EXOS; "Default Route" needs neither dot nor slash.
       {"#s   Default Route      192.168.7.1     1    UG---S-um--f- vlan34     18d:21h:29m:5s\n"
        "#d   10.0.0.0/24        10.0.0.1        1    U------um--f- vlan2001   18d:21h:29m:51s",
-       "EXOS_RIB", F::kExosTable, CharSet("#*@abcdefghijklmnopqrstuvwxyz"),
+       "EXOS_RIB", F::kExosTable, readExosEntry, CharSet("#*@abcdefghijklmnopqrstuvwxyz"),
        Regex(kExosOrigin + R"((Default(?= Route)|(?:\d{1,3}\.){3}\d{1,3}(?=/))(\/\d{1,2})?)" +
              kRouteEnd + "(?: Route)?" + kExosColumns),
        C::kHost, false, false, false},
       // ScreenOS.
       {"*         8          0.0.0.0/0         eth0/0      10.1.1.254   S   20      1     Root\n"
        "          3        10.1.1.0/24         eth0/0         0.0.0.0   C    0      0     Root",
-       "SCREENOS_RIB", F::kScreenosTable, CharSet("*" + kDigits),
+       "SCREENOS_RIB", F::kScreenosTable, readScreenosEntry, CharSet("*" + kDigits),
        Regex(kScreenosId + kAddress + kLength + kRouteEnd + kScreenosColumns +
              R"((?:\d{1,3}\.){3}\d{1,3})" + kScreenosTail),
        C::kPrinted, false, false, false},
       {"*        12     2001:db8:1::/64         eth0/1              ::   C    0      0     Root",
-       "SCREENOS_RIB", F::kScreenosTable, CharSet("*" + kDigits),
+       "SCREENOS_RIB", F::kScreenosTable, readScreenosEntry, CharSet("*" + kDigits),
        Regex(kScreenosId + kPrefix6 + kScreenosColumns + kAnyAddress + kScreenosTail), C::kPrinted,
        false, false, true},
       // Linux ip route.
       {"default via 10.0.0.1 dev eth0 proto dhcp metric 100\n"
        "broadcast 10.0.0.255 dev eth0 table local proto kernel scope link src 10.0.0.1",
-       "LINUX_RIB", F::kLinuxTable, CharSet(kDigits + "dlubmapnt"),
+       "LINUX_RIB", F::kLinuxTable, readLinuxEntry, CharSet(kDigits + "dlubmapnt"),
        Regex(kIndent + kLinuxType + R"((default|(?:\d{1,3}\.){3}\d{1,3})(\/\d{1,2})?)" +
              kLinuxTail),
        C::kHost, true, false, false},
       // ip -6 route.
       {"2001:db8::/64 dev eth0 proto kernel metric 256 pref medium\n"
        "default via fe80::1 dev eth0 proto ra metric 1024",
-       "LINUX_RIB", F::kLinuxTable, CharSet(kDigits + "abcdefABCDEF:dlubmapnt"),
+       "LINUX_RIB", F::kLinuxTable, readLinuxEntry, CharSet(kDigits + "abcdefABCDEF:dlubmapnt"),
        Regex(kIndent + kLinuxType + "(default|" + kAddress6.substr(1, kAddress6.size() - 2) + ")" +
              R"((\/\d{1,3})?)" + kLinuxTail),
        C::kHost, true, false, true},
-      {"BGP routing table entry for 10.1.6.0/24, version 5", "BGP", F::kBgpTable, CharSet("B"),
+      {"BGP routing table entry for 10.1.6.0/24, version 5", "BGP", F::kBgpTable, readBgpEntry,
+       CharSet("B"),
        Regex(kIndent + R"(()BGP routing table entry for (?:[\d.]+:\d+:)?)" + kAddress + kLength +
              "?" + kRouteEnd),
        C::kClassful, false, false, false},
-      {"BGP routing table entry for 2003::/19, version 5", "BGP", F::kBgpTable, CharSet("B"),
+      {"BGP routing table entry for 2003::/19, version 5", "BGP", F::kBgpTable, readBgpEntry,
+       CharSet("B"),
        Regex(kIndent + R"(()BGP routing table entry for (?:[\d.]+:\d+:)?)" + kPrefix6), C::kPrinted,
        false, false, true},
   };
@@ -471,6 +484,13 @@ bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits
   // does a status code that stands in place of the valid mark.
   return mark || (letters > 0 && match->end(1) == match->start(2)) ||
          (!field.empty() && kAloneCodes.has(field.front()));
+}
+
+EntryReader readerOf(Family family) {
+  for (const Layout& row : layouts()) {
+    if (row.family == family) return row.read;
+  }
+  return nullptr;
 }
 
 Family familyOf(std::string_view tag) {

@@ -1,6 +1,7 @@
 // The route-line layouts that real devices print beyond the nine patterns:
 // one row a layout, each saying which tag it gives a capture it identifies,
-// which family of layouts it belongs to, and how its route is read.
+// which family of layouts it belongs to, how its route is read, and which
+// reader reads the entry it begins into the route's record.
 //
 // A capture's tag selects a family; every line that the tag's own rule reads
 // no route from is tried against the rows of that family, in table order.
@@ -13,6 +14,7 @@
 #include "common/char_set.h"
 #include "common/regex.h"
 #include "common/route_start.h"
+#include "input/entry_reader.h"
 #include "input/line_traits.h"
 
 // How a route is made of a row's network (group 2) and length (group 3,
@@ -40,6 +42,8 @@ struct Layout {
   // a row that only extracts.
   const char* tag;
   Family family;
+  // Reads the entry that a line of this layout begins into its record.
+  EntryReader read;
   // The characters that a line of this layout can begin with after its
   // blanks: a line that begins otherwise is not tried against the pattern.
   CharSet firstChars;
@@ -76,6 +80,10 @@ bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits
 
 // The family of the layouts that carry `tag`; kNone for a tag without rows.
 Family familyOf(std::string_view tag);
+
+// The reader of the entries of `family` that no row began (those the nine
+// patterns read): its first row's; nullptr for a family without rows.
+EntryReader readerOf(Family family);
 
 // The command of the echo of a "show" command after a prompt ("show ipv6
 // route" of "R1#show ipv6 route", "sh ip ro" of "R1# sh ip ro", "show ip

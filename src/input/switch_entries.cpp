@@ -26,7 +26,8 @@ std::string_view exosProtocol(std::string_view origin) {
 
 }  // namespace
 
-void readAoscxEntry(const Block& block, RouteRecord* record) {
+void readAoscxEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
   static const Regex vrf(R"(,[ \t]+vrf[ \t]+(\S+))");
   static const Regex via(
       R"(^[ \t]*via[ \t]+([^\s,\[]+)(?:\[[^\]]*\])?,[ \t]*\[(\d+)/(\d+)\],[ \t]*([\w-]+))");
@@ -55,7 +56,8 @@ void readAoscxEntry(const Block& block, RouteRecord* record) {
   }
 }
 
-void readExosEntry(const Block& block, RouteRecord* record) {
+void readExosEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
   static const Regex route(
       R"(^[ \t]*([#*@]?([a-z][a-z0-9]{0,2}))[ \t]+(?:Default Route|\S+)[ \t]+(\S+)[ \t]+(\d+))"
       R"([ \t]+[A-Za-z-]+(?:[ \t]+([^\s:]+)(?=[ \t]|$))?)");

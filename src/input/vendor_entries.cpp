@@ -181,7 +181,8 @@ void readProcurveFields(const Block& block, RouteRecord* record) {
 // Huawei VRP and H3C/HPE Comware: "Destination/Mask Proto Pre Cost [Flags]
 // NextHop Interface", and a further next hop on each line below that prints
 // no destination.
-void readVrpEntry(const Block& block, RouteRecord* record) {
+void readVrpEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
   if (trim(block.front()).starts_with("Destination")) {
     readVrpFields(block, record);
     return;
@@ -206,7 +207,8 @@ void readVrpEntry(const Block& block, RouteRecord* record) {
 // [metric N] ...", the first line of the destination's adjacent lines, and
 // the "nexthop via A dev X" lines of a multipath route below it. The code is
 // the type and the proto as printed ("broadcast kernel", "dhcp").
-void readLinuxEntry(const Block& block, RouteRecord* record) {
+void readLinuxEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
   static const Regex type(
       R"(^[ \t]*(unicast|local|broadcast|multicast|anycast|unreachable|prohibit|blackhole|throw|nat)[ \t])");
   static const Regex proto(R"([ \t]proto[ \t]+(\S+))");
@@ -243,7 +245,8 @@ void readLinuxEntry(const Block& block, RouteRecord* record) {
 // next hop and metric on the line below, a line pair for each ECMP next
 // hop; the extensive form's "Protocol :", "Preference :", each "Resolving
 // Next-Hop :" (or "Next-Hop :") with its "Interface :", the first "Metric :".
-void readSrosEntry(const Block& block, RouteRecord* record) {
+void readSrosEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
   static const Regex route(
       R"(/\d{1,3}(?:[ \t]*\[\w+\])?[ \t]+(?:Remote|Local)[ \t]+([\w-]+)[ \t]+\S+)"
       R"([ \t]+(\d+)[ \t]*$)");
@@ -295,7 +298,8 @@ void readSrosEntry(const Block& block, RouteRecord* record) {
 // HPE ProCurve / ArubaOS-Switch "show ip route": "Destination Gateway VLAN
 // Type Sub-Type Metric Dist.", the last two numbers the metric and the
 // distance; a gateway printed as a name (the VLAN's) is no next hop.
-void readProcurveEntry(const Block& block, RouteRecord* record) {
+void readProcurveEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
   if (trim(block.front()).starts_with("Dest")) {
     readProcurveFields(block, record);
     return;
@@ -312,7 +316,9 @@ void readProcurveEntry(const Block& block, RouteRecord* record) {
   if (startsWithDigit(m.group(1))) record->nextHops.push_back({plainAddress(m.group(1)), ""});
 }
 
-void readMikrotikEntry(const Block& block, std::string_view titles, RouteRecord* record) {
+void readMikrotikEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
+  std::string_view titles = entry.titles;
   static const Regex row(R"(^[ \t]*(?:\d+[ \t]+)?([A-Za-z+](?:[ ]?[A-Za-z+]){0,3})[ \t])");
   static const Regex distance(R"([ \t]distance=(\d+))");
   static const Regex table(R"([ \t]routing-(?:table|mark)=(\S+))");

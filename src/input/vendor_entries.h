@@ -4,20 +4,20 @@
 #define TAVIK_INPUT_VENDOR_ENTRIES_H_
 
 #include "common/route_record.h"
-#include "input/entry_text.h"
+#include "input/entry_reader.h"
 
 // Huawei VRP and H3C/HPE Comware: "Destination/Mask Proto Pre Cost [Flags]
 // NextHop Interface", and a further next hop on each line below that prints
 // no destination; the IPv6 tables' key/value form ("Destination : 2001:db8::
 // PrefixLength : 64", "NextHop :", "Preference :", "Cost :", "Protocol :",
 // "Interface :").
-void readVrpEntry(const Block& block, RouteRecord* record);
+void readVrpEntry(const EntryLines& entry, RouteRecord* record);
 
 // Linux iproute2: "[type] destination [via A] [dev X] [proto P] [table T]
 // [metric N] ...", the first line of the destination's adjacent lines, and
 // the "nexthop via A dev X" lines of a multipath route below it. The code is
 // the type and the proto as printed ("broadcast kernel", "dhcp").
-void readLinuxEntry(const Block& block, RouteRecord* record);
+void readLinuxEntry(const EntryLines& entry, RouteRecord* record);
 
 // Nokia SR OS "show router route-table": "prefix Type Proto Age Pref", its
 // next hop and metric on the line below, a line pair for each ECMP next
@@ -25,7 +25,7 @@ void readLinuxEntry(const Block& block, RouteRecord* record);
 // Next-Hop :" (or "Next-Hop :") with its "Interface :", the first "Metric :";
 // "show router bgp routes ... detail" ("Network : 1.0.4.0/24"): bgp, the
 // first path's "Nexthop", "Local Pref.", "MED", "AS-Path" and origin.
-void readSrosEntry(const Block& block, RouteRecord* record);
+void readSrosEntry(const EntryLines& entry, RouteRecord* record);
 
 // HPE ProCurve / ArubaOS-Switch "show ip route": "Destination Gateway VLAN
 // Type Sub-Type Metric Dist.", the last two numbers the metric and the
@@ -33,15 +33,15 @@ void readSrosEntry(const Block& block, RouteRecord* record);
 // IPv6 table's fields ("Dest : ::/0  Type : static", "Gateway :
 // fe80::1%vlan10  Dist. : 40  Metric : 0"): the type, the gateway (its scope
 // the interface; a name the interface), the distance and the metric.
-void readProcurveEntry(const Block& block, RouteRecord* record);
+void readProcurveEntry(const EntryLines& entry, RouteRecord* record);
 
 // MikroTik RouterOS: of the active row of the entry (all active rows where
 // they carry "+", ECMP), or else the first: the flags as the code (without
 // blanks), the route type's letter as the protocol, the distance, the table
 // and the gateway ("10.0.0.1%ether1@vrf" is the address and interface), in
 // the detail form as "distance=", "routing-table=" (or "routing-mark=") and
-// "gateway=", in a table under the columns that `titles`, the table's
-// title line, names (DISTANCE or D, ROUTING-TABLE, GATEWAY).
-void readMikrotikEntry(const Block& block, std::string_view titles, RouteRecord* record);
+// "gateway=", in a table under the columns that the table's title line (the
+// entry's `titles`) names (DISTANCE or D, ROUTING-TABLE, GATEWAY).
+void readMikrotikEntry(const EntryLines& entry, RouteRecord* record);
 
 #endif  // TAVIK_INPUT_VENDOR_ENTRIES_H_

@@ -654,6 +654,10 @@ TEST(Layouts, FurtherPathsOfTheNinePatternsYieldNothing) {
 // Each row reads each of its examples, as printed and indented, and finds
 // the network in it.
 TEST(Layouts, EachRowReadsItsExamples) {
+  // Each row names the reader of its entries, and its index fits a route's
+  // start.
+  ASSERT_LT(layouts().size(), size_t{kNoRow});
+  for (const Layout& row : layouts()) EXPECT_NE(row.read, nullptr) << row.examples;
   for (const Layout& row : layouts()) {
     std::string_view examples = row.examples;
     ASSERT_FALSE(examples.empty());
