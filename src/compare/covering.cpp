@@ -33,7 +33,8 @@ struct PrefixKeyHash {
   }
 };
 
-// `order`'s address with every bit past `length` cleared.
+// `order`'s address with every bit past `length` (at most its address's
+// bits) cleared.
 void cutTo(uint32_t length, AddressOrder* order) {
   if (order->family == 0) {
     order->high = length == 0 ? 0 : order->high >> (32 - length) << (32 - length);
@@ -60,7 +61,11 @@ std::vector<const RouteRecord*> coveringRoutes(const std::vector<const RouteReco
   std::unordered_map<PrefixKey, const RouteRecord*, PrefixKeyHash> prefixes;
   for (const RouteRecord& record : after) {
     AddressOrder order = addressOrder(record.prefix);
-    if (order.family == 2 || order.length == 0) continue;
+    // A text that is no prefix, or whose length is past its address's bits
+    // ("10.0.0.0/99"), covers nothing; nor does the default route.
+    if (order.family == 2 || order.length == 0 || order.length > (order.family == 0 ? 32u : 128u)) {
+      continue;
+    }
     cutTo(order.length, &order);
     prefixes.emplace(keyOf(record, order), &record);
   }

@@ -162,6 +162,25 @@ TEST(RouteChanges, ControlBytesArePrintedEscaped) {
   std::filesystem::remove_all(dir);
 }
 
+// A route text whose length is past its address's bits, as the route-table
+// pattern may read one, covers nothing.
+TEST(RouteChanges, ATextPastItsAddressBitsCoversNothing) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tavik_cover_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "before.txt") << "R1#show ip route\n"
+                                       "O        10.1.1.0/24 [110/2] via 10.9.9.1\n";
+  std::ofstream(dir / "after.txt") << "R1#show ip route\n"
+                                      "O        10.0.0.0/99 [110/2] via 10.9.9.1\n"
+                                      "O        10.0.0.0/8 [110/2] via 10.9.9.1\n";
+  RunResult r = runTavik({"before.txt", "after.txt", "--route-changes"}, dir.string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("- 10.1.1.0/24 ospf [110/2] via 10.9.9.1 (covered by 10.0.0.0/8)"),
+            std::string::npos)
+      << r.out;
+  std::filesystem::remove_all(dir);
+}
+
 // A table that one capture prints without a route and the other not at all
 // was created or deleted: it is listed, and counts as a change.
 TEST(RouteChanges, AnEmptyTableInOneCaptureOnlyIsListed) {
