@@ -1,6 +1,7 @@
 #include "input/layouts.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -487,10 +488,16 @@ bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits
 }
 
 EntryReader readerOf(Family family) {
-  for (const Layout& row : layouts()) {
-    if (row.family == family) return row.read;
-  }
-  return nullptr;
+  // Looked up for every route of the nine patterns: found once a family.
+  static const auto readers = [] {
+    std::array<EntryReader, static_cast<size_t>(Family::kCount)> first{};
+    for (const Layout& row : layouts()) {
+      EntryReader& read = first[static_cast<size_t>(row.family)];
+      if (read == nullptr) read = row.read;
+    }
+    return first;
+  }();
+  return readers[static_cast<size_t>(family)];
 }
 
 Family familyOf(std::string_view tag) {
