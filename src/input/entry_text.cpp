@@ -110,13 +110,40 @@ std::string firstInterface(std::string_view fields) {
   return {};
 }
 
+namespace {
+
+// True when a run of two blanks, or a tab, that ends a field begins at `at`.
+bool endsField(std::string_view text, size_t at) {
+  return text[at] == '\t' || (text[at] == ' ' && at + 1 < text.size() && text[at + 1] == ' ');
+}
+
+// Where the field that goes on at `at` in `text` ends.
+size_t fieldEnd(std::string_view text, size_t at) {
+  while (at < text.size() && !endsField(text, at)) ++at;
+  return at;
+}
+
+}  // namespace
+
+// Read by hand, every character once or twice: a regular expression of
+// words before a colon backtracks over a long line of words without one.
 std::vector<Field> fieldsOf(std::string_view line) {
-  static const Regex field(R"(([A-Za-z][\w.-]*(?: [A-Za-z][\w.-]*)*)[ \t]*:[ \t]*(\S+(?: \S+)*))");
   std::vector<Field> fields;
-  Match m;
-  while (finds(field, line, &m)) {
-    fields.emplace_back(m.group(1), m.group(2));
-    line.remove_prefix(m.end(0));
+  size_t at = 0;
+  for (size_t colon; (colon = line.find(':', at)) != std::string_view::npos;) {
+    // The name: the words before the colon, back to the run that ends the
+    // field before it.
+    std::string_view before = trim(line.substr(at, colon - at));
+    size_t begin = before.size();
+    while (begin > 0 && !endsField(before, begin - 1)) --begin;
+    std::string_view name = trim(before.substr(begin));
+    // The value: its words, as far as such a run.
+    size_t valueBegin = skipBlanks(line, colon + 1);
+    size_t valueEnd = fieldEnd(line, valueBegin);
+    std::string_view value = line.substr(valueBegin, valueEnd - valueBegin);
+    bool named = !name.empty() && std::isalpha(static_cast<unsigned char>(name[0]));
+    if (named && !value.empty()) fields.emplace_back(name, value);
+    at = std::max(valueEnd, colon + 1);
   }
   return fields;
 }

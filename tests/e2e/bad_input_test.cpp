@@ -96,6 +96,21 @@ TEST_F(BadInput, LongLinesAreSearchedWhole) {
   }
 }
 
+// The fields of a key/value listing are read in time linear in the line:
+// a line of words without a colon, or of colons alone, below an entry.
+TEST_F(BadInput, LongFieldLinesAreReadWhole) {
+  std::string words;
+  while (words.size() < kLongLine) words += "a ";
+  writeFile("f",
+            "<HUAWEI> display ipv6 routing-table\n"
+            " Destination  : 2001:DB8:1::                 PrefixLength : 64\n"
+            " NextHop      : " +
+                words + "! :x\n" + std::string(kLongLine, ':') + "\n");
+  RunResult r = run({"f", "--list", "--json"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"prefix\": \"2001:db8:1::/64\""), std::string::npos);
+}
+
 TEST_F(BadInput, LineEndsOfEveryKind) {
   const std::string lines[] = {"R1#show ip route", "S*    0.0.0.0/0 [1/0] via 10.1.1.254",
                                "      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks",
