@@ -148,6 +148,20 @@ std::vector<Field> fieldsOf(std::string_view line) {
   return fields;
 }
 
+std::vector<std::string_view> activeLines(const Block& block, const Regex& row,
+                                          bool (*active)(const Match& match)) {
+  std::vector<std::string_view> lines;
+  std::string_view first;
+  Match m;
+  for (std::string_view line : block) {
+    if (!finds(row, line, &m)) continue;
+    if (first.data() == nullptr) first = line;
+    if (active(m)) lines.push_back(line);
+  }
+  if (lines.empty() && first.data() != nullptr) lines.push_back(first);
+  return lines;
+}
+
 // An address as printed, without the VRF decorations some devices add
 // ("10.1.1.1%default", "10.1.1.1 (AMB)").
 // IPv6 addresses are written in their canonical form.

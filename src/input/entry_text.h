@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/regex.h"
+
 // The pattern of an IPv4 or IPv6 address as a next hop prints it (one
 // group): every repeat bounded by the longest text of an address, so that a
 // long run of hex letters is passed in linear time; "::" is one too.
@@ -45,6 +47,13 @@ std::string firstInterface(std::string_view fields);
 // An address as printed, without the VRF decorations some devices add
 // ("10.1.1.1%default"); IPv6 addresses in their canonical form.
 std::string plainAddress(std::string_view address);
+
+// The lines of an entry that a table prints one a path, its prefix on each,
+// that its record is read from: those of its lines that `row` matches and
+// `active` (given the match) says are active, or else the first that `row`
+// matches; none where `row` matches none.
+std::vector<std::string_view> activeLines(const Block& block, const Regex& row,
+                                          bool (*active)(const Match& match));
 
 // The "Name : value" fields of a line of a key/value listing, one or two a
 // line ("NextHop : ::1      Preference : 0"): a value is its words as far as

@@ -44,13 +44,19 @@ void readPanosEntry(const EntryLines& entry, RouteRecord* record) {
   static const Regex route(R"(^[ \t]*\S+[ \t]+(\S+)[ \t]+(\d+)[ \t]+)"
                            R"(((?:[A?~EM][ ]){0,3}(?:[CHSRB~]|O[io12]?)(?:[ ][?~EM]){0,2}))"
                            R"((?:[ \t]+\d+)?(?:[ \t]+([A-Za-z]\S*))?)");
+  // The active lines of the prefix: each an ECMP path ("A E S").
+  auto active = [](const Match& m) { return m.group(3).find('A') != std::string_view::npos; };
   Match m;
-  if (!finds(route, block.front(), &m)) return;
-  record->code = m.group(3);
-  record->protocol = panosProtocol(m.group(3));
-  record->metric = number(m.group(2));
-  NextHop next{gatewayAddress(m.group(1)), std::string(m.group(4))};
-  if (!next.address.empty() || !next.interface.empty()) record->nextHops.push_back(next);
+  for (std::string_view line : activeLines(block, route, active)) {
+    finds(route, line, &m);
+    if (record->protocol.empty()) {
+      record->code = m.group(3);
+      record->protocol = panosProtocol(m.group(3));
+      record->metric = number(m.group(2));
+    }
+    NextHop next{gatewayAddress(m.group(1)), std::string(m.group(4))};
+    if (!next.address.empty() || !next.interface.empty()) record->nextHops.push_back(next);
+  }
 }
 
 void readScreenosEntry(const EntryLines& entry, RouteRecord* record) {

@@ -219,15 +219,16 @@ std::span<const Layout> layouts() {
        CharSet(">" + kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "(>?)" + kPrefix6 + " next-hops \\d"), C::kPrinted, false, false, true},
       // PAN-OS; before the Junos rows, whose receive-protocol row would read its
-      // next hop.
+      // next hop. Lines of one destination (ECMP paths, inactive routes) are
+      // one route.
       {"0.0.0.0/0          10.0.0.1        10     A S              ethernet1/1\n"
        "10.9.0.0/16        10.0.0.9        20       S",
        "PANOS_RIB", F::kPanosTable, readPanosEntry, CharSet(kDigits),
        Regex(kIndent + "()" + kAddress + kLength + kRouteEnd + kPanosColumns + kPanosFlags),
-       C::kPrinted, false, false, false},
+       C::kPrinted, true, false, false},
       {"2001:db8::/64      ::              0      A C              ethernet1/2", "PANOS_RIB",
        F::kPanosTable, readPanosEntry, CharSet(kDigits + "abcdefABCDEF:"),
-       Regex(kIndent + "()" + kPrefix6 + kPanosColumns + kPanosFlags), C::kPrinted, false, false,
+       Regex(kIndent + "()" + kPrefix6 + kPanosColumns + kPanosFlags), C::kPrinted, true, false,
        true},
       // ProCurve; before the Junos rows, whose receive-protocol row would read an
       // address in the gateway column as a next hop.
@@ -400,13 +401,14 @@ std::span<const Layout> layouts() {
        "114::/124, blackhole",
        "AOSCX_RIB", F::kAoscxTable, readAoscxEntry, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + kAoscxTail), C::kPrinted, false, false, true},
-      // EXOS; "Default Route" needs neither dot nor slash.
+      // EXOS; "Default Route" needs neither dot nor slash. Lines of one
+      // destination are one route.
       {"#s   Default Route      192.168.7.1     1    UG---S-um--f- vlan34     18d:21h:29m:5s\n"
        "#d   10.0.0.0/24        10.0.0.1        1    U------um--f- vlan2001   18d:21h:29m:51s",
        "EXOS_RIB", F::kExosTable, readExosEntry, CharSet("#*@abcdefghijklmnopqrstuvwxyz"),
        Regex(kExosOrigin + R"((Default(?= Route)|(?:\d{1,3}\.){3}\d{1,3}(?=/))(\/\d{1,2})?)" +
              kRouteEnd + "(?: Route)?" + kExosColumns),
-       C::kHost, false, false, false},
+       C::kHost, true, false, false},
       // ScreenOS.
       {"*         8          0.0.0.0/0         eth0/0      10.1.1.254   S   20      1     Root\n"
        "          3        10.1.1.0/24         eth0/0         0.0.0.0   C    0      0     Root",

@@ -61,10 +61,17 @@ void readExosEntry(const EntryLines& entry, RouteRecord* record) {
   static const Regex route(
       R"(^[ \t]*([#*@]?([a-z][a-z0-9]{0,2}))[ \t]+(?:Default Route|\S+)[ \t]+(\S+)[ \t]+(\d+))"
       R"([ \t]+[A-Za-z-]+(?:[ \t]+([^\s:]+)(?=[ \t]|$))?)");
+  // The preferred unicast lines of the destination ("*" or "#"): each an
+  // ECMP path.
+  auto active = [](const Match& m) { return m.group(1)[0] == '*' || m.group(1)[0] == '#'; };
   Match m;
-  if (!finds(route, block.front(), &m)) return;
-  record->code = m.group(1);
-  record->protocol = exosProtocol(m.group(2));
-  record->metric = number(m.group(4));
-  record->nextHops.push_back({plainAddress(m.group(3)), std::string(m.group(5))});
+  for (std::string_view line : activeLines(block, route, active)) {
+    finds(route, line, &m);
+    if (record->protocol.empty()) {
+      record->code = m.group(1);
+      record->protocol = exosProtocol(m.group(2));
+      record->metric = number(m.group(4));
+    }
+    record->nextHops.push_back({plainAddress(m.group(3)), std::string(m.group(5))});
+  }
 }

@@ -151,7 +151,8 @@ const LayoutCase kCases[] = {
      "0 A S dst-address=0.0.0.0/0 gateway=10.155.107.1 distance=1 scope=30\n",
      "MIKROTIK_RIB",
      {"10.0.0.0/8", "fe80::/64", "111.111.111.2/32", "0.0.0.0/0"}},
-    {"pan-os: an active route tells the layout, inactive ones read too, each virtual router",
+    {"pan-os: active and inactive routes, the lines of one destination one route, each "
+     "virtual router",
      "admin@PA-VM> show routing route\n"
      "flags: A:active, ?:loose, C:connect, H:host, S:static, ~:internal, R:rip, O:ospf, B:bgp,\n"
      "VIRTUAL ROUTER: default (id 1)\n"
@@ -161,6 +162,7 @@ const LayoutCase kCases[] = {
      "0.0.0.0/0            203.0.113.1      10     A S              ethernet1/1\n"
      "10.1.0.0/16          10.0.0.2         20     A O2       3511  ethernet1/2\n"
      "10.0.0.1/32          0.0.0.0          0      A H\n"
+     "10.0.0.1/32          0.0.0.0          5        S\n"
      "2001:db8::/64        ::               0      A C              ethernet1/3\n"
      "total routes shown: 5\n"
      "VIRTUAL ROUTER: vr-dmz (id 2)\n"

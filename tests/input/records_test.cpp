@@ -727,7 +727,9 @@ std::vector<std::string> recordsWithNumbers(const char* capture) {
 }
 
 // PAN-OS, ScreenOS, AOS-CX, EXOS, the IPv6 tables of Huawei VRP and Comware,
-// and the gateways of Check Point: each table, code, number and next hop.
+// and the gateways of Check Point: each table, code, number and next hop; the
+// lines of one destination are one route, read from its active lines (each an
+// ECMP path).
 TEST(Records, FirewallSwitchAndKeyValueTables) {
   const struct {
     const char* capture;
@@ -741,12 +743,16 @@ TEST(Records, FirewallSwitchAndKeyValueTables) {
        "10.0.0.1/32        0.0.0.0          0      A H\n"
        "192.168.5.0/24     10.0.0.3         0      A B        12    ethernet1/2        65010\n"
        "2001:db8::/64      ::               0      A C              ethernet1/3\n"
+       "10.2.0.0/16        10.0.0.7         30       S\n"
+       "10.2.0.0/16        10.0.0.2         20     A E O2     35    ethernet1/2\n"
+       "10.2.0.0/16        10.0.0.3         20     A E O2     35    ethernet1/3\n"
        "VIRTUAL ROUTER: vr-dmz (id 2)\n"
        "0.0.0.0/0          172.16.0.1       10     A S              ethernet1/4\n",
        {"10.1.0.0/16 default ospf [A O2] -/20 {10.0.0.2 ethernet1/2}",
         "10.9.0.0/16 default static [S] -/20 {10.0.0.9 -}", "10.0.0.1/32 default local [A H] -/0",
         "192.168.5.0/24 default bgp [A B] -/0 {10.0.0.3 ethernet1/2}",
         "2001:db8::/64 default connected [A C] -/0 {- ethernet1/3}",
+        "10.2.0.0/16 default ospf [A E O2] -/20 {10.0.0.2 ethernet1/2} {10.0.0.3 ethernet1/3}",
         "0.0.0.0/0 vr-dmz static [A S] -/10 {172.16.0.1 ethernet1/4}"}},
       {"ns5gt-> get route\n"
        "IPv4 Dest-Routes for <trust-vr> (3 entries)\n"
@@ -781,10 +787,14 @@ TEST(Records, FirewallSwitchAndKeyValueTables) {
        "Ori  Destination        Gateway         Mtr  Flags         VLAN       Duration\n"
        "#s   Default Route      192.168.7.1     1    UG---S-um--f- vlan34     18d:21h:29m:5s\n"
        "*oa  10.20.0.0/16       10.0.0.2        11   UG-D---um--f- vlan2001   0d:2h:1m:7s\n"
-       "#be  172.16.0.0/12      10.0.0.3        1    UG-D---um---- 0d:0h:5m:1s\n",
+       "#be  172.16.0.0/12      10.0.0.3        1    UG-D---um---- 0d:0h:5m:1s\n"
+       " s   10.30.0.0/16       10.0.0.9        5    UG---S-um--f- vlan2001   0d:0h:5m:1s\n"
+       "*oa  10.30.0.0/16       10.0.0.2        11   UG-D---um--f- vlan2001   0d:2h:1m:7s\n"
+       "*oa  10.30.0.0/16       10.0.0.4        11   UG-D---um--f- vlan2002   0d:2h:1m:7s\n",
        {"0.0.0.0/0 default static [#s] -/1 {192.168.7.1 vlan34}",
         "10.20.0.0/16 default ospf [*oa] -/11 {10.0.0.2 vlan2001}",
-        "172.16.0.0/12 default bgp [#be] -/1 {10.0.0.3 -}"}},
+        "172.16.0.0/12 default bgp [#be] -/1 {10.0.0.3 -}",
+        "10.30.0.0/16 default ospf [*oa] -/11 {10.0.0.2 vlan2001} {10.0.0.4 vlan2002}"}},
       {"<HUAWEI> display ipv6 routing-table vpn-instance v1\n"
        "Routing Table : v1\n"
        " Destination  : 2001:DB8:9::                            PrefixLength : 48\n"
