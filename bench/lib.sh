@@ -22,3 +22,18 @@ best_of_three() {
   done
   echo "$best"
 }
+
+# The best wall time of RUNS runs of a command, in seconds to the millisecond
+# (runs of a tenth of a second need more than /usr/bin/time's hundredths);
+# its output goes to the file out.
+best_wall_seconds() {
+  local runs=$1 best="" start end i
+  shift
+  for (( i = 0; i < runs; ++i )); do
+    start=$(date +%s%N)
+    "$@" > out
+    end=$(date +%s%N)
+    if [[ -z $best || $(( end - start )) -lt $best ]]; then best=$(( end - start )); fi
+  done
+  awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
+}

@@ -10,10 +10,8 @@
 set -euo pipefail
 build=${1:-build}
 routes=${2:-1000000}
-tavik="$build/tavik"
-gen="$build/bench/gen_capture"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=bench/lib.sh
+source "$(dirname "$(realpath "$0")")/lib.sh"
 
 declare -A pattern=(
   [RIB]='^[LCSRMBDOmniUHGgoPlap](\s+|\*)(IA|N1|N2|E1|E2|E3|Ni|No|Nd|su|L1|L2|ia|\+|%|EX)?\s+((\d{1,3}\.){3}\d{1,3})(\/\d{1,2})?'
@@ -29,26 +27,13 @@ declare -A pattern=(
 )
 declare -A grepMode=([EBGP]=-cE)
 
-# Best wall time of three runs of a command, in seconds.
-best_of_three() {
-  local best="" start end t
-  for _ in 1 2 3; do
-    start=$(date +%s%N)
-    "$@" > "$work/out"
-    end=$(date +%s%N)
-    t=$(( end - start ))
-    if [[ -z $best || $t -lt $best ]]; then best=$t; fi
-  done
-  awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
-}
-
 printf '%-10s %10s %10s %10s %8s\n' format MB "tavik s" "grep s" ratio
 for format in RIB BGP EIGRP OSPF NXOS_RIB NXOS_OSPF JRIB JBGP JOSPF EBGP; do
   file="$work/$format.txt"
   "$gen" "$format" "$routes" 1 > "$file"
   mb=$(( $(stat -c %s "$file") / 1000000 ))
-  t_tavik=$(best_of_three "$tavik" "$file" --rc)
-  t_grep=$(best_of_three grep "${grepMode[$format]:--cP}" "${pattern[$format]}" "$file")
+  t_tavik=$(best_wall_seconds 3 "$tavik" "$file" --rc)
+  t_grep=$(best_wall_seconds 3 grep "${grepMode[$format]:--cP}" "${pattern[$format]}" "$file")
   ratio=$(awk -v a="$t_tavik" -v b="$t_grep" 'BEGIN { printf "%.2f", a / b }')
   printf '%-10s %10s %10s %10s %8s\n' "$format" "$mb" "$t_tavik" "$t_grep" "$ratio"
   rm -f "$file"

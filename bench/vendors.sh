@@ -8,7 +8,8 @@
 set -euo pipefail
 build=${1:-build}
 routes=${2:-1000000}
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=bench/lib.sh
+source "$(dirname "$(realpath "$0")")/lib.sh"
 
 # One capture of ROUTES distinct /24 routes in a family's layout: a prompt,
 # the table's titles, then each route as the device prints it (a line, or a
@@ -85,27 +86,13 @@ declare -A pattern=(
   [SCREENOS]='^\s*\*?\s*\d+\s+(?:\d{1,3}\.){3}\d{1,3}\/\d{1,2}\s+\S+\s+(?:\d{1,3}\.){3}\d{1,3}\s+[A-Za-z]{1,2}\d?\s+\d+\s+\d+'
 )
 
-# Best wall time of five runs of a command, in seconds to the millisecond
-# (runs this short need more than /usr/bin/time's hundredths); its output
-# goes to the file out.
-best_of_five() {
-  local best="" start end
-  for _ in 1 2 3 4 5; do
-    start=$(date +%s%N)
-    "$@" > out
-    end=$(date +%s%N)
-    if [[ -z $best || $(( end - start )) -lt $best ]]; then best=$(( end - start )); fi
-  done
-  awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
-}
-
 printf '%-10s %6s %10s %10s %8s %s\n' family MB "tavik s" "grep s" ratio counted
 for family in VRP LINUX SROS PROCURVE MIKROTIK PANOS AOSCX EXOS SCREENOS; do
   generate "$family" > capture.txt
   mb=$(( $(stat -c %s capture.txt) / 1000000 ))
-  t_tavik=$(best_of_five "$tavik" capture.txt --rc)
+  t_tavik=$(best_wall_seconds 5 "$tavik" capture.txt --rc)
   counted=$(grep -c "^$routes " out || true)
-  t_grep=$(best_of_five grep -cP "${pattern[$family]}" capture.txt)
+  t_grep=$(best_wall_seconds 5 grep -cP "${pattern[$family]}" capture.txt)
   [[ $(cat out) == "$routes" ]] || echo "grep counted $(cat out) lines" >&2
   ratio=$(awk -v a="$t_tavik" -v b="$t_grep" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 0.001) }')
   printf '%-10s %6s %10s %10s %8s %s\n' "$family" "$mb" "$t_tavik" "$t_grep" "$ratio" \

@@ -147,6 +147,14 @@ inline constexpr std::string_view kProtocols[] = {"connected", "local",     "sta
                                                   "isis",      "eigrp",     "bgp",    "odr", "nhrp",
                                                   "lisp",      "aggregate", "other"};
 
+// The protocol of the vocabulary that `word` names ("ospf"), or "other".
+inline std::string_view protocolNamed(std::string_view word) {
+  for (std::string_view known : kProtocols) {
+    if (word == known) return known;
+  }
+  return "other";
+}
+
 // The records of one capture, in route order: a full table's fill hundreds
 // of megabytes, held in huge pages (see big_vector.h).
 using RecordList = BigVector<RouteRecord>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 
 #include "common/ipv6.h"
 #include "common/regex.h"
@@ -93,6 +94,10 @@ bool startsWithDigit(std::string_view text) {
   return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
 }
 
+bool holdsAddress(std::string_view text) {
+  return startsWithDigit(text) || text.find(':') != std::string_view::npos;
+}
+
 // The first interface among the comma-separated `fields`, its first word.
 std::string firstInterface(std::string_view fields) {
   while (!fields.empty()) {
@@ -148,18 +153,18 @@ std::vector<Field> fieldsOf(std::string_view line) {
   return fields;
 }
 
-std::vector<std::string_view> activeLines(const Block& block, const Regex& row,
-                                          bool (*active)(const Match& match)) {
-  std::vector<std::string_view> lines;
-  std::string_view first;
+std::vector<Match> activeMatches(const Block& block, const Regex& row,
+                                 bool (*active)(const Match& match)) {
+  std::vector<Match> matches;
+  std::optional<Match> first;
   Match m;
   for (std::string_view line : block) {
     if (!finds(row, line, &m)) continue;
-    if (first.data() == nullptr) first = line;
-    if (active(m)) lines.push_back(line);
+    if (!first) first = m;
+    if (active(m)) matches.push_back(m);
   }
-  if (lines.empty() && first.data() != nullptr) lines.push_back(first);
-  return lines;
+  if (matches.empty() && first) matches.push_back(*first);
+  return matches;
 }
 
 // An address as printed, without the VRF decorations some devices add

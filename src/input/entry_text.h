@@ -40,6 +40,10 @@ std::string_view trim(std::string_view text);
 
 bool startsWithDigit(std::string_view text);
 
+// True when `text`, a field that holds an address or a name, holds an
+// address: it begins with a digit or holds a colon.
+bool holdsAddress(std::string_view text);
+
 // The first interface among the comma-separated `fields`, its first word,
 // without the VRF some devices add ("Vlan100%default"); empty for none.
 std::string firstInterface(std::string_view fields);
@@ -48,12 +52,12 @@ std::string firstInterface(std::string_view fields);
 // ("10.1.1.1%default"); IPv6 addresses in their canonical form.
 std::string plainAddress(std::string_view address);
 
-// The lines of an entry that a table prints one a path, its prefix on each,
-// that its record is read from: those of its lines that `row` matches and
-// `active` (given the match) says are active, or else the first that `row`
-// matches; none where `row` matches none.
-std::vector<std::string_view> activeLines(const Block& block, const Regex& row,
-                                          bool (*active)(const Match& match));
+// The matches of `row` on the lines of an entry that a table prints one a
+// path, its prefix on each, that its record is read from: those that
+// `active` says are active, or else the first; none where `row` matches no
+// line.
+std::vector<Match> activeMatches(const Block& block, const Regex& row,
+                                 bool (*active)(const Match& match));
 
 // The "Name : value" fields of a line of a key/value listing, one or two a
 // line ("NextHop : ::1      Preference : 0"): a value is its words as far as

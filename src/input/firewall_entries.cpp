@@ -10,7 +10,7 @@ namespace {
 // prints the unspecified address or a word.
 std::string gatewayAddress(std::string_view gateway) {
   if (gateway == "0.0.0.0" || gateway == "::") return {};
-  bool address = startsWithDigit(gateway) || gateway.find(':') != std::string_view::npos;
+  bool address = holdsAddress(gateway);
   return address ? plainAddress(gateway) : std::string();
 }
 
@@ -40,15 +40,12 @@ std::string_view screenosProtocol(std::string_view code) {
 }  // namespace
 
 void readPanosEntry(const EntryLines& entry, RouteRecord* record) {
-  const Block& block = entry.block;
   static const Regex route(R"(^[ \t]*\S+[ \t]+(\S+)[ \t]+(\d+)[ \t]+)"
                            R"(((?:[A?~EM][ ]){0,3}(?:[CHSRB~]|O[io12]?)(?:[ ][?~EM]){0,2}))"
                            R"((?:[ \t]+\d+)?(?:[ \t]+([A-Za-z]\S*))?)");
   // The active lines of the prefix: each an ECMP path ("A E S").
   auto active = [](const Match& m) { return m.group(3).find('A') != std::string_view::npos; };
-  Match m;
-  for (std::string_view line : activeLines(block, route, active)) {
-    finds(route, line, &m);
+  for (const Match& m : activeMatches(entry.block, route, active)) {
     if (record->protocol.empty()) {
       record->code = m.group(3);
       record->protocol = panosProtocol(m.group(3));

@@ -201,10 +201,10 @@ std::span<const Layout> layouts() {
        Regex(kIndent + kCodeField6 + "[ \\t]++" + kPrefix6 +
              R"((?=[ \t]*$|[ \t]+\[|[ \t]+is[ \t]|[ \t]+via[ \t]|,))"),
        C::kPrinted, true, false, true},
-      {"Routing entry for 10.1.1.0/24", "RIB", F::kRouteTable, readRouteTableEntry, CharSet("R"),
+      {"Routing entry for 10.1.1.0/24", "RIB", F::kRouteTable, readRouteDetailEntry, CharSet("R"),
        Regex(kIndent + "()Routing entry for " + kAddress + kLength + "?" + kRouteEnd),
        C::kSubnetted, false, false, false, true},
-      {"Routing entry for 2001:DB8:400:4::4:1/128", "RIB", F::kRouteTable, readRouteTableEntry,
+      {"Routing entry for 2001:DB8:400:4::4:1/128", "RIB", F::kRouteTable, readRouteDetailEntry,
        CharSet("R"), Regex(kIndent + "()Routing entry for " + kPrefix6), C::kPrinted, false, false,
        true, true},
       {"10.1.4.0/24, ubest/mbest: 1/0", "NXOS_RIB", F::kNxosTable, readNxosEntry, CharSet(kDigits),
@@ -238,7 +238,7 @@ std::span<const Layout> layouts() {
        false, false, false},
       // ArubaOS-Switch IPv6: "Dest : prefix  Type : static", its gateway below.
       {"Dest : 2001:db8:a03:e102::/64                   Type : connected", "PROCURVE_RIB",
-       F::kProcurveTable, readProcurveEntry, CharSet("D"),
+       F::kProcurveTable, readProcurveFieldsEntry, CharSet("D"),
        Regex(kIndent + R"(()Dest[ \t]*+:[ \t]*+)" + kPrefix6 + R"([ \t]++Type[ \t]*+:)"),
        C::kPrinted, false, false, true},
       {"10.1.8.0/24        *[BGP/170] 1d 02:03:04, localpref 100", "JBGP", F::kJunosRoute,
@@ -342,12 +342,12 @@ std::span<const Layout> layouts() {
        false, false},
       // Huawei VRP and Comware IPv6, a field a line or two.
       {" Destination  : 2001:db8:1::                   PrefixLength : 64", "VRP_RIB", F::kVrpTable,
-       readVrpEntry, CharSet("D"),
+       readVrpFieldsEntry, CharSet("D"),
        Regex(kIndent + R"(()Destination[ \t]*+:[ \t]*+)" + kAddress6 +
              R"([ \t]++PrefixLength[ \t]*+:[ \t]*+(\d{1,3})(?!\d))"),
        C::kApart, false, false, true},
       {"Destination: 2001:db8:2::/64                   Protocol  : Static", "VRP_RIB", F::kVrpTable,
-       readVrpEntry, CharSet("D"),
+       readVrpFieldsEntry, CharSet("D"),
        Regex(kIndent + R"(()Destination[ \t]*+:[ \t]*+)" + kPrefix6 + R"([ \t]++Protocol[ \t]*+:)"),
        C::kPrinted, false, false, true},
       // SR OS; the next hop and metric on the line below.
@@ -359,22 +359,23 @@ std::span<const Layout> layouts() {
        F::kSrosTable, readSrosEntry, CharSet(kDigits + "abcdefABCDEF:"),
        Regex(kIndent + "()" + kPrefix6 + kSrosColumns), C::kPrinted, true, false, true},
       // SR OS extensive.
-      {"Dest Prefix             : 1.0.4.0/24", "SROS_RIB", F::kSrosTable, readSrosEntry,
+      {"Dest Prefix             : 1.0.4.0/24", "SROS_RIB", F::kSrosTable, readSrosExtensiveEntry,
        CharSet("D"),
        Regex(kIndent + R"(()Dest Prefix[ \t]*:[ \t]*)" + kAddress + kLength + kRouteEnd),
        C::kPrinted, false, false, false},
-      {"Dest Prefix             : 2001:db8::/64", "SROS_RIB", F::kSrosTable, readSrosEntry,
+      {"Dest Prefix             : 2001:db8::/64", "SROS_RIB", F::kSrosTable, readSrosExtensiveEntry,
        CharSet("D"), Regex(kIndent + R"(()Dest Prefix[ \t]*:[ \t]*)" + kPrefix6), C::kPrinted,
        false, false, true},
       // SR OS BGP detail: a path's original and modified attributes each print
       // the prefix.
-      {"Network        : 2.100.0.0/30", "SROS_BGP", F::kSrosTable, readSrosEntry, CharSet("N"),
+      {"Network        : 2.100.0.0/30", "SROS_BGP", F::kSrosTable, readSrosBgpDetailEntry,
+       CharSet("N"),
        Regex(kIndent + R"(()Network[ \t]*+:[ \t]*+)" + kAddress + kLength + kRouteEnd +
              R"([ \t]*$)"),
        C::kPrinted, false, false, false, true},
-      {"Network        : 2001:db8::/64", "SROS_BGP", F::kSrosTable, readSrosEntry, CharSet("N"),
-       Regex(kIndent + R"(()Network[ \t]*+:[ \t]*+)" + kPrefix6 + R"([ \t]*$)"), C::kPrinted, false,
-       false, true, true},
+      {"Network        : 2001:db8::/64", "SROS_BGP", F::kSrosTable, readSrosBgpDetailEntry,
+       CharSet("N"), Regex(kIndent + R"(()Network[ \t]*+:[ \t]*+)" + kPrefix6 + R"([ \t]*$)"),
+       C::kPrinted, false, false, true, true},
       // MikroTik RouterOS tables, v7 and v6, and the detail form.
       {"0   AS+ 192.168.2.0/24   10.155.125.1  1\n"
        "  DAo 172.16.1.0/24     192.168.1.1%ipip-tunnel2@custB       110",

@@ -144,10 +144,7 @@ void readDetail(const Block& block, RouteRecord* record) {
     if (finds(known, line, &m)) {
       std::string_view source = m.group(1);
       record->code = source;
-      record->protocol = "other";
-      for (std::string_view name : kProtocols) {
-        if (source == name) record->protocol = name;
-      }
+      record->protocol = protocolNamed(source);
       record->distance = number(m.group(2));
       record->metric = number(m.group(3));
     } else if (finds(connected, line, &m)) {
@@ -195,10 +192,6 @@ void readRouteTableEntry(const EntryLines& entry, RouteRecord* record) {
   const Block& whole = entry.block;
   bool arista = entry.arista;
   bool frr = entry.frr;
-  if (trim(whole.front()).starts_with("Routing entry for")) {
-    readDetail(whole, record);
-    return;
-  }
   std::string_view network = std::string_view(record->prefix).substr(0, record->prefix.find('/'));
   const Block block = selectedRoute(whole, network);
   // Arista EVPN: "via VTEP 10.0.0.22 VNI 1000 router-mac c4:07:78:0a:9f:31".
@@ -250,6 +243,10 @@ void readRouteTableEntry(const EntryLines& entry, RouteRecord* record) {
   }
 }
 
+void readRouteDetailEntry(const EntryLines& entry, RouteRecord* record) {
+  readDetail(entry.block, record);
+}
+
 void readNxosEntry(const EntryLines& entry, RouteRecord* record) {
   const Block& block = entry.block;
   static const Regex best(R"(^[ \t]*\*via (.*)$)");
@@ -269,7 +266,7 @@ void readNxosEntry(const EntryLines& entry, RouteRecord* record) {
     if (!parts.empty() && parts[0].starts_with("vrf ")) next = 1;
     if (next < parts.size() && !parts[next].starts_with("[")) {
       std::string_view word = parts[next];
-      if (startsWithDigit(word) || word.find(':') != std::string_view::npos) {
+      if (holdsAddress(word)) {
         hop.address = plainAddress(word);
       } else {
         hop.interface = std::string(word);
@@ -388,7 +385,7 @@ void readEigrpEntry(const EntryLines& entry, RouteRecord* record) {
   for (size_t i = 1; i < block.size(); ++i) {
     if (!finds(via, block[i], &m)) continue;
     std::string_view source = m.group(1);
-    bool address = startsWithDigit(source) || source.find(':') != std::string_view::npos;
+    bool address = holdsAddress(source);
     NextHop hop{address ? plainAddress(source) : std::string(), std::string(m.group(2))};
     if (source == "Redistributed" || source == "Rstatic") hop.interface.clear();
     record->nextHops.push_back(hop);

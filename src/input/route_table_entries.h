@@ -9,9 +9,12 @@
 
 // IOS, IOS-XR, Arista and FRRouting "show ip route": the code and its
 // protocol (Arista's and FRRouting's codes read as theirs), [distance/metric]
-// and each path's next hop; FRRouting's selected line of a prefix's lines;
-// a "Routing entry for" detail's "Known via" and descriptor lines.
+// and each path's next hop; FRRouting's selected line of a prefix's lines.
 void readRouteTableEntry(const EntryLines& entry, RouteRecord* record);
+
+// Their "Routing entry for 10.1.1.0/24" detail: the protocol, distance and
+// metric of "Known via", a next hop for each descriptor line.
+void readRouteDetailEntry(const EntryLines& entry, RouteRecord* record);
 
 // NX-OS: the best unicast paths, "*via" lines.
 void readNxosEntry(const EntryLines& entry, RouteRecord* record);

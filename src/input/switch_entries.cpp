@@ -4,13 +4,6 @@
 
 namespace {
 
-std::string_view aoscxProtocol(std::string_view word) {
-  for (std::string_view known : {"connected", "local", "static", "ospf", "bgp", "rip", "isis"}) {
-    if (word == known) return known;
-  }
-  return "other";
-}
-
 std::string_view exosProtocol(std::string_view origin) {
   if (origin == "d") return "connected";
   if (origin == "l") return "local";
@@ -42,7 +35,7 @@ void readAoscxEntry(const EntryLines& entry, RouteRecord* record) {
     if (!finds(via, block[i], &m)) continue;
     if (record->protocol.empty()) {
       record->code = m.group(4);
-      record->protocol = aoscxProtocol(m.group(4));
+      record->protocol = protocolNamed(m.group(4));
       record->distance = number(m.group(2));
       record->metric = number(m.group(3));
     }
@@ -57,16 +50,13 @@ void readAoscxEntry(const EntryLines& entry, RouteRecord* record) {
 }
 
 void readExosEntry(const EntryLines& entry, RouteRecord* record) {
-  const Block& block = entry.block;
   static const Regex route(
       R"(^[ \t]*([#*@]?([a-z][a-z0-9]{0,2}))[ \t]+(?:Default Route|\S+)[ \t]+(\S+)[ \t]+(\d+))"
       R"([ \t]+[A-Za-z-]+(?:[ \t]+([^\s:]+)(?=[ \t]|$))?)");
   // The preferred unicast lines of the destination ("*" or "#"): each an
   // ECMP path.
   auto active = [](const Match& m) { return m.group(1)[0] == '*' || m.group(1)[0] == '#'; };
-  Match m;
-  for (std::string_view line : activeLines(block, route, active)) {
-    finds(route, line, &m);
+  for (const Match& m : activeMatches(entry.block, route, active)) {
     if (record->protocol.empty()) {
       record->code = m.group(1);
       record->protocol = exosProtocol(m.group(2));

@@ -93,87 +93,12 @@ NextHop routerOsHop(std::string_view gateway) {
   gateway = gateway.substr(0, gateway.find('@'));
   size_t percent = gateway.find('%');
   std::string_view address = gateway.substr(0, percent);
-  if (startsWithDigit(address) || address.find(':') != std::string_view::npos) {
+  if (holdsAddress(address)) {
     return {plainAddress(address), percent == std::string_view::npos
                                        ? std::string()
                                        : std::string(gateway.substr(percent + 1))};
   }
   return {std::string(), std::string(gateway)};
-}
-
-// The key/value form of Huawei VRP and Comware IPv6 tables: "NextHop",
-// "Preference", "Cost", "Protocol", "Interface".
-void readVrpFields(const Block& block, RouteRecord* record) {
-  NextHop next;
-  for (std::string_view line : block) {
-    for (const auto& [name, value] : fieldsOf(line)) {
-      if (name == "NextHop") {
-        next.address = plainAddress(value);
-      } else if (name == "Interface") {
-        next.interface = value;
-      } else if (name == "Preference") {
-        record->distance = number(value);
-      } else if (name == "Cost") {
-        record->metric = number(value);
-      } else if (name == "Protocol") {
-        record->code = value;
-        record->protocol = vrpProtocol(value);
-      }
-    }
-  }
-  if (!next.address.empty() || !next.interface.empty()) record->nextHops.push_back(next);
-}
-
-// SR OS "show router bgp routes ... detail": the first path's "Nexthop",
-// "Local Pref.", "MED", "AS-Path" ("No As-Path" none) and the origin among
-// its "Flags" (IGP, EGP, Incomplete).
-void readSrosBgpDetail(const Block& block, RouteRecord* record) {
-  static const Regex origin(R"(^[ \t]*Flags[ \t]*:.*\b(IGP|EGP|Incomplete)\b)");
-  record->protocol = "bgp";
-  Match m;
-  for (std::string_view line : block) {
-    if (finds(origin, line, &m))
-      record->origin = m.group(1) == "IGP" ? 'i' : m.group(1) == "EGP" ? 'e' : '?';
-    for (const auto& [name, value] : fieldsOf(line)) {
-      if (name == "Nexthop") {
-        record->nextHops.push_back({plainAddress(value), ""});
-      } else if (name == "Local Pref.") {
-        record->localPref = number(value);
-      } else if (name == "MED") {
-        record->metric = number(value);
-      } else if (name == "AS-Path") {
-        record->asPathRead = true;
-        if (value != "No As-Path") record->asPath = std::string(value);
-      }
-    }
-  }
-}
-
-// ArubaOS-Switch IPv6: "Type", "Gateway" (an address, its scope the
-// interface, or an interface's name), "Dist." and "Metric".
-void readProcurveFields(const Block& block, RouteRecord* record) {
-  for (std::string_view line : block) {
-    for (const auto& [name, value] : fieldsOf(line)) {
-      if (name == "Type") {
-        record->code = value;
-        record->protocol = value == "connected" || value == "static" || value == "ospf" ||
-                                   value == "rip" || value == "bgp"
-                               ? value
-                               : std::string_view("other");
-      } else if (name == "Gateway") {
-        size_t scope = value.find('%');
-        bool address = value.find(':') != std::string_view::npos;
-        record->nextHops.push_back(
-            {address ? plainAddress(value) : std::string(),
-             std::string(address ? (scope == std::string_view::npos ? "" : value.substr(scope + 1))
-                                 : value)});
-      } else if (name == "Dist.") {
-        record->distance = number(value);
-      } else if (name == "Metric") {
-        record->metric = number(value);
-      }
-    }
-  }
 }
 
 }  // namespace
@@ -183,10 +108,6 @@ void readProcurveFields(const Block& block, RouteRecord* record) {
 // no destination.
 void readVrpEntry(const EntryLines& entry, RouteRecord* record) {
   const Block& block = entry.block;
-  if (trim(block.front()).starts_with("Destination")) {
-    readVrpFields(block, record);
-    return;
-  }
   static const Regex path(
       R"((?:^|/\d{1,3})[ \t]+([A-Za-z][\w-]*)[ \t]+(\d+)[ \t]+(\d+)[ \t]+(?:[A-Z]{1,3}[ \t]+)?)" +
       kHopAddress + R"((?:[ \t]+([^\s,]+))?)");
@@ -246,36 +167,32 @@ void readLinuxEntry(const EntryLines& entry, RouteRecord* record) {
 // hop; the extensive form's "Protocol :", "Preference :", each "Resolving
 // Next-Hop :" (or "Next-Hop :") with its "Interface :", the first "Metric :".
 void readSrosEntry(const EntryLines& entry, RouteRecord* record) {
-  const Block& block = entry.block;
   static const Regex route(
       R"(/\d{1,3}(?:[ \t]*\[\w+\])?[ \t]+(?:Remote|Local)[ \t]+([\w-]+)[ \t]+\S+)"
       R"([ \t]+(\d+)[ \t]*$)");
   static const Regex hop(R"(^[ \t]+(\S+?)(?:\[\S*\])?[ \t]+(\d+)[ \t]*$)");
+  Match m;
+  for (std::string_view line : entry.block) {
+    if (finds(route, line, &m)) {
+      if (record->protocol.empty()) {
+        record->code = m.group(1);
+        record->protocol = srosProtocol(m.group(1));
+        record->distance = number(m.group(2));
+      }
+    } else if (finds(hop, line, &m)) {
+      std::string_view next = m.group(1);
+      bool address = holdsAddress(next);
+      record->nextHops.push_back(
+          {address ? plainAddress(next) : std::string(), address ? "" : std::string(next)});
+      if (!record->metric) record->metric = number(m.group(2));
+    }
+  }
+}
+
+void readSrosExtensiveEntry(const EntryLines& entry, RouteRecord* record) {
   static const Regex field(R"(^[ \t]*([\w -]+?)[ \t]*:[ \t]*(\S+))");
   Match m;
-  if (trim(block.front()).starts_with("Network")) {
-    readSrosBgpDetail(block, record);
-    return;
-  }
-  bool extensive = trim(block.front()).starts_with("Dest Prefix");
-  for (size_t i = 0; i < block.size(); ++i) {
-    std::string_view line = block[i];
-    if (!extensive) {
-      if (finds(route, line, &m)) {
-        if (record->protocol.empty()) {
-          record->code = m.group(1);
-          record->protocol = srosProtocol(m.group(1));
-          record->distance = number(m.group(2));
-        }
-      } else if (finds(hop, line, &m)) {
-        std::string_view next = m.group(1);
-        bool address = startsWithDigit(next) || next.find(':') != std::string_view::npos;
-        record->nextHops.push_back(
-            {address ? plainAddress(next) : std::string(), address ? "" : std::string(next)});
-        if (!record->metric) record->metric = number(m.group(2));
-      }
-      continue;
-    }
+  for (std::string_view line : entry.block) {
     if (!finds(field, line, &m)) continue;
     std::string_view name = m.group(1);
     std::string_view value = m.group(2);
@@ -295,15 +212,76 @@ void readSrosEntry(const EntryLines& entry, RouteRecord* record) {
   }
 }
 
+void readVrpFieldsEntry(const EntryLines& entry, RouteRecord* record) {
+  NextHop next;
+  for (std::string_view line : entry.block) {
+    for (const auto& [name, value] : fieldsOf(line)) {
+      if (name == "NextHop") {
+        next.address = plainAddress(value);
+      } else if (name == "Interface") {
+        next.interface = value;
+      } else if (name == "Preference") {
+        record->distance = number(value);
+      } else if (name == "Cost") {
+        record->metric = number(value);
+      } else if (name == "Protocol") {
+        record->code = value;
+        record->protocol = vrpProtocol(value);
+      }
+    }
+  }
+  if (!next.address.empty() || !next.interface.empty()) record->nextHops.push_back(next);
+}
+
+void readSrosBgpDetailEntry(const EntryLines& entry, RouteRecord* record) {
+  static const Regex origin(R"(^[ \t]*Flags[ \t]*:.*\b(IGP|EGP|Incomplete)\b)");
+  record->protocol = "bgp";
+  Match m;
+  for (std::string_view line : entry.block) {
+    if (finds(origin, line, &m))
+      record->origin = m.group(1) == "IGP" ? 'i' : m.group(1) == "EGP" ? 'e' : '?';
+    for (const auto& [name, value] : fieldsOf(line)) {
+      if (name == "Nexthop") {
+        record->nextHops.push_back({plainAddress(value), ""});
+      } else if (name == "Local Pref.") {
+        record->localPref = number(value);
+      } else if (name == "MED") {
+        record->metric = number(value);
+      } else if (name == "AS-Path") {
+        record->asPathRead = true;
+        if (value != "No As-Path") record->asPath = std::string(value);
+      }
+    }
+  }
+}
+
+void readProcurveFieldsEntry(const EntryLines& entry, RouteRecord* record) {
+  for (std::string_view line : entry.block) {
+    for (const auto& [name, value] : fieldsOf(line)) {
+      if (name == "Type") {
+        record->code = value;
+        record->protocol = protocolNamed(value);
+      } else if (name == "Gateway") {
+        size_t scope = value.find('%');
+        bool address = value.find(':') != std::string_view::npos;
+        record->nextHops.push_back(
+            {address ? plainAddress(value) : std::string(),
+             std::string(address ? (scope == std::string_view::npos ? "" : value.substr(scope + 1))
+                                 : value)});
+      } else if (name == "Dist.") {
+        record->distance = number(value);
+      } else if (name == "Metric") {
+        record->metric = number(value);
+      }
+    }
+  }
+}
+
 // HPE ProCurve / ArubaOS-Switch "show ip route": "Destination Gateway VLAN
 // Type Sub-Type Metric Dist.", the last two numbers the metric and the
 // distance; a gateway printed as a name (the VLAN's) is no next hop.
 void readProcurveEntry(const EntryLines& entry, RouteRecord* record) {
   const Block& block = entry.block;
-  if (trim(block.front()).starts_with("Dest")) {
-    readProcurveFields(block, record);
-    return;
-  }
   static const Regex route(
       R"(/\d{1,2}[ \t]+(\S+)[ \t]+(?:\d+[ \t]+)?(connected|static|ospf|rip|bgp|aggregate))"
       R"((?:[ \t]+\S+)*?[ \t]+(\d+)[ \t]+(\d+)[ \t]*$)");

@@ -8,10 +8,12 @@
 
 // Huawei VRP and H3C/HPE Comware: "Destination/Mask Proto Pre Cost [Flags]
 // NextHop Interface", and a further next hop on each line below that prints
-// no destination; the IPv6 tables' key/value form ("Destination : 2001:db8::
-// PrefixLength : 64", "NextHop :", "Preference :", "Cost :", "Protocol :",
-// "Interface :").
+// no destination.
 void readVrpEntry(const EntryLines& entry, RouteRecord* record);
+
+// Their IPv6 tables' key/value form ("Destination : 2001:db8:: PrefixLength
+// : 64"): "NextHop", "Interface", "Preference", "Cost", "Protocol".
+void readVrpFieldsEntry(const EntryLines& entry, RouteRecord* record);
 
 // Linux iproute2: "[type] destination [via A] [dev X] [proto P] [table T]
 // [metric N] ...", the first line of the destination's adjacent lines, and
@@ -21,19 +23,30 @@ void readLinuxEntry(const EntryLines& entry, RouteRecord* record);
 
 // Nokia SR OS "show router route-table": "prefix Type Proto Age Pref", its
 // next hop and metric on the line below, a line pair for each ECMP next
-// hop; the extensive form's "Protocol :", "Preference :", each "Resolving
-// Next-Hop :" (or "Next-Hop :") with its "Interface :", the first "Metric :";
-// "show router bgp routes ... detail" ("Network : 1.0.4.0/24"): bgp, the
-// first path's "Nexthop", "Local Pref.", "MED", "AS-Path" and origin.
+// hop.
 void readSrosEntry(const EntryLines& entry, RouteRecord* record);
+
+// Its extensive form ("Dest Prefix : 1.0.4.0/24"): "Protocol :", "Preference
+// :", each "Resolving Next-Hop :" (or "Next-Hop :") with its "Interface :",
+// the first "Metric :".
+void readSrosExtensiveEntry(const EntryLines& entry, RouteRecord* record);
+
+// SR OS "show router bgp routes ... detail" ("Network : 1.0.4.0/24"): bgp,
+// the first path's "Nexthop", "Local Pref.", "MED" (the metric), "AS-Path"
+// ("No As-Path" none) and the origin among its "Flags" (IGP, EGP,
+// Incomplete).
+void readSrosBgpDetailEntry(const EntryLines& entry, RouteRecord* record);
 
 // HPE ProCurve / ArubaOS-Switch "show ip route": "Destination Gateway VLAN
 // Type Sub-Type Metric Dist.", the last two numbers the metric and the
-// distance; a gateway printed as a name (the VLAN's) is no next hop. Its
-// IPv6 table's fields ("Dest : ::/0  Type : static", "Gateway :
-// fe80::1%vlan10  Dist. : 40  Metric : 0"): the type, the gateway (its scope
-// the interface; a name the interface), the distance and the metric.
+// distance; a gateway printed as a name (the VLAN's) is no next hop.
 void readProcurveEntry(const EntryLines& entry, RouteRecord* record);
+
+// ArubaOS-Switch's IPv6 table ("Dest : ::/0  Type : static", "Gateway :
+// fe80::1%vlan10  Dist. : 40  Metric : 0"): the type (a protocol's name, or
+// other), the gateway (an address, its scope the interface; or an
+// interface's name), the distance and the metric.
+void readProcurveFieldsEntry(const EntryLines& entry, RouteRecord* record);
 
 // MikroTik RouterOS: of the active row of the entry (all active rows where
 // they carry "+", ECMP), or else the first: the flags as the code (without
