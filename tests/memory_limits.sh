@@ -14,6 +14,11 @@ gen=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
+# glibc reserves 64 MB of address space for each malloc arena, and makes
+# arenas as the run's threads contend for the heap, more of them the more
+# cores a machine has: two arenas, so that the limits measure what a run
+# uses and not how many cores ran it.
+export MALLOC_ARENA_MAX=2
 "$gen" --short-prefixes RIB 150000 3 > a.txt
 "$gen" --short-prefixes JBGP 150000 4 > b.txt
 
