@@ -29,12 +29,14 @@ RouteList::RouteList(std::initializer_list<std::string_view> routes) {
 void RouteList::push_back(std::string_view route) {
   size_t used = appendText(route);
   ends_.push_back(used + route.size());
+  prefixes_.push_back(parsePrefix(route));
 }
 
 void RouteList::append(const RouteList& other) {
   size_t used = appendText(other.text_.view());
   ends_.reserve(ends_.size() + other.ends_.size());
   for (uint64_t end : other.ends_) ends_.push_back(used + end);
+  prefixes_.insert(prefixes_.end(), other.prefixes_.begin(), other.prefixes_.end());
 }
 
 size_t RouteList::appendText(std::string_view text) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/big_vector.h"
+#include "common/prefix.h"
 #include "common/route_record.h"
 #include "common/route_start.h"
 #include "common/text_buffer.h"
@@ -58,8 +59,9 @@ class LineCursor {
 // A capture's format tag ("RIB", "JBGP", ...); empty until identified.
 using SourceFormat = std::string;
 
-// The routes of one capture as texts, in file order, duplicates kept. The
-// texts are stored back to back, so a million routes take little memory.
+// The routes of one capture as texts, in file order, duplicates kept, each
+// with its prefix parsed as it is appended. The texts are stored back to
+// back, so a million routes take little memory.
 class RouteList {
  public:
   class Iterator;
@@ -100,7 +102,8 @@ class RouteList {
   RouteList(RouteList&&) = default;
   RouteList& operator=(RouteList&&) = default;
 
-  // Appends `route`; the process ends with a message when memory runs out.
+  // Appends `route` and its parsed prefix; the process ends with a message
+  // when memory runs out.
   void push_back(std::string_view route);
   // Appends every route of `other`, in its order.
   void append(const RouteList& other);
@@ -108,6 +111,7 @@ class RouteList {
   void clear() {
     text_.setSize(0);
     ends_.clear();
+    prefixes_.clear();
   }
   size_t size() const { return ends_.size(); }
   bool empty() const { return ends_.empty(); }
@@ -115,6 +119,8 @@ class RouteList {
     size_t begin = i == 0 ? 0 : ends_[i - 1];
     return {text_.view().data() + begin, ends_[i] - begin};
   }
+  // The prefix of route `i`, parsed.
+  const Prefix& prefixAt(size_t i) const { return prefixes_[i]; }
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, size()}; }
   bool operator==(const RouteList& other) const;
@@ -125,6 +131,7 @@ class RouteList {
 
   TextBuffer text_;
   BigVector<uint64_t> ends_;
+  BigVector<Prefix> prefixes_;
 };
 
 // A command echoed more than once in a log, and how many times.

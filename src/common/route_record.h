@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/big_vector.h"
+#include "common/prefix.h"
 #include "common/route_start.h"
 
 // A next hop as printed: an address, an interface, or both; empty when not
@@ -88,8 +89,10 @@ inline bool sameStatus(std::string_view a, std::string_view b) {
 // that a full table's records take little memory. A record lives no longer
 // than its capture.
 struct RouteRecord {
-  // The route's text, as the route list holds it.
+  // The route's text, as the route list holds it, and its prefix as the
+  // list parsed it.
   std::string_view prefix;
+  Prefix parsed;
   // "default" for the global table; else the VRF or instance name as printed.
   std::string_view table = "default";
   // One of kProtocols; empty when the entry does not say.

@@ -6,50 +6,36 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "compare/address_order.h"
-
 namespace {
 
-// A prefix as a key: its table, its listing, its address family, its
-// address cut to its length, and the length.
+// A prefix as a key: its table, its listing, its address's bits (32 or 128),
+// its address cut to its length, and the length.
 struct PrefixKey {
   std::string_view table;
   Family layouts;
-  uint32_t family;
-  uint64_t high;
-  uint64_t low;
-  uint32_t length;
+  unsigned bits;
+  unsigned __int128 address;
+  unsigned length;
   bool operator==(const PrefixKey&) const = default;
 };
 
 struct PrefixKeyHash {
   size_t operator()(const PrefixKey& k) const {
     size_t h = std::hash<std::string_view>()(k.table);
-    for (uint64_t part :
-         {uint64_t(k.layouts), uint64_t(k.family), k.high, k.low, uint64_t(k.length)}) {
+    for (uint64_t part : {uint64_t(k.layouts), uint64_t(k.bits), uint64_t(k.address >> 64),
+                          uint64_t(k.address), uint64_t(k.length)}) {
       h = h * 1000003 ^ std::hash<uint64_t>()(part);
     }
     return h;
   }
 };
 
-// `order`'s address with every bit past `length` (at most its address's
-// bits) cleared.
-void cutTo(uint32_t length, AddressOrder* order) {
-  if (order->family == 0) {
-    order->high = length == 0 ? 0 : order->high >> (32 - length) << (32 - length);
-    return;
-  }
-  if (length < 64) {
-    order->high = length == 0 ? 0 : order->high >> (64 - length) << (64 - length);
-    order->low = 0;
-  } else if (length < 128) {
-    order->low = length == 64 ? 0 : order->low >> (128 - length) << (128 - length);
-  }
-}
-
-PrefixKey keyOf(const RouteRecord& record, const AddressOrder& order) {
-  return {record.table, record.layouts, order.family, order.high, order.low, order.length};
+// The key of `record`'s table and listing, of the address `aligned` (see
+// alignedAddress) of `bits` cut to `length` bits.
+PrefixKey keyOf(const RouteRecord& record, unsigned bits, unsigned __int128 aligned,
+                unsigned length) {
+  unsigned __int128 kept = length == 0 ? 0 : ~static_cast<unsigned __int128>(0) << (128 - length);
+  return {record.table, record.layouts, bits, aligned & kept, length};
 }
 
 }  // namespace
@@ -60,23 +46,19 @@ std::vector<const RouteRecord*> coveringRoutes(const std::vector<const RouteReco
   if (removed.empty()) return covering;
   std::unordered_map<PrefixKey, const RouteRecord*, PrefixKeyHash> prefixes;
   for (const RouteRecord& record : after) {
-    AddressOrder order = addressOrder(record.prefix);
+    unsigned bits = addressBits(record.parsed);
+    unsigned length = record.parsed.length;
     // A text that is no prefix, or whose length is past its address's bits
     // ("10.0.0.0/99"), covers nothing; nor does the default route.
-    if (order.family == 2 || order.length == 0 || order.length > (order.family == 0 ? 32u : 128u)) {
-      continue;
-    }
-    cutTo(order.length, &order);
-    prefixes.emplace(keyOf(record, order), &record);
+    if (bits == 0 || length == 0 || length > bits) continue;
+    prefixes.emplace(keyOf(record, bits, alignedAddress(record.parsed), length), &record);
   }
   for (size_t i = 0; i < removed.size(); ++i) {
-    AddressOrder order = addressOrder(removed[i]->prefix);
-    if (order.family == 2) continue;
-    uint32_t bits = order.family == 0 ? 32 : 128;
-    for (uint32_t length = std::min(order.length, bits); length-- > 1;) {
-      cutTo(length, &order);
-      order.length = length;
-      auto found = prefixes.find(keyOf(*removed[i], order));
+    const Prefix& prefix = removed[i]->parsed;
+    unsigned bits = addressBits(prefix);
+    unsigned __int128 aligned = alignedAddress(prefix);
+    for (unsigned length = std::min<unsigned>(prefix.length, bits); length-- > 1;) {
+      auto found = prefixes.find(keyOf(*removed[i], bits, aligned, length));
       if (found != prefixes.end()) {
         covering[i] = found->second;
         break;

@@ -9,9 +9,7 @@
 #include <utility>
 
 #include "common/big_vector.h"
-#include "common/ipv6.h"
 #include "common/tasks.h"
-#include "compare/address_order.h"
 #include "compare/covering.h"
 
 namespace {
@@ -72,9 +70,11 @@ BigVector<Placed> place(const RecordList& records, const std::vector<std::string
       if (added) names->push_back(lastTable);
       index = known->second;
     }
-    AddressOrder order = addressOrder(record.prefix);
-    uint32_t kind = static_cast<uint32_t>(record.layouts) << 2 | order.family;
-    placed.push_back({&record, order.high, order.low, index << kTableShift | kind, order.length});
+    const Prefix& prefix = record.parsed;
+    uint32_t kind =
+        static_cast<uint32_t>(record.layouts) << 2 | static_cast<uint32_t>(prefix.family);
+    placed.push_back(
+        {&record, prefix.high, prefix.low, index << kTableShift | kind, prefix.length});
   }
   for (std::string_view table : printed) {
     if (indexes.emplace(table, static_cast<uint32_t>(names->size())).second) {

@@ -234,6 +234,7 @@ RecordList readRecords(const InputLines& lines, const SourceFormat& format, cons
   for (size_t r = 0; r < routes.size(); ++r) {
     RouteRecord& record = records.emplace_back();
     record.prefix = routes[r];
+    record.parsed = routes.prefixAt(r);
     record.line = starts[r].line;
     record.layouts = starts[r].family;
     readUpTo(record.line);

@@ -4,9 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "common/ipv6.h"
 #include "common/masks.h"
-#include "common/regex.h"
+#include "common/prefix.h"
 #include "store/bulk_insert.h"
 #include "store/databases.h"
 
@@ -94,21 +93,6 @@ bool runLoad(sqlite3* conn, const Load& load, StoreError* failure) {
   return false;
 }
 
-// Reads a run of one to three digits as a number.
-int64_t octetValue(std::string_view digits) {
-  int64_t value = 0;
-  for (char digit : digits) value = value * 10 + (digit - '0');
-  return value;
-}
-
-// The four octets of a dotted text as one integer, the first octet in the
-// least significant byte: o1 + (o2 << 8) + (o3 << 16) + (o4 << 24), as SQL's
-// 64-bit arithmetic computes it (octets may exceed 255).
-int64_t dottedInteger(const Match& m) {
-  return octetValue(m.group(1)) + (octetValue(m.group(2)) << 8) + (octetValue(m.group(3)) << 16) +
-         (octetValue(m.group(4)) << 24);
-}
-
 // The prefix length written as "0" to "32" (digits without a leading zero),
 // or -1 for any other text.
 int prefixLengthValue(std::string_view length) {
@@ -121,17 +105,12 @@ int prefixLengthValue(std::string_view length) {
   return n <= 32 ? n : -1;
 }
 
-// The integer of the mask of each length 0 to 32, as dottedInteger makes it of the
-// mask's dotted text.
+// The integer of the mask of each length 0 to 32, as an address table holds
+// the mask's dotted text.
 const std::array<int64_t, 33>& maskIntegers() {
   static const std::array<int64_t, 33> integers = [] {
-    static const Regex rxMask(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3}))");
     std::array<int64_t, 33> values{};
-    Match m;
-    for (size_t n = 0; n < values.size(); ++n) {
-      finds(rxMask, maskTexts()[n], &m);
-      values[n] = dottedInteger(m);
-    }
+    for (size_t n = 0; n < values.size(); ++n) values[n] = octetSum(parsePrefix(maskTexts()[n]));
     return values;
   }();
   return integers;
@@ -144,17 +123,16 @@ std::string_view strPrefix2Mask(std::string_view length) {
   return n >= 0 ? std::string_view(maskTexts()[static_cast<size_t>(n)]) : std::string_view();
 }
 
-bool routeIntegers(std::string_view text, int64_t* ip, int64_t* mask) {
-  static const Regex rxRoute(R"((\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})\/(\d{1,2}))");
-  Match route;
+bool routeIntegers(const Prefix& prefix, int64_t* ip, int64_t* mask) {
   // Texts without a length, or whose length has no mask, would pair as some
   // other route: they are left out. So is every IPv6 route, an IPv4-mapped
   // one ("::ffff:10.0.0.0/104") too: its dotted tail is no IPv4 route.
-  if (text.find(':') != std::string_view::npos || !finds(rxRoute, text, &route)) return false;
-  int length = prefixLengthValue(route.group(5));
-  if (length < 0) return false;
-  *ip = dottedInteger(route);
-  *mask = maskIntegers()[static_cast<size_t>(length)];
+  if (prefix.family != AddressFamily::kIpv4 || !prefix.lengthPrinted || prefix.lengthPadded ||
+      prefix.length > 32) {
+    return false;
+  }
+  *ip = octetSum(prefix);
+  *mask = maskIntegers()[prefix.length];
   return true;
 }
 
@@ -178,9 +156,9 @@ bool blInsertRoutes(RouteStore& store, const RouteList& routes, bool firstFile,
 AddressRows addressRoutes(const RouteList& routes) {
   AddressRows rows;
   rows.reserve(routes.size());
-  for (std::string_view text : routes) {
-    AddressRoute row{0, 0, text};
-    if (routeIntegers(text, &row.ip, &row.mask)) rows.push_back(row);
+  for (size_t i = 0; i < routes.size(); ++i) {
+    AddressRoute row{0, 0, routes[i]};
+    if (routeIntegers(routes.prefixAt(i), &row.ip, &row.mask)) rows.push_back(row);
   }
   return rows;
 }
@@ -192,22 +170,13 @@ bool blInsertIPRoutes(RouteStore& store, const RouteList& routes, bool firstFile
 
 Ipv6Rows ipv6Routes(const RouteList& routes) {
   Ipv6Rows rows;
-  for (std::string_view text : routes) {
-    size_t slash = text.find('/');
-    if (slash == std::string_view::npos || text.find(':') == std::string_view::npos) continue;
-    std::string_view length = text.substr(slash + 1);
-    int bits = 0;
-    bool digits = !length.empty() && length.size() <= 3;
-    for (char c : length) {
-      digits = digits && c >= '0' && c <= '9';
-      bits = bits * 10 + (c - '0');
+  for (size_t i = 0; i < routes.size(); ++i) {
+    const Prefix& prefix = routes.prefixAt(i);
+    if (prefix.family != AddressFamily::kIpv6 || !prefix.lengthPrinted || prefix.length > 128) {
+      continue;
     }
-    std::array<uint16_t, 8> groups{};
-    if (!digits || bits > 128 || !ipv6Groups(text.substr(0, slash), &groups)) continue;
-    Ipv6Key address = 0;
-    for (uint16_t group : groups) address = address << 16 | group;
-    Ipv6Key mask = bits == 0 ? 0 : ~Ipv6Key{0} << (128 - bits);
-    rows.push_back({address, mask, text});
+    Ipv6Key mask = prefix.length == 0 ? 0 : ~Ipv6Key{0} << (128 - prefix.length);
+    rows.push_back({alignedAddress(prefix), mask, routes[i]});
   }
   return rows;
 }

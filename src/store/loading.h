@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/prefix.h"
 #include "store/databases.h"
 
 // Loads `routes`, the first file's, into the text table tbl_routes_1 of
@@ -43,11 +44,11 @@ Ipv6Rows ipv6Routes(const RouteList& routes);
 bool blInsertIPRoutes(RouteStore& store, const RouteList& routes, bool firstFile,
                       StoreError* failure);
 
-// The integers that an address table holds for the route `text`: its address
-// and the mask of its length, each o1 + (o2 << 8) + (o3 << 16) + (o4 << 24)
-// of its octets as written. False for a text that is not loaded (no address
-// with a length, a length without a mask, or an IPv6 route).
-bool routeIntegers(std::string_view text, int64_t* ip, int64_t* mask);
+// The integers that an address table holds for a route of `prefix`: its
+// address and the mask of its length, each o1 + (o2 << 8) + (o3 << 16) +
+// (o4 << 24) of its octets as written. False for a route that is not loaded
+// (no address with a length, a length without a mask, or an IPv6 route).
+bool routeIntegers(const Prefix& prefix, int64_t* ip, int64_t* mask);
 
 // The dotted mask of a prefix length written as "0" to "32"; empty text for
 // any other text. The text lives as long as the process.

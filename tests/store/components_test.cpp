@@ -239,7 +239,7 @@ TEST(RouteIntegers, EqualTheStatementsArithmetic) {
     }
     int64_t ip = 0;
     int64_t maskValue = 0;
-    ASSERT_EQ(routeIntegers(text, &ip, &maskValue), expected) << text;
+    ASSERT_EQ(routeIntegers(parsePrefix(text), &ip, &maskValue), expected) << text;
     if (!expected) continue;
     ++accepted;
     std::vector<std::string> octets;
