@@ -126,22 +126,30 @@ struct RouteRecord {
   bool onePath = false;
   bool onePathBest = false;
   // Where status() is printed: the code itself (FRRouting's, a BGP
-  // entry's), or a mark of its own (Junos's active route), kept here.
-  enum class Status : uint8_t { kNone, kCode, kMark };
+  // entry's), or a text of its own (Junos's active mark, Huawei's route
+  // state), a view kept here.
+  enum class Status : uint8_t { kNone, kCode, kText };
   Status statusFrom = Status::kNone;
-  char statusMark = 0;
+  std::string_view statusText;
   // The section of the capture that printed it: the command echoed above it
   // ("show ip bgp"), or the capture's tag where no command was echoed.
   std::string_view section;
 
   // What the device says of the route's selection or installation, as
   // printed: FRRouting's code ("C>*", "Or"), a BGP entry's best path status
-  // ("*>i", "r>i"), Junos's active mark ("*", "+", "-"); empty where the
-  // layout prints none.
+  // ("*>i", "r>i"), Junos's active mark ("*", "+", "-"), Huawei's state
+  // ("Active Adv", "Inactive Adv Relied"); empty where the layout prints
+  // none.
   std::string_view status() const {
     if (statusFrom == Status::kCode) return code;
-    if (statusFrom == Status::kMark) return {&statusMark, 1};
+    if (statusFrom == Status::kText) return statusText;
     return {};
+  }
+  // status() as reports show it: a code without its blanks ("* >i" is
+  // "*>i"), a text of its own as printed.
+  std::string shownStatus() const {
+    if (statusFrom == Status::kText) return std::string(statusText);
+    return statusWithoutBlanks(status());
   }
 };
 

@@ -350,6 +350,12 @@ std::span<const Layout> layouts() {
        readVrpFieldsEntry, CharSet("D"),
        Regex(kIndent + R"(()Destination[ \t]*+:[ \t]*+)" + kPrefix6 + R"([ \t]++Protocol[ \t]*+:)"),
        C::kPrinted, false, false, true},
+      // Huawei VRP "display ip routing-table verbose": the destination alone
+      // on its line, the route's fields below it.
+      {"Destination: 10.1.3.0/24\n       Destination: 22.22.22.22/32          ", "VRP_RIB",
+       F::kVrpTable, readVrpFieldsEntry, CharSet("D"),
+       Regex(kIndent + R"(()Destination[ \t]*+:[ \t]*+)" + kAddress + kLength + R"([ \t]*+$)"),
+       C::kPrinted, false, false, false},
       // SR OS; the next hop and metric on the line below.
       {"1.0.4.0/24                                  Remote  BGP       01h28m04s  170", "SROS_RIB",
        F::kSrosTable, readSrosEntry, CharSet(kDigits),

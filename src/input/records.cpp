@@ -130,7 +130,8 @@ std::string tableOf(std::string_view line, bool* found) {
   }
   for (const Regex& header : tableHeaders()) {
     if (finds(header, line, &m)) {
-      bool global = m.group(1) == "Public" || m.group(1).empty();
+      // VRP8 names the global table "_public_".
+      bool global = m.group(1) == "Public" || m.group(1) == "_public_" || m.group(1).empty();
       return global ? "default" : std::string(m.group(1));
     }
   }

@@ -348,8 +348,8 @@ void readJunosActiveRoute(const Block& block, RouteRecord* record) {
   finds(route, block[chosen], &m);
   record->code = m.group(2);
   if (!m.group(1).empty()) {
-    record->statusFrom = RouteRecord::Status::kMark;
-    record->statusMark = m.group(1)[0];
+    record->statusFrom = RouteRecord::Status::kText;
+    record->statusText = m.group(1);
   }
   record->protocol = junosProtocol(m.group(2));
   record->distance = number(m.group(3));

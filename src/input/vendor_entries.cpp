@@ -1,6 +1,8 @@
 #include "input/vendor_entries.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "common/kept_text.h"
 #include "common/regex.h"
@@ -213,13 +215,17 @@ void readSrosExtensiveEntry(const EntryLines& entry, RouteRecord* record) {
 }
 
 void readVrpFieldsEntry(const EntryLines& entry, RouteRecord* record) {
-  NextHop next;
+  std::string address;
+  std::vector<std::string_view> interfaces;
   for (std::string_view line : entry.block) {
     for (const auto& [name, value] : fieldsOf(line)) {
       if (name == "NextHop") {
-        next.address = plainAddress(value);
+        address = plainAddress(value);
       } else if (name == "Interface") {
-        next.interface = value;
+        interfaces.push_back(value);
+      } else if (name == "State") {
+        record->statusFrom = RouteRecord::Status::kText;
+        record->statusText = value;
       } else if (name == "Preference") {
         record->distance = number(value);
       } else if (name == "Cost") {
@@ -230,7 +236,9 @@ void readVrpFieldsEntry(const EntryLines& entry, RouteRecord* record) {
       }
     }
   }
-  if (!next.address.empty() || !next.interface.empty()) record->nextHops.push_back(next);
+  for (std::string_view interface : interfaces)
+    record->nextHops.push_back({address, std::string(interface)});
+  if (interfaces.empty() && !address.empty()) record->nextHops.push_back({address, ""});
 }
 
 void readSrosBgpDetailEntry(const EntryLines& entry, RouteRecord* record) {

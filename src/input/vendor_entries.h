@@ -11,8 +11,11 @@
 // no destination.
 void readVrpEntry(const EntryLines& entry, RouteRecord* record);
 
-// Their IPv6 tables' key/value form ("Destination : 2001:db8:: PrefixLength
-// : 64"): "NextHop", "Interface", "Preference", "Cost", "Protocol".
+// Their key/value forms, of the IPv6 tables ("Destination : 2001:db8::
+// PrefixLength : 64") and the verbose IPv4 one ("Destination: 10.1.0.0/16"):
+// "NextHop", "Interface", "Preference", "Cost", "Protocol" and "State" (the
+// status). The next hop goes out of each interface printed (one a relay of
+// a recursive route).
 void readVrpFieldsEntry(const EntryLines& entry, RouteRecord* record);
 
 // Linux iproute2: "[type] destination [via A] [dev X] [proto P] [table T]

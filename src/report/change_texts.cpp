@@ -29,7 +29,7 @@ std::string fieldText(const RouteRecord& record, std::string_view field) {
   if (field == "local_pref") return numberText(record.localPref);
   if (field == "weight") return numberText(record.weight);
   if (field == "as_path") return record.asPath.empty() ? "-" : record.asPath;
-  if (field == "status") return statusWithoutBlanks(record.status());
+  if (field == "status") return record.shownStatus();
   return "-";
 }
 

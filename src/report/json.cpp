@@ -119,7 +119,7 @@ std::string jsonRecord(const RouteRecord& record) {
   return "{\"prefix\": " + jsonString(record.prefix) + ", \"table\": " + jsonString(record.table) +
          ", \"protocol\": " + jsonTextOrNull(record.protocol) +
          ", \"code\": " + jsonTextOrNull(record.code) +
-         ", \"status\": " + jsonTextOrNull(statusWithoutBlanks(record.status())) +
+         ", \"status\": " + jsonTextOrNull(record.shownStatus()) +
          ", \"distance\": " + jsonNumberOrNull(record.distance) +
          ", \"metric\": " + jsonNumberOrNull(record.metric) + ", \"next_hops\": [" + hops +
          "], \"local_pref\": " + jsonNumberOrNull(record.localPref) +

@@ -106,6 +106,19 @@ const LayoutCase kCases[] = {
      "127.0.0.1/32        Direct 0    0            127.0.0.1       InLoop0\n",
      "VRP_RIB",
      {"0.0.0.0/0", "10.2.2.0/24", "10.3.10.0/24", "127.0.0.1/32"}},
+    {"huawei vrp verbose: each destination alone on its line, active or not",
+     "Routing Table : _public_\n"
+     "Destination: 10.7.0.0/16\n"
+     "     Protocol: OSPF             Process ID: 1\n"
+     "        State: Active Adv              Age: 01h02m03s\n"
+     "\n"
+     "Destination: 10.7.0.0/16          \n"
+     "     Protocol: IBGP             Process ID: 0\n"
+     "        State: Inactive Adv Relied     Age: 00h20m00s\n"
+     " RelayNextHop: 10.0.12.2         Interface: GigabitEthernet0/0/1\n"
+     "    Destination: 127.0.0.0/8\n",
+     "VRP_RIB",
+     {"10.7.0.0/16", "10.7.0.0/16", "127.0.0.0/8"}},
     {"linux ip route: default, host routes, typed entries, adjacent lines of one prefix",
      "default dev wlan0 scope link\n"
      "default via 172.21.240.1 dev eth0 proto kernel\n"

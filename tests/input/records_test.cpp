@@ -276,6 +276,39 @@ const RecordCase kCases[] = {
       R"("origin": "i", "paths": [{"next_hop": "10.1.1.2", "metric": 0, "local_pref": null, )"
       R"("weight": 0, "as_path": "65002", "origin": "i", "best": true, "status": "*>"}], )"
       R"("line": 5, "section": "show ip bgp"})"}},
+    {"huawei vrp verbose: fields below each destination, its state the status, a next hop out "
+     "of each relay's interface",
+     "<PE1>display ip routing-table verbose\n"
+     "Routing Table : _public_\n"
+     "Destination: 10.7.0.0/16\n"
+     "     Protocol: OSPF             Process ID: 1\n"
+     "   Preference: 10                     Cost: 3\n"
+     "      NextHop: 10.0.12.2         Neighbour: 0.0.0.0\n"
+     "        State: Inactive Adv            Age: 01h02m03s\n"
+     " RelayNextHop: 0.0.0.0           Interface: GigabitEthernet0/0/1\n"
+     "\n"
+     "<PE1>display ip routing-table vpn-instance vpn1 verbose\n"
+     "Routing Table : vpn1\n"
+     "    Destination: 198.51.100.0/24      \n"
+     "       Protocol: IBGP            Process ID: 0\n"
+     "     Preference: 255                   Cost: 20\n"
+     "        NextHop: 192.0.2.7        Neighbour: 192.0.2.7\n"
+     "          State: Active Adv Relied     Age: 00h05m00s\n"
+     "   RelayNextHop: 0.0.0.0          Interface: Tunnel10\n"
+     "       TunnelID: 0x000000000300000001 Flags: RD\n"
+     "   RelayNextHop: 10.0.13.2        Interface: GigabitEthernet0/0/2\n"
+     "      BkNextHop: 192.0.2.8      BkInterface: Tunnel11\n",
+     {R"({"prefix": "10.7.0.0/16", "table": "default", "protocol": "ospf", "code": "OSPF", )"
+      R"("status": "Inactive Adv", "distance": 10, "metric": 3, "next_hops": [{"address": )"
+      R"("10.0.12.2", "interface": "GigabitEthernet0/0/1"}], "local_pref": null, "weight": null, )"
+      R"("as_path": null, "origin": null, "paths": null, "line": 3, "section": )"
+      R"("display ip routing-table verbose"})",
+      R"({"prefix": "198.51.100.0/24", "table": "vpn1", "protocol": "bgp", "code": "IBGP", )"
+      R"("status": "Active Adv Relied", "distance": 255, "metric": 20, "next_hops": [{"address": )"
+      R"("192.0.2.7", "interface": "Tunnel10"}, {"address": "192.0.2.7", "interface": )"
+      R"("GigabitEthernet0/0/2"}], "local_pref": null, "weight": null, "as_path": null, )"
+      R"("origin": null, "paths": null, "line": 12, "section": )"
+      R"("display ip routing-table vpn-instance vpn1 verbose"})"}},
 };
 
 // Each record of `capture` written as `write` gives it; {"unread"} where the
