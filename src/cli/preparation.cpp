@@ -1,5 +1,7 @@
 #include "cli/preparation.h"
 
+#include <algorithm>
+
 #include "common/output.h"
 #include "input/extract.h"
 #include "input/hostname.h"
@@ -13,6 +15,9 @@ namespace {
 const char kNotOpened[] = "Could not open input file ";
 const char kNotRecognized[] = "\nCould not recognize format of ";
 const char kNoRoutes[] = "No routes were found in ";
+
+// The fewest routes whose records a thread of their own reads.
+constexpr size_t kRoutesAPart = 8192;
 
 // The routes that the reports of a run hold.
 RouteFilter routeFilter(const RunFlags& flags) {
@@ -56,8 +61,10 @@ void prepareLines(const RunFlags& flags, bool withRecords, unsigned threads, Pre
   } else if (file.routes.empty() && !changesOnly) {
     p->stage = Stage::kNoRoutes;
   } else if (withRecords) {
+    auto parts = static_cast<unsigned>(
+        std::min<size_t>(std::max(threads, 1u), file.routes.size() / kRoutesAPart + 1));
     file.records = readRecords(file.lines, file.format, file.routes, file.starts,
-                               flags.blRouteChanges ? &file.tables : nullptr);
+                               flags.blRouteChanges ? &file.tables : nullptr, parts);
     if (flags.blRouteChanges) file.repeated = keepLastCaptures(file.lines.text(), &file.records);
   }
 }

@@ -1,12 +1,14 @@
 #include "input/records.h"
 
 #include <algorithm>
-#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "common/big_vector.h"
 #include "common/kept_text.h"
 #include "common/regex.h"
+#include "common/tasks.h"
 #include "input/bgp_entries.h"
 #include "input/entry_text.h"
 #include "input/layouts.h"
@@ -173,93 +175,116 @@ void readEntry(const SourceFormat& format, const RouteStart& start, const EntryL
   }
 }
 
+// What the lines above an entry say of it: the table in force (headers name
+// it), the columns of the BGP table's title, and the column titles of the
+// last RouterOS table ("#  DST-ADDRESS  GATEWAY  DISTANCE").
+struct LinesAbove {
+  std::string_view table = "default";
+  BgpColumns columns;
+  std::string_view titles;
+};
+
+// Takes in what the lines [*read, stop) of `text` say of the entries below
+// them and moves *read to `stop`; with `tables`, also the tables that they
+// print (a table named, or shown by a line of its frame, is printed).
+void readLinesAbove(const BigVector<std::string_view>& text, size_t stop, size_t* read,
+                    LinesAbove* above, std::vector<std::string_view>* tables) {
+  for (; *read < stop; ++*read) {
+    std::string_view line = text[*read];
+    // Each command starts from the table it names, or the global one.
+    if (std::string_view command = echoedCommand(line); !command.empty()) {
+      above->table = echoedTable(command);
+      continue;
+    }
+    if (std::string_view shown = routerOsTable(line); !shown.empty()) {
+      above->table = shown;
+      above->titles = {};
+      continue;
+    }
+    if (size_t at = line.find_first_not_of(" \t");
+        at != std::string_view::npos && (line[at] == '#' || line[at] == 'D') &&
+        line.find("DST-ADDRESS") != std::string_view::npos) {
+      above->titles = line;
+    }
+    // Headers, column titles and frames begin with a letter, or so.
+    if (!mayBeginHeader(line)) continue;
+    bool found = false;
+    std::string name = tableOf(line, &found);
+    if (found) above->table = keptText(name);
+    if (tables != nullptr && (found || frameTagOf(line, false) != nullptr) &&
+        (tables->empty() || tables->back() != above->table)) {
+      tables->push_back(above->table);
+    }
+    findBgpColumns(line, &above->columns);
+  }
+}
+
 }  // namespace
 
 RecordList readRecords(const InputLines& lines, const SourceFormat& format, const RouteList& routes,
-                       const std::vector<RouteStart>& starts,
-                       std::vector<std::string_view>* tables) {
+                       const std::vector<RouteStart>& starts, std::vector<std::string_view>* tables,
+                       unsigned parts) {
   BigVector<std::string_view> text;
   LineCursor cursor(lines);
   std::string_view line;
   while (cursor.next(&line)) text.push_back(line);
-  // Whether the capture is Arista's (its route codes differ), looked for
-  // once a route table's entry is read.
-  std::optional<bool> arista;
-
-  // The table in force and the BGP columns, line by line up to each entry:
-  // headers name the table, a BGP table's title gives its columns. A table
-  // named, or shown by a line of its frame, is printed.
-  std::string_view table = "default";
-  std::string_view tag = keptText(format);
+  // Whether the capture is Arista's: its route codes differ.
+  const bool arista =
+      std::any_of(starts.begin(), starts.end(),
+                  [](const RouteStart& start) { return start.family == Family::kRouteTable; }) &&
+      (lines.text().find("B I - iBGP") != std::string_view::npos ||
+       lines.text().find("NG - Nexthop Group") != std::string_view::npos);
+  const std::string_view tag = keptText(format);
   const bool frr = format == "FRR_RIB";
-  BgpColumns columns;
-  // The column titles of the last RouterOS table ("#  DST-ADDRESS  GATEWAY
-  // DISTANCE").
-  std::string_view titles;
-  size_t read = 0;
-  Match m;
-  auto readUpTo = [&](size_t stop) {
-    for (; read < stop; ++read) {
-      // Each command starts from the table it names, or the global one.
-      if (std::string_view command = echoedCommand(text[read]); !command.empty()) {
-        table = echoedTable(command);
-        continue;
-      }
-      if (std::string_view shown = routerOsTable(text[read]); !shown.empty()) {
-        table = shown;
-        titles = {};
-        continue;
-      }
-      if (size_t at = text[read].find_first_not_of(" \t");
-          at != std::string_view::npos && (text[read][at] == '#' || text[read][at] == 'D') &&
-          text[read].find("DST-ADDRESS") != std::string_view::npos) {
-        titles = text[read];
-      }
-      // Headers, column titles and frames begin with a letter, or so.
-      if (!mayBeginHeader(text[read])) continue;
-      bool found = false;
-      std::string name = tableOf(text[read], &found);
-      if (found) table = keptText(name);
-      if (tables != nullptr && (found || frameTagOf(text[read], false) != nullptr) &&
-          (tables->empty() || tables->back() != table)) {
-        tables->push_back(table);
-      }
-      findBgpColumns(text[read], &columns);
-    }
-  };
-  Block block;
-  // Each record made where it stays: a full table's records fill over a
+
+  // The records are read in parts on threads of their own, each from what
+  // the lines above its first entry say, as one walk down the lines would.
+  // Each record is made where it stays: a full table's records fill over a
   // hundred megabytes, written once.
-  RecordList records;
-  records.reserve(routes.size());
-  for (size_t r = 0; r < routes.size(); ++r) {
-    RouteRecord& record = records.emplace_back();
-    record.prefix = routes[r];
-    record.parsed = routes.prefixAt(r);
-    record.line = starts[r].line;
-    record.layouts = starts[r].family;
-    readUpTo(record.line);
-    // An entry led by its route distinguisher is in the table of that RD.
-    std::string_view first = text[record.line - 1];
-    bool distinguished =
-        first.find("RD: ") != std::string_view::npos && finds(entryDistinguisher(), first, &m);
-    record.table = distinguished ? m.group(1) : table;
-    record.section = starts[r].section.empty() ? tag : starts[r].section;
-    size_t end =
-        r + 1 < routes.size() ? std::max(starts[r + 1].line - 1, record.line) : text.size();
-    block.assign(1, text[record.line - 1]);
-    bool detail = isBgpDetail(block.front());
-    std::string_view network = record.prefix.substr(0, record.prefix.find('/'));
-    for (size_t i = record.line; i < end && !endsBlock(text[i], starts[r].family, detail, network);
-         ++i) {
-      block.push_back(text[i]);
-    }
-    if (starts[r].family == Family::kRouteTable && !arista) {
-      arista = lines.text().find("B I - iBGP") != std::string_view::npos ||
-               lines.text().find("NG - Nexthop Group") != std::string_view::npos;
-    }
-    readEntry(format, starts[r], {block, columns, titles, arista.value_or(false), frr}, &record);
+  RecordList records(routes.size());
+  const size_t count = std::max<size_t>(1, std::min<size_t>(parts, routes.size()));
+  std::vector<size_t> firstRoute(count + 1);
+  for (size_t k = 0; k <= count; ++k) firstRoute[k] = routes.size() * k / count;
+  std::vector<LinesAbove> above(count);
+  std::vector<size_t> firstLine(count, 0);
+  LinesAbove walked;
+  size_t read = 0;
+  for (size_t k = 0; k < count && firstRoute[k] < routes.size(); ++k) {
+    readLinesAbove(text, starts[firstRoute[k]].line, &read, &walked, tables);
+    above[k] = walked;
+    firstLine[k] = read;
   }
-  if (tables != nullptr) readUpTo(text.size());
+  if (tables != nullptr) readLinesAbove(text, text.size(), &read, &walked, tables);
+
+  runTasks(count, [&](size_t k) {
+    LinesAbove state = above[k];
+    size_t read = firstLine[k];
+    Block block;
+    Match m;
+    for (size_t r = firstRoute[k]; r < firstRoute[k + 1]; ++r) {
+      RouteRecord& record = records[r];
+      record.prefix = routes[r];
+      record.parsed = routes.prefixAt(r);
+      record.line = starts[r].line;
+      record.layouts = starts[r].family;
+      readLinesAbove(text, record.line, &read, &state, nullptr);
+      // An entry led by its route distinguisher is in the table of that RD.
+      std::string_view first = text[record.line - 1];
+      bool distinguished =
+          first.find("RD: ") != std::string_view::npos && finds(entryDistinguisher(), first, &m);
+      record.table = distinguished ? m.group(1) : state.table;
+      record.section = starts[r].section.empty() ? tag : starts[r].section;
+      size_t end =
+          r + 1 < routes.size() ? std::max(starts[r + 1].line - 1, record.line) : text.size();
+      block.assign(1, text[record.line - 1]);
+      bool detail = isBgpDetail(block.front());
+      std::string_view network = record.prefix.substr(0, record.prefix.find('/'));
+      for (size_t i = record.line;
+           i < end && !endsBlock(text[i], starts[r].family, detail, network); ++i) {
+        block.push_back(text[i]);
+      }
+      readEntry(format, starts[r], {block, state.columns, state.titles, arista, frr}, &record);
+    }
+  });
   return records;
 }

@@ -15,9 +15,11 @@
 // starts and which family of layouts printed it (vdExtractRoutes gives them).
 // The records point into `lines` and `routes`. With `tables`, also the
 // tables that the capture prints, routes or not, in order: each named by a
-// header, or in force where a line shows a table (table_frames.h).
+// header, or in force where a line shows a table (table_frames.h). The
+// records are read in `parts` runs of routes, each on a thread of its own;
+// the records are the same for any number of parts.
 RecordList readRecords(const InputLines& lines, const SourceFormat& format, const RouteList& routes,
                        const std::vector<RouteStart>& starts,
-                       std::vector<std::string_view>* tables = nullptr);
+                       std::vector<std::string_view>* tables = nullptr, unsigned parts = 1);
 
 #endif  // TAVIK_INPUT_RECORDS_H_
