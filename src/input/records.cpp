@@ -1,7 +1,6 @@
 #include "input/records.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -13,60 +12,14 @@
 #include "input/entry_text.h"
 #include "input/layouts.h"
 #include "input/table_frames.h"
+#include "input/table_headers.h"
 #include "input/unread.h"
 
 namespace {
 
-// The lines that name the table of the routes below them: group 1 is the
-// name, "default" for the global table.
-std::span<const Regex> tableHeaders() {
-  static const Regex rows[] = {
-      // Routing Table: CUST      Routing Tables: vpn1   (Huawei VRP: "Public" global;
-      // its IPv6 table "Routing Table : Public")
-      Regex(R"(^[ \t]*Routing Tables?[ \t]?: (\S+))"),
-      // Route Table (Router: Base)   Route Table (Service: 100)   (Nokia SR OS: the
-      // base router the global table, a service its own)
-      Regex(R"(^[ \t]*Route Table \((?:Router: Base|Service: ([^)\s]+))\))"),
-      // VIRTUAL ROUTER: default (id 1)    (PAN-OS)
-      Regex(R"(^[ \t]*VIRTUAL ROUTER: (\S+))"),
-      // IPv4 Dest-Routes for <trust-vr> (4 entries)    (ScreenOS)
-      Regex(R"(^[ \t]*IPv[46] Dest-Routes for <([^>]+)>)"),
-      // VRF: CUST          VRF name: CUST
-      Regex(R"(^[ \t]*VRF(?: name)?: (\S+?),?(?:[ \t]|$))"),
-      // IP Route Table for VRF "CUST"      IPv6 Routing Table for VRF "CUST"
-      Regex(R"x(IP(?:v6)? Rout(?:e|ing) Table for VRF "([^"]+)")x"),
-      // Routing table for VRF=2    (FortiGate; VRF 0 the global table)
-      Regex(R"(^[ \t]*Routing table for VRF=(?:0(?!\d)|(\d+)))"),
-      // IPv6 Routing Table - CUST - 6 entries
-      Regex(R"(^[ \t]*IPv6 Routing Table - (\S+) - )"),
-      // Process Name "rip-1" VRF "CUST"   (NX-OS RIP)
-      Regex(R"x(^[ \t]*Process Name "[^"]*" VRF "([^"]+)")x"),
-      // VRF CUST:          IPv4 unicast VRF CUST:      IPv6 unicast VRF CUST:
-      Regex(R"(^[ \t]*(?:IPv[46] unicast )?VRF (\S+?):[ \t]*$)"),
-      // EIGRP-IPv4 Topology Table for AS(1)/ID(10.0.0.1) VRF(CUST)
-      Regex(R"(Topology Table for .*VRF[( ]([^) ]+))"),
-      // BGP routing table information for VRF CUST, address family IPv4 Unicast
-      Regex(R"(BGP routing table information for VRF (\S+?)(?:,|[ \t]*$))"),
-      // Route Distinguisher: 65000:1 (default for vrf CUST), NX-OS's
-      // Route Distinguisher: 65000:1    (VRF CUST), or no name
-      Regex(R"(Route Distinguisher: \S+ \(default for vrf (\S+)\))"),
-      Regex(R"(Route Distinguisher: \S+[ \t]+\(VRF ([^)\s]+)\))"),
-      Regex(R"(Route Distinguisher: (\S+)[ \t]*$)"),
-  };
-  return rows;
-}
-
 // Arista VPN tables: "* >  RD: 65000:1 IPv4 prefix 10.1.0.0/16".
 const Regex& entryDistinguisher() {
   static const Regex rx(R"(^[ \t]*[*>|=#A-Za-z ]*RD: (\S+) IPv[46] prefix )");
-  return rx;
-}
-
-// Junos: "CUST.inet.0: 12 destinations, ...": the instance, "default" for
-// inet.0 and inet6.0, and the whole name for the other tables of the master
-// instance.
-const Regex& junosTable() {
-  static const Regex rx(R"(^[ \t]*(?:(\S+)\.)?(inet6?\.\d+): \d+ destinations)");
   return rx;
 }
 
@@ -92,59 +45,6 @@ std::string_view routerOsTable(std::string_view line) {
   Match m;
   if (line.empty() || line[0] != '[' || !finds(print, line, &m)) return {};
   return m.group(1).empty() || m.group(1) == "main" ? "default" : m.group(1);
-}
-
-// True when the first character after the blanks may begin a header: a
-// letter, or what begins a Junos table of a hidden or private instance
-// ("__juniper_private1__.inet.0", ":vxlan.inet.0").
-bool mayBeginHeader(std::string_view line) {
-  for (char c : line) {
-    if (c != ' ' && c != '\t') {
-      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
-    }
-  }
-  return false;
-}
-
-std::string tableOf(std::string_view line, bool* found) {
-  // Every header holds one of these words: most lines are passed at once.
-  *found = false;
-  static constexpr std::string_view kWords[] = {"VRF",
-                                                "Table",
-                                                "inet.",
-                                                "inet6.",
-                                                "Distinguisher",
-                                                "table information",
-                                                "address family:",
-                                                "ROUTER:",
-                                                "Dest-Routes"};
-  if (std::none_of(std::begin(kWords), std::end(kWords),
-                   [line](std::string_view word) { return line.find(word) != line.npos; })) {
-    return {};
-  }
-  Match m;
-  *found = true;
-  // "For address family: IPv4 Multicast": each address family of a BGP
-  // listing starts from the global table.
-  size_t begin = line.find_first_not_of(" \t");
-  if (begin != line.npos && line.substr(begin).starts_with("For address family:")) {
-    return "default";
-  }
-  for (const Regex& header : tableHeaders()) {
-    if (finds(header, line, &m)) {
-      // VRP8 names the global table "_public_".
-      bool global = m.group(1) == "Public" || m.group(1) == "_public_" || m.group(1).empty();
-      return global ? "default" : std::string(m.group(1));
-    }
-  }
-  if (finds(junosTable(), line, &m)) {
-    bool main = m.group(2) == "inet.0" || m.group(2) == "inet6.0";
-    if (m.group(1).empty()) return main ? "default" : std::string(m.group(2));
-    if (main) return std::string(m.group(1));
-    return std::string(m.group(1)) + "." + std::string(m.group(2));
-  }
-  *found = false;
-  return {};
 }
 
 // A line that ends the block of an entry of `network`: the next command's
