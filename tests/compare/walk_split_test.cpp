@@ -2,7 +2,6 @@
 // what one walk gives.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -11,6 +10,7 @@
 
 #include "common/capture.h"
 #include "common/file.h"
+#include "common/real_captures.h"
 #include "compare/route_changes.h"
 #include "input/extract.h"
 #include "input/reader.h"
@@ -87,13 +87,8 @@ TEST(WalkSplit, EntriesOfOnePrefixStayTogether) {
 // them in the other order with every seventh route left out: many tables, in
 // one capture or both.
 TEST(WalkSplit, GivesWhatOneWalkGivesOnRealCaptures) {
-  const std::filesystem::path root = TAVIK_CAPTURES_DIR;
-  if (!std::filesystem::is_directory(root)) GTEST_SKIP() << "no real captures at " << root;
-  std::vector<std::filesystem::path> paths;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".txt") paths.push_back(entry);
-  }
-  std::sort(paths.begin(), paths.end());
+  const std::vector<std::filesystem::path> paths = realCapturePaths();
+  if (paths.empty()) GTEST_SKIP() << "no real captures at " << TAVIK_CAPTURES_DIR;
   // Records point into their capture's lines and routes: kept until the end.
   std::deque<Capture> captures;
   for (const std::filesystem::path& path : paths) {

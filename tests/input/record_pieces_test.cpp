@@ -2,13 +2,13 @@
 // walk down the lines.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/capture.h"
 #include "common/file.h"
+#include "common/real_captures.h"
 #include "input/extract.h"
 #include "input/reader.h"
 #include "input/records.h"
@@ -37,13 +37,8 @@ std::vector<std::string> recordsInParts(const InputLines& lines, unsigned parts)
 // Every real capture, and all of them as one log (many commands, tables and
 // BGP titles, so that parts begin under each of them), in any number of parts.
 TEST(RecordPieces, ReadInPartsAsInOneWalk) {
-  const std::filesystem::path root = TAVIK_CAPTURES_DIR;
-  if (!std::filesystem::is_directory(root)) GTEST_SKIP() << "no real captures at " << root;
-  std::vector<std::filesystem::path> paths;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".txt") paths.push_back(entry);
-  }
-  std::sort(paths.begin(), paths.end());
+  const std::vector<std::filesystem::path> paths = realCapturePaths();
+  if (paths.empty()) GTEST_SKIP() << "no real captures at " << TAVIK_CAPTURES_DIR;
   std::string log;
   for (const std::filesystem::path& path : paths) {
     InputLines lines;
