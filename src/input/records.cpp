@@ -86,25 +86,30 @@ struct LinesAbove {
 
 // Takes in what the lines [*read, stop) of `text` say of the entries below
 // them and moves *read to `stop`; with `tables`, also the tables that they
-// print (a table named, or shown by a line of its frame, is printed).
-void readLinesAbove(const BigVector<std::string_view>& text, size_t stop, size_t* read,
+// print (a table named, or shown by a line of its frame, is printed). True
+// when a line said anything.
+bool readLinesAbove(const BigVector<std::string_view>& text, size_t stop, size_t* read,
                     LinesAbove* above, std::vector<std::string_view>* tables) {
+  bool said = false;
   for (; *read < stop; ++*read) {
     std::string_view line = text[*read];
     // Each command starts from the table it names, or the global one.
     if (std::string_view command = echoedCommand(line); !command.empty()) {
       above->table = echoedTable(command);
+      said = true;
       continue;
     }
     if (std::string_view shown = routerOsTable(line); !shown.empty()) {
       above->table = shown;
       above->titles = {};
+      said = true;
       continue;
     }
     if (size_t at = line.find_first_not_of(" \t");
         at != std::string_view::npos && (line[at] == '#' || line[at] == 'D') &&
         line.find("DST-ADDRESS") != std::string_view::npos) {
       above->titles = line;
+      said = true;
     }
     // Headers, column titles and frames begin with a letter, or so.
     if (!mayBeginHeader(line)) continue;
@@ -115,8 +120,9 @@ void readLinesAbove(const BigVector<std::string_view>& text, size_t stop, size_t
         (tables->empty() || tables->back() != above->table)) {
       tables->push_back(above->table);
     }
-    findBgpColumns(line, &above->columns);
+    said = findBgpColumns(line, &above->columns) || found || said;
   }
+  return said;
 }
 
 }  // namespace
@@ -137,28 +143,27 @@ RecordList readRecords(const InputLines& lines, const SourceFormat& format, cons
   const std::string_view tag = keptText(format);
   const bool frr = format == "FRR_RIB";
 
-  // The records are read in parts on threads of their own, each from what
-  // the lines above its first entry say, as one walk down the lines would.
-  // Each record is made where it stays: a full table's records fill over a
-  // hundred megabytes, written once.
+  // What the lines above each entry say, in one walk down the lines: each
+  // route's is the last of `above` when the walk reaches its line (it
+  // changes at a few lines only).
+  LinesAbove walked;
+  std::vector<LinesAbove> above(1, walked);
+  std::vector<uint32_t> aboveOf(routes.size());
+  size_t read = 0;
+  for (size_t r = 0; r < routes.size(); ++r) {
+    if (readLinesAbove(text, starts[r].line, &read, &walked, tables)) above.push_back(walked);
+    aboveOf[r] = static_cast<uint32_t>(above.size() - 1);
+  }
+  if (tables != nullptr) readLinesAbove(text, text.size(), &read, &walked, tables);
+
+  // The entries are read in parts, each on a thread of its own. Each record
+  // is made where it stays: a full table's records fill over a hundred
+  // megabytes, written once.
   RecordList records(routes.size());
   const size_t count = std::max<size_t>(1, std::min<size_t>(parts, routes.size()));
   std::vector<size_t> firstRoute(count + 1);
   for (size_t k = 0; k <= count; ++k) firstRoute[k] = routes.size() * k / count;
-  std::vector<LinesAbove> above(count);
-  std::vector<size_t> firstLine(count, 0);
-  LinesAbove walked;
-  size_t read = 0;
-  for (size_t k = 0; k < count && firstRoute[k] < routes.size(); ++k) {
-    readLinesAbove(text, starts[firstRoute[k]].line, &read, &walked, tables);
-    above[k] = walked;
-    firstLine[k] = read;
-  }
-  if (tables != nullptr) readLinesAbove(text, text.size(), &read, &walked, tables);
-
   runTasks(count, [&](size_t k) {
-    LinesAbove state = above[k];
-    size_t read = firstLine[k];
     Block block;
     Match m;
     for (size_t r = firstRoute[k]; r < firstRoute[k + 1]; ++r) {
@@ -167,7 +172,7 @@ RecordList readRecords(const InputLines& lines, const SourceFormat& format, cons
       record.parsed = routes.prefixAt(r);
       record.line = starts[r].line;
       record.layouts = starts[r].family;
-      readLinesAbove(text, record.line, &read, &state, nullptr);
+      const LinesAbove& state = above[aboveOf[r]];
       // An entry led by its route distinguisher is in the table of that RD.
       std::string_view first = text[record.line - 1];
       bool distinguished =

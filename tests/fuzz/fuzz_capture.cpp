@@ -5,7 +5,8 @@
 // each family of layouts meets every input, with the records of its routes,
 // and each line is rendered; the lines that look like routes and gave none
 // are lines of the capture that gave no route. Read in pieces side by side,
-// a capture gives what it gives read whole.
+// a capture gives what it gives read whole, and its records read in parts
+// are those read in one walk.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "input/reader.h"
 #include "input/records.h"
 #include "input/render.h"
+#include "report/json.h"
 #include "report/route_count.h"
 #include "report/route_list.h"
 
@@ -102,7 +104,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (next < starts.size() && starts[next].line == line.line) std::abort();
         after = line.line;
       }
-      checkRecords(readRecords(capture.lines, tag, routes, starts), routes, capture.lines.text());
+      const RecordList records = readRecords(capture.lines, tag, routes, starts);
+      checkRecords(records, routes, capture.lines.text());
+      // Read in parts side by side, the records are the same.
+      const RecordList inParts = readRecords(capture.lines, tag, routes, starts, nullptr, 3);
+      for (size_t i = 0; i < records.size(); ++i) {
+        if (jsonRecord(inParts[i]) != jsonRecord(records[i])) std::abort();
+      }
       RouteList piecedRoutes;
       std::vector<RouteStart> piecedStarts;
       vdExtractRoutes(capture.lines, tag, RouteFilter{components}, &piecedRoutes, &piecedStarts,
