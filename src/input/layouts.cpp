@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "input/bgp_entries.h"
 #include "input/firewall_entries.h"
@@ -291,10 +292,15 @@ std::span<const Layout> layouts() {
        Regex(kIndent + R"((\*?[ ]?[?VIUN]?)[ \t]++)" + kAddress + kLength +
              R"([ \t]++[A-Z][ \t]++\d)"),
        C::kPrinted, false, false, false},
-      {"10.1.2.0/24 (1 entry, 1 announced)", "JRIB", F::kJunosRoute, readJunosEntry,
-       CharSet("*" + kDigits),
+      // Detail and extensive: a destination's routes below it, a field a line.
+      {"10.1.2.0/24 (1 entry, 1 announced)\n172.16.1.0/24 (2 entries, 1 announced)", "JRIB",
+       F::kJunosRoute, readJunosDetailEntry, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"([ \t]++\(\d+ entr)"), C::kPrinted,
        false, false, false},
+      {"2001:db8:1::/64 (1 entry, 1 announced)", "JRIB", F::kJunosRoute, readJunosDetailEntry,
+       CharSet("*" + kDigits + "abcdefABCDEF:"),
+       Regex(kIndent + R"((\*[ ]|))" + kPrefix6 + R"([ \t]++\(\d+ entr)"), C::kPrinted, false,
+       false, true},
       // Any other line that begins with a prefix.
       {"10.1.2.0/24        Reject", nullptr, F::kJunosRoute, readJunosEntry, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"((?=[ \t]|$))"), C::kPrinted, false,
@@ -496,17 +502,31 @@ bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits
          (!field.empty() && kAloneCodes.has(field.front()));
 }
 
-EntryReader readerOf(Family family) {
-  // Looked up for every route of the nine patterns: found once a family.
-  static const auto readers = [] {
-    std::array<EntryReader, static_cast<size_t>(Family::kCount)> first{};
+EntryReader readerOf(Family family, std::string_view line) {
+  // Looked up for every route of the nine patterns: each family's first
+  // reader and the rows that name another, found once.
+  struct Readers {
+    EntryReader first = nullptr;
+    std::vector<const Layout*> others;
+  };
+  static const auto families = [] {
+    std::array<Readers, static_cast<size_t>(Family::kCount)> readers{};
     for (const Layout& row : layouts()) {
-      EntryReader& read = first[static_cast<size_t>(row.family)];
-      if (read == nullptr) read = row.read;
+      Readers& family = readers[static_cast<size_t>(row.family)];
+      if (family.first == nullptr) family.first = row.read;
+      if (row.read != family.first) family.others.push_back(&row);
     }
-    return first;
+    return readers;
   }();
-  return readers[static_cast<size_t>(family)];
+  const Readers& readers = families[static_cast<size_t>(family)];
+  if (!readers.others.empty()) {
+    LineTraits traits(line);
+    Match m;
+    for (const Layout* row : readers.others) {
+      if (matchesLayout(*row, line, traits, &m)) return row->read;
+    }
+  }
+  return readers.first;
 }
 
 Family familyOf(std::string_view tag) {

@@ -81,9 +81,11 @@ bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits
 // The family of the layouts that carry `tag`; kNone for a tag without rows.
 Family familyOf(std::string_view tag);
 
-// The reader of the entries of `family` that no row began (those the nine
-// patterns read): its first row's; nullptr for a family without rows.
-EntryReader readerOf(Family family);
+// The reader of an entry of `family` that no row began (one that the nine
+// patterns read), whose first line is `line`: the family's first row's
+// reader or, where one of its rows that name another reader reads the line,
+// that row's. Nullptr for a family without rows.
+EntryReader readerOf(Family family, std::string_view line);
 
 // The command of the echo of a "show" command after a prompt ("show ipv6
 // route" of "R1#show ipv6 route", "sh ip ro" of "R1# sh ip ro", "show ip

@@ -66,7 +66,8 @@ bool endsBlock(std::string_view line, Family family, bool detail, std::string_vi
 // for a route that the tag's own pattern read, of the tag's family.
 void readEntry(const SourceFormat& format, const RouteStart& start, const EntryLines& entry,
                RouteRecord* record) {
-  EntryReader read = start.row != kNoRow ? layouts()[start.row].read : readerOf(start.family);
+  EntryReader read =
+      start.row != kNoRow ? layouts()[start.row].read : readerOf(start.family, entry.block.front());
   if (read != nullptr) {
     read(entry, record);
   } else if (format == "NXOS_OSPF") {

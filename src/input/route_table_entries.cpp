@@ -373,6 +373,46 @@ void readJunosEntry(const EntryLines& entry, RouteRecord* record) {
   if (record->protocol.empty()) readJunosBgpEntry(entry, record);
 }
 
+void readJunosDetailEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
+  static const Regex route(R"(^[ \t]*([*+-]?)([A-Za-z][\w-]*)[ \t]+Preference: (\d+))");
+  static const Regex metric(R"(\bMetric: (\d+))");
+  static const Regex hop(R"(^[ \t]*Next ?hop: (?:)" + kHopAddress + R"( )?via ([^\s,]+))");
+  static const Regex interface(R"(^[ \t]*Interface: ([^\s,]+))");
+  // The active route, or the first when none is.
+  size_t chosen = block.size();
+  Match m;
+  for (size_t i = 1; i < block.size(); ++i) {
+    if (!finds(route, block[i], &m)) continue;
+    if (chosen == block.size()) chosen = i;
+    if (!m.group(1).empty() && m.group(1) != "-") {
+      chosen = i;
+      break;
+    }
+  }
+  if (chosen == block.size()) return;
+  finds(route, block[chosen], &m);
+  record->code = m.group(2);
+  if (!m.group(1).empty()) {
+    record->statusFrom = RouteRecord::Status::kText;
+    record->statusText = m.group(1);
+  }
+  record->protocol = junosProtocol(m.group(2));
+  record->distance = number(m.group(3));
+  std::string_view local;
+  for (size_t i = chosen + 1; i < block.size() && !finds(route, block[i], &m); ++i) {
+    if (finds(hop, block[i], &m)) {
+      record->nextHops.push_back({plainAddress(m.group(1)), std::string(m.group(2))});
+    } else if (!record->metric && finds(metric, block[i], &m)) {
+      record->metric = number(m.group(1));
+    } else if (local.empty() && finds(interface, block[i], &m)) {
+      local = m.group(1);
+    }
+  }
+  if (record->nextHops.empty() && !local.empty())
+    record->nextHops.push_back({"", std::string(local)});
+}
+
 void readEigrpEntry(const EntryLines& entry, RouteRecord* record) {
   const Block& block = entry.block;
   static const Regex fd(R"(FD is (\d+))");

@@ -276,6 +276,41 @@ const RecordCase kCases[] = {
       R"("origin": "i", "paths": [{"next_hop": "10.1.1.2", "metric": 0, "local_pref": null, )"
       R"("weight": 0, "as_path": "65002", "origin": "i", "best": true, "status": "*>"}], )"
       R"("line": 5, "section": "show ip bgp"})"}},
+    {"junos detail and extensive: the active route of a destination's routes, its fields below "
+     "it; a local route's interface",
+     "user@mx1> show route detail\n"
+     "inet.0: 3 destinations, 4 routes (3 active, 0 holddown, 0 hidden)\n"
+     "172.16.1.0/24 (2 entries, 1 announced)\n"
+     "         BGP    Preference: 170/-101\n"
+     "                Next hop: 10.0.3.1 via ge-0/0/2.0, selected\n"
+     "                Protocol next hop: 10.0.1.1\n"
+     "                Age: 4:16 \tMetric: 0 \tMetric2: 20\n"
+     "        *BGP    Preference: 170/-101\n"
+     "                Next hop type: Router, Next hop index: 0\n"
+     "                Next hop: 10.0.4.6 via ge-0/0/4.0, selected\n"
+     "                Next hop: 10.0.4.7 via ge-0/0/5.0\n"
+     "                Age: 4:16 \tMetric: 20\n"
+     "10.0.0.1/32 (1 entry, 1 announced)\n"
+     "        *Local  Preference: 0\n"
+     "                Next hop type: Local, Next hop index: 0\n"
+     "                Interface: ge-0/0/0.0\n"
+     "inet6.0: 1 destinations, 1 routes (1 active, 0 holddown, 0 hidden)\n"
+     "2001:db8:1::/64 (1 entry, 1 announced)\n"
+     "        *Direct Preference: 0\n"
+     "                Next hop: via ge-0/0/0.0, selected\n",
+     {R"({"prefix": "172.16.1.0/24", "table": "default", "protocol": "bgp", "code": "BGP", )"
+      R"("status": "*", "distance": 170, "metric": 20, "next_hops": [{"address": "10.0.4.6", )"
+      R"("interface": "ge-0/0/4.0"}, {"address": "10.0.4.7", "interface": "ge-0/0/5.0"}], )"
+      R"("local_pref": null, "weight": null, "as_path": null, "origin": null, "paths": null, )"
+      R"("line": 3, "section": "show route detail"})",
+      R"({"prefix": "10.0.0.1/32", "table": "default", "protocol": "local", "code": "Local", )"
+      R"("status": "*", "distance": 0, "metric": null, "next_hops": [{"address": null, )"
+      R"("interface": "ge-0/0/0.0"}], "local_pref": null, "weight": null, "as_path": null, )"
+      R"("origin": null, "paths": null, "line": 13, "section": "show route detail"})",
+      R"({"prefix": "2001:db8:1::/64", "table": "default", "protocol": "connected", "code": )"
+      R"("Direct", "status": "*", "distance": 0, "metric": null, "next_hops": [{"address": null, )"
+      R"("interface": "ge-0/0/0.0"}], "local_pref": null, "weight": null, "as_path": null, )"
+      R"("origin": null, "paths": null, "line": 18, "section": "show route detail"})"}},
     {"huawei vrp verbose: fields below each destination, its state the status, a next hop out "
      "of each relay's interface",
      "<PE1>display ip routing-table verbose\n"
