@@ -560,6 +560,51 @@ void readBgpEntry(const EntryLines& entry, RouteRecord* record) {
 
 // Junos receive-protocol and advertising-protocol tables: "* prefix next-hop
 // MED local-preference AS-path", the next hop "Self" for the router's own.
+void readJunosBgpDetail(const Block& block, RouteRecord* record) {
+  static const Regex field(R"(^[ \t]*(Nexthop|MED|Localpref|AS path): ([^,]*?)[ \t]*(?:,|$))");
+  PathRecord path;
+  bool read = false;
+  Match m;
+  for (size_t i = 1; i < block.size(); ++i) {
+    if (!finds(field, block[i], &m)) continue;
+    read = true;
+    std::string_view name = m.group(1);
+    std::string_view value = m.group(2);
+    if (name == "Nexthop") {
+      if (value != "Self") path.nextHop = plainAddress(value);
+    } else if (name == "MED") {
+      path.metric = number(value);
+    } else if (name == "Localpref") {
+      path.localPref = number(value);
+    } else {
+      // "65001 65010 I", "[65000] I", "766 I (Originator)": the path up to
+      // its origin code.
+      std::string words = detailAsPath(value);
+      for (size_t at = 0; at < words.size();) {
+        size_t end = std::min(words.find(' ', at), words.size());
+        std::string_view word = std::string_view(words).substr(at, end - at);
+        if (word == "I" || word == "E" || word == "?") {
+          path.origin = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+          words.resize(at == 0 ? 0 : at - 1);
+          break;
+        }
+        at = end + 1;
+      }
+      path.asPath = words;
+      path.asPathRead = true;
+    }
+  }
+  if (!read) return;
+  std::string_view first = trim(block.front());
+  record->protocol = "bgp";
+  record->code = first.substr(0, first.starts_with('*') ? 1 : 0);
+  if (!record->code.empty()) record->statusFrom = RouteRecord::Status::kCode;
+  if (!path.nextHop.empty()) record->nextHops.push_back({path.nextHop, ""});
+  takeBestPath(path, record);
+  record->onePath = true;
+  record->onePathBest = record->code == "*";
+}
+
 void readJunosBgpEntry(const EntryLines& entry, RouteRecord* record) {
   const Block& block = entry.block;
   const BgpColumns& columns = entry.columns;

@@ -54,4 +54,10 @@ void readBgpEntry(const EntryLines& entry, RouteRecord* record);
 // Junos receive-protocol and advertising-protocol tables.
 void readJunosBgpEntry(const EntryLines& entry, RouteRecord* record);
 
+// Their detail: the destination line's "*" (the active route), then
+// "Nexthop: A" ("Self" is none), "MED: n", "Localpref: n" and "AS path:
+// 65001 65010 I" (the origin after the path). Nothing where no such field
+// stands below the destination.
+void readJunosBgpDetail(const Block& block, RouteRecord* record);
+
 #endif  // TAVIK_INPUT_BGP_ENTRIES_H_

@@ -390,7 +390,11 @@ void readJunosDetailEntry(const EntryLines& entry, RouteRecord* record) {
       break;
     }
   }
-  if (chosen == block.size()) return;
+  // A receive- or advertising-protocol detail prints one route's fields.
+  if (chosen == block.size()) {
+    readJunosBgpDetail(block, record);
+    return;
+  }
   finds(route, block[chosen], &m);
   record->code = m.group(2);
   if (!m.group(1).empty()) {

@@ -32,7 +32,9 @@ void readJunosEntry(const EntryLines& entry, RouteRecord* record);
 // Junos detail and extensive: "10.1.2.0/24 (2 entries, 1 announced)", then
 // each route's "*BGP    Preference: 170/-101" and its fields. The active
 // route, or the first: its protocol, mark, preference, "Metric:" and every
-// "Next hop: A via X" (else the "Interface:" of a local route).
+// "Next hop: A via X" (else the "Interface:" of a local route). A receive-
+// or advertising-protocol detail, which prints no route's preference, is
+// read as readJunosBgpDetail reads it.
 void readJunosDetailEntry(const EntryLines& entry, RouteRecord* record);
 
 // IOS EIGRP topology: the FD is the metric; every "via" line a next hop.

@@ -311,6 +311,31 @@ const RecordCase kCases[] = {
       R"("Direct", "status": "*", "distance": 0, "metric": null, "next_hops": [{"address": null, )"
       R"("interface": "ge-0/0/0.0"}], "local_pref": null, "weight": null, "as_path": null, )"
       R"("origin": null, "paths": null, "line": 18, "section": "show route detail"})"}},
+    {"junos receive- and advertising-protocol detail: the fields of the one route, as their "
+     "tables give them",
+     "user@mx1> show route receive-protocol bgp 10.38.0.2 detail\n"
+     "  10.2.2.0/24 (2 entries, 1 announced)\n"
+     "     Nexthop: 10.38.0.2\n"
+     "     MED: 10\n"
+     "     Localpref: 100\n"
+     "     AS path: 65001 65010 I (Originator)\n"
+     "user@mx1> show route advertising-protocol bgp 10.0.0.2 detail\n"
+     "* 10.1.1.0/24 (1 entry, 1 announced)\n"
+     " BGP group ibgp type Internal\n"
+     "     Nexthop: Self\n"
+     "     AS path: [65000] I\n",
+     {R"({"prefix": "10.2.2.0/24", "table": "default", "protocol": "bgp", "code": null, )"
+      R"("status": null, "distance": null, "metric": 10, "next_hops": [{"address": "10.38.0.2", )"
+      R"("interface": null}], "local_pref": 100, "weight": null, "as_path": "65001 65010", )"
+      R"("origin": "i", "paths": [{"next_hop": "10.38.0.2", "metric": 10, "local_pref": 100, )"
+      R"("weight": null, "as_path": "65001 65010", "origin": "i", "best": false, "status": ""}], )"
+      R"("line": 2, "section": "show route receive-protocol bgp 10.38.0.2 detail"})",
+      R"({"prefix": "10.1.1.0/24", "table": "default", "protocol": "bgp", "code": "*", )"
+      R"("status": "*", "distance": null, "metric": null, "next_hops": [], "local_pref": null, )"
+      R"("weight": null, "as_path": "[65000]", "origin": "i", "paths": [{"next_hop": null, )"
+      R"("metric": null, "local_pref": null, "weight": null, "as_path": "[65000]", "origin": "i", )"
+      R"("best": true, "status": "*"}], "line": 8, "section": )"
+      R"("show route advertising-protocol bgp 10.0.0.2 detail"})"}},
     {"huawei vrp verbose: fields below each destination, its state the status, a next hop out "
      "of each relay's interface",
      "<PE1>display ip routing-table verbose\n"
