@@ -151,6 +151,15 @@ const std::string kStatusField6 =
     R"(((?:[*>|=#]|[sdhrSm](?=[ *>|=]))(?:[*>|=#]|[ ]{1,2}(?=[*>|=#A-Za-z?]))*+)"
     R"((?:[A-Za-z]{2}(?=[ \t])|[ierlcxa?])?|[ilre?](?=[0-9A-Fa-f:])))";
 
+// A Nokia SR OS BGP path's flag: status codes, then the origin code ("u*>i",
+// "*i", "?"); and its local preference and MED, numbers or words.
+const std::string kSrosFlags = "usdhlxbpw*>ie?";
+const std::string kSrosFlag = R"([usdhlxbpw*>]{0,6}[ie?])";
+const std::string kSrosNumbers = R"([ \t]++(?:\d++|None|n/a)[ \t]++(?:\d++|None|n/a)[ \t]*+$)";
+// What no other BGP table prints after a path's network: the two SR OS
+// numbers alone.
+const std::string kNotSrosPath = "(?!" + kSrosNumbers + ")";
+
 const std::string kDigits = "0123456789";
 const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
@@ -312,13 +321,25 @@ std::span<const Layout> layouts() {
       {"*>i 10.1.6.0/24      10.1.1.2                 0    100      0 i", "BGP", F::kBgpTable,
        readBgpEntry, CharSet("*>|=#" + kLetters),
        Regex(kIndent + kStatusField + "[ \\t]*+" + kAddress + kLength + "?" + kBlankOrEnd +
-             kNotNextHop),
+             kNotNextHop + kNotSrosPath),
        C::kClassful, true, true, false},
       {"*>i 2001:DB8:1::/64   2001:DB8:2::2   0   100   0 ?\n"
        "*>e122:122::122:122/128",
        "BGP", F::kBgpTable, readBgpEntry, CharSet("*>|=#sdhrSmile?"),
-       Regex(kIndent + kStatusField6 + "[ \\t]*+" + kPrefix6 + kBlankOrEnd), C::kPrinted, true,
-       false, true},
+       Regex(kIndent + kStatusField6 + "[ \\t]*+" + kPrefix6 + kBlankOrEnd + kNotSrosPath),
+       C::kPrinted, true, false, true},
+      // Nokia SR OS "show router bgp routes": each path its flag (the origin
+      // code last), network, local preference and MED, its next hop and AS
+      // path on the lines below.
+      {"u*>i  10.10.55.0/24                                      100         20\n"
+       "?     88.88.88.88/29                                     n/a         50",
+       "BGP", F::kBgpTable, readSrosBgpTableEntry, CharSet(kSrosFlags),
+       Regex(kIndent + "(" + kSrosFlag + R"()[ \t]++)" + kAddress + kLength + kSrosNumbers),
+       C::kPrinted, false, false, false},
+      {"u*>i  2001:db8:5::/64                                    100         None", "BGP",
+       F::kBgpTable, readSrosBgpTableEntry, CharSet(kSrosFlags),
+       Regex(kIndent + "(" + kSrosFlag + R"()[ \t]++)" + kPrefix6 + kSrosNumbers), C::kPrinted,
+       false, false, true},
       // No status.
       {"          1000:3000:1::201/128   2000::201   0   -   100   0   65000 i", nullptr,
        F::kBgpTable, readBgpEntry, CharSet(kDigits + "abcdefABCDEF:"),

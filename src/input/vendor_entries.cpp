@@ -241,6 +241,35 @@ void readVrpFieldsEntry(const EntryLines& entry, RouteRecord* record) {
   if (interfaces.empty() && !address.empty()) record->nextHops.push_back({address, ""});
 }
 
+void readSrosBgpTableEntry(const EntryLines& entry, RouteRecord* record) {
+  const Block& block = entry.block;
+  static const Regex route(R"(^[ \t]*(\S+)[ \t]+\S+[ \t]+(\S+)[ \t]+(\S+)[ \t]*$)");
+  Match m;
+  if (!finds(route, block.front(), &m)) return;
+  record->protocol = "bgp";
+  record->code = m.group(1);
+  record->statusFrom = RouteRecord::Status::kCode;
+  if (char last = record->code.back(); last == 'i' || last == 'e' || last == '?') {
+    record->origin = last;
+  }
+  record->localPref = number(m.group(2));
+  record->metric = number(m.group(3));
+  record->onePath = true;
+  record->onePathBest = record->code.find('>') != std::string_view::npos;
+  if (block.size() > 1) {
+    std::string_view hop = trim(block[1]);
+    hop = hop.substr(0, wordEnd(hop, 0));
+    if (holdsAddress(hop)) record->nextHops.push_back({plainAddress(hop), ""});
+  }
+  if (block.size() > 2) {
+    // The path's column ends at a run of blanks before the label's.
+    std::string_view path = trim(block[2]);
+    path = trim(path.substr(0, path.find("  ")));
+    record->asPathRead = true;
+    if (path != "No As-Path") record->asPath = std::string(path);
+  }
+}
+
 void readSrosBgpDetailEntry(const EntryLines& entry, RouteRecord* record) {
   static const Regex origin(R"(^[ \t]*Flags[ \t]*:.*\b(IGP|EGP|Incomplete)\b)");
   record->protocol = "bgp";

@@ -40,6 +40,12 @@ void readSrosExtensiveEntry(const EntryLines& entry, RouteRecord* record);
 // Incomplete).
 void readSrosBgpDetailEntry(const EntryLines& entry, RouteRecord* record);
 
+// Its table form ("Flag Network LocalPref MED", "Nexthop (Router)", "As-Path"
+// lines below each other): a path a route, its flag the status and, last,
+// the origin code ("u*>i"), its local preference and MED, its next hop from
+// the line below and its AS path ("No As-Path" none) from the next.
+void readSrosBgpTableEntry(const EntryLines& entry, RouteRecord* record);
+
 // HPE ProCurve / ArubaOS-Switch "show ip route": "Destination Gateway VLAN
 // Type Sub-Type Metric Dist.", the last two numbers the metric and the
 // distance; a gateway printed as a name (the VLAN's) is no next hop.

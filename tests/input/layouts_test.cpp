@@ -232,6 +232,24 @@ const LayoutCase kCases[] = {
      "NextHop    : FE80::20C:29FF:FE1B:2                       Preference: 10\n",
      "VRP_RIB",
      {"2001:db8:1::/64", "2001:db8:4::/64"}},
+    {"sr os bgp table: each path a route, whatever its origin code, IPv4 and IPv6",
+     "A:pe-1# show router bgp routes\n"
+     "Flag  Network                                            LocalPref   MED\n"
+     "      Nexthop (Router)                                   Path-Id     IGP Cost\n"
+     "      As-Path                                                        Label\n"
+     "u*>i  10.10.55.0/24                                      100         20\n"
+     "      10.0.99.1                                          None        10\n"
+     "      65510 65020                                                    -\n"
+     "*i    10.10.55.0/24                                      90          None\n"
+     "      10.0.99.2                                          None        10\n"
+     "      65510                                                          -\n"
+     "u*>?  10.238.3.0/31                                      None        0\n"
+     "      10.0.99.3                                          None        0\n"
+     "      No As-Path                                                     524286\n"
+     "?     88.88.88.88/29                                     n/a         50\n"
+     "u*>i  2001:db8:5::/64                                    100         None\n",
+     "BGP",
+     {"10.10.55.0/24", "10.10.55.0/24", "10.238.3.0/31", "88.88.88.88/29", "2001:db8:5::/64"}},
     {"sr os bgp detail: a path's original and modified attributes are one route",
      "Original Attributes\n"
      "Network        : 2.100.0.0/30\n"

@@ -336,6 +336,30 @@ const RecordCase kCases[] = {
       R"("metric": null, "local_pref": null, "weight": null, "as_path": "[65000]", "origin": "i", )"
       R"("best": true, "status": "*"}], "line": 8, "section": )"
       R"("show route advertising-protocol bgp 10.0.0.2 detail"})"}},
+    {"sr os bgp table: a path's flag (its origin last), local preference and MED, its next hop "
+     "and AS path on the lines below",
+     "A:pe-1# show router bgp routes\n"
+     "Flag  Network                                            LocalPref   MED\n"
+     "      Nexthop (Router)                                   Path-Id     IGP Cost\n"
+     "      As-Path                                                        Label\n"
+     "u*>i  10.10.55.0/24                                      100         20\n"
+     "      10.0.99.1                                          None        10\n"
+     "      65510 65020                                                    -\n"
+     "u*>?  10.238.3.0/31                                      None        None\n"
+     "      10.0.99.3                                          None        0\n"
+     "      No As-Path                                                     524286\n",
+     {R"({"prefix": "10.10.55.0/24", "table": "default", "protocol": "bgp", "code": "u*>i", )"
+      R"("status": "u*>i", "distance": null, "metric": 20, "next_hops": [{"address": )"
+      R"("10.0.99.1", "interface": null}], "local_pref": 100, "weight": null, "as_path": )"
+      R"("65510 65020", "origin": "i", "paths": [{"next_hop": "10.0.99.1", "metric": 20, )"
+      R"("local_pref": 100, "weight": null, "as_path": "65510 65020", "origin": "i", "best": )"
+      R"(true, "status": "u*>i"}], "line": 5, "section": "show router bgp routes"})",
+      R"({"prefix": "10.238.3.0/31", "table": "default", "protocol": "bgp", "code": "u*>?", )"
+      R"("status": "u*>?", "distance": null, "metric": null, "next_hops": [{"address": )"
+      R"("10.0.99.3", "interface": null}], "local_pref": null, "weight": null, "as_path": "", )"
+      R"("origin": "?", "paths": [{"next_hop": "10.0.99.3", "metric": null, "local_pref": null, )"
+      R"("weight": null, "as_path": "", "origin": "?", "best": true, "status": "u*>?"}], )"
+      R"("line": 8, "section": "show router bgp routes"})"}},
     {"huawei vrp verbose: fields below each destination, its state the status, a next hop out "
      "of each relay's interface",
      "<PE1>display ip routing-table verbose\n"
