@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Layouts that print the same kind of table, whatever the device.
-enum class Family {
+enum class Family : uint8_t {
   kNone,
   kRouteTable,     // IOS, IOS-XE, IOS-XR, Arista and FRRouting "show ip route"
   kNxosTable,      // NX-OS "show ip route" / "show routing"
