@@ -156,6 +156,8 @@ const std::string kStatusField6 =
 const std::string kSrosFlags = "usdhlxbpw*>ie?";
 const std::string kSrosFlag = R"([usdhlxbpw*>]{0,6}[ie?])";
 const std::string kSrosNumbers = R"([ \t]++(?:\d++|None|n/a)[ \t]++(?:\d++|None|n/a)[ \t]*+$)";
+// The last letters of those numbers: digits, "None" and "n/a".
+const char kSrosLastChars[] = "0123456789ea";
 // What no other BGP table prints after a path's network: the two SR OS
 // numbers alone.
 const std::string kNotSrosPath = "(?!" + kSrosNumbers + ")";
@@ -305,11 +307,11 @@ std::span<const Layout> layouts() {
       {"10.1.2.0/24 (1 entry, 1 announced)\n172.16.1.0/24 (2 entries, 1 announced)", "JRIB",
        F::kJunosRoute, readJunosDetailEntry, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"([ \t]++\(\d+ entr)"), C::kPrinted,
-       false, false, false},
+       false, false, false, false, ")"},
       {"2001:db8:1::/64 (1 entry, 1 announced)", "JRIB", F::kJunosRoute, readJunosDetailEntry,
        CharSet("*" + kDigits + "abcdefABCDEF:"),
        Regex(kIndent + R"((\*[ ]|))" + kPrefix6 + R"([ \t]++\(\d+ entr)"), C::kPrinted, false,
-       false, true},
+       false, true, false, ")"},
       // Any other line that begins with a prefix.
       {"10.1.2.0/24        Reject", nullptr, F::kJunosRoute, readJunosEntry, CharSet("*" + kDigits),
        Regex(kIndent + R"((\*[ ]|))" + kAddress + kLength + R"((?=[ \t]|$))"), C::kPrinted, false,
@@ -335,11 +337,11 @@ std::span<const Layout> layouts() {
        "?     88.88.88.88/29                                     n/a         50",
        "BGP", F::kBgpTable, readSrosBgpTableEntry, CharSet(kSrosFlags),
        Regex(kIndent + "(" + kSrosFlag + R"()[ \t]++)" + kAddress + kLength + kSrosNumbers),
-       C::kPrinted, false, false, false},
+       C::kPrinted, false, false, false, false, kSrosLastChars},
       {"u*>i  2001:db8:5::/64                                    100         None", "BGP",
        F::kBgpTable, readSrosBgpTableEntry, CharSet(kSrosFlags),
        Regex(kIndent + "(" + kSrosFlag + R"()[ \t]++)" + kPrefix6 + kSrosNumbers), C::kPrinted,
-       false, false, true},
+       false, false, true, false, kSrosLastChars},
       // No status.
       {"          1000:3000:1::201/128   2000::201   0   -   100   0   65000 i", nullptr,
        F::kBgpTable, readBgpEntry, CharSet(kDigits + "abcdefABCDEF:"),
@@ -489,6 +491,13 @@ bool readsBareLines(const Layout& layout) {
 bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits& traits,
                    Match* match) {
   if (!layout.firstChars.has(traits.first())) return false;
+  if (layout.lastChars != nullptr) {
+    size_t last = line.find_last_not_of(" \t");
+    if (last == std::string_view::npos ||
+        std::string_view(layout.lastChars).find(line[last]) == std::string_view::npos) {
+      return false;
+    }
+  }
   // An IPv4 row reads a dotted address; an IPv6 one a colon and a slash;
   // but a row of host routes and "default".
   if (!readsBareLines(layout) && (layout.ipv6 ? !traits.mayHoldIpv6Prefix() : !traits.hasDot())) {
@@ -525,7 +534,8 @@ bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits
 
 EntryReader readerOf(Family family, std::string_view line) {
   // Looked up for every route of the nine patterns: each family's first
-  // reader and the rows that name another, found once.
+  // reader and its IPv4 rows that name another (the nine read IPv4 routes
+  // only), found once.
   struct Readers {
     EntryReader first = nullptr;
     std::vector<const Layout*> others;
@@ -535,7 +545,7 @@ EntryReader readerOf(Family family, std::string_view line) {
     for (const Layout& row : layouts()) {
       Readers& family = readers[static_cast<size_t>(row.family)];
       if (family.first == nullptr) family.first = row.read;
-      if (row.read != family.first) family.others.push_back(&row);
+      if (row.read != family.first && !row.ipv6) family.others.push_back(&row);
     }
     return readers;
   }();

@@ -64,6 +64,10 @@ struct Layout {
   // one prefix one after another are one route (FRRouting prints one for
   // each of the prefix's routes).
   bool detail = false;
+  // The characters that a line of this layout can end with before its
+  // trailing blanks; nullptr for any. A line that ends otherwise is not
+  // tried against the pattern.
+  const char* lastChars = nullptr;
 };
 
 // Every layout, in the order in which they are tried.
@@ -82,9 +86,9 @@ bool matchesLayout(const Layout& layout, std::string_view line, const LineTraits
 Family familyOf(std::string_view tag);
 
 // The reader of an entry of `family` that no row began (one that the nine
-// patterns read), whose first line is `line`: the family's first row's
-// reader or, where one of its rows that name another reader reads the line,
-// that row's. Nullptr for a family without rows.
+// patterns read, an IPv4 route), whose first line is `line`: the family's
+// first row's reader or, where one of its IPv4 rows that name another
+// reader reads the line, that row's. Nullptr for a family without rows.
 EntryReader readerOf(Family family, std::string_view line);
 
 // The command of the echo of a "show" command after a prompt ("show ipv6
