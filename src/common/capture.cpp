@@ -34,9 +34,14 @@ void RouteList::push_back(std::string_view route) {
 
 void RouteList::append(const RouteList& other) {
   size_t used = appendText(other.text_.view());
-  ends_.reserve(ends_.size() + other.ends_.size());
   for (uint64_t end : other.ends_) ends_.push_back(used + end);
   prefixes_.insert(prefixes_.end(), other.prefixes_.begin(), other.prefixes_.end());
+}
+
+void RouteList::reserve(size_t routes, size_t bytes) {
+  if (!text_.reserve(text_.size() + bytes)) failOutOfMemory();
+  ends_.reserve(ends_.size() + routes);
+  prefixes_.reserve(prefixes_.size() + routes);
 }
 
 size_t RouteList::appendText(std::string_view text) {

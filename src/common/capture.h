@@ -107,6 +107,12 @@ class RouteList {
   void push_back(std::string_view route);
   // Appends every route of `other`, in its order.
   void append(const RouteList& other);
+  // Makes room for `routes` more routes of `bytes` bytes of text in all, so
+  // that appending them moves nothing; the process ends with a message when
+  // memory runs out.
+  void reserve(size_t routes, size_t bytes);
+  // The bytes of text of every route.
+  size_t textSize() const { return text_.size(); }
   // Removes every route.
   void clear() {
     text_.setSize(0);

@@ -693,6 +693,13 @@ const char* readPieces(const InputLines& lines, const SourceFormat& format,
   for (const Piece& piece : pieces) {
     if (piece.extraction->nineTag() != nullptr) return piece.extraction->nineTag();
   }
+  size_t routesAfter = 0;
+  size_t bytesAfter = 0;
+  for (size_t k = 1; k < pieces.size(); ++k) {
+    routesAfter += pieces[k].routes.size();
+    bytesAfter += pieces[k].routes.textSize();
+  }
+  routes->reserve(routesAfter, bytesAfter);
   size_t offset = pieces[0].lines;
   // The extraction that read the text before the piece, and the name of the
   // section in force where the piece begins.
