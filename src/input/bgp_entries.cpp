@@ -123,6 +123,24 @@ struct BgpNumbers {
   bool weightDash = false;
 };
 
+// True for an origin code as a BGP table prints it ("i", "e", "?"; Junos
+// "I", "E").
+bool isOriginCode(std::string_view word) {
+  return word == "i" || word == "e" || word == "?" || word == "I" || word == "E";
+}
+
+// Where the origin code of a path whose words begin at `pathBegin` of `line`
+// stands: its first origin code (Arista prints attributes after it: "65004
+// 174 i Or-ID: 10.30.79.1 C-LST: 10.0.0.9"), else its last word.
+size_t originAt(std::string_view line, size_t pathBegin) {
+  for (size_t at = skipBlanks(line, pathBegin); at < line.size(); at = skipBlanks(line, at)) {
+    size_t end = wordEnd(line, at);
+    if (isOriginCode(line.substr(at, end - at))) return at;
+    at = end;
+  }
+  return lastWordAt(line);
+}
+
 // Reads the numbers of `path` by the columns of the table's header moved
 // `shift` characters to the right, each number's edge within `slack` of its
 // column's. False when a number stands under no column, or under two.
@@ -146,7 +164,7 @@ bool readBgpNumbers(const BgpPath& path, const BgpColumns& columns, ptrdiff_t sh
     // path's header, is the path, up to the last word.
     if (numbers->weight || begin + 1 >= moved(columns.path)) {
       numbers->pathBegin = begin;
-      numbers->originBegin = lastWordAt(line);
+      numbers->originBegin = originAt(line, begin);
       break;
     }
     // Arista prints "-" for a value that does not apply.
@@ -228,7 +246,7 @@ bool readCollapsedNumbers(const BgpPath& path, BgpNumbers* numbers) {
   size_t begin = skipBlanks(line, at);
   if (begin == line.size()) return false;
   numbers->pathBegin = begin;
-  numbers->originBegin = lastWordAt(line);
+  numbers->originBegin = originAt(line, begin);
   return true;
 }
 
@@ -309,10 +327,10 @@ void readPathColumns(const BgpPath& path, const BgpColumns& header, PathRecord* 
   const size_t originBegin = numbers.originBegin;
   out->asPathRead = true;
   if (pathBegin == std::string_view::npos) return;
-  // The last word is the origin code ("65001 65002 i"; Junos "I"); the words
-  // before it the path, one blank between each two.
-  std::string_view last = trim(line.substr(originBegin));
-  if (last == "i" || last == "e" || last == "?" || last == "I" || last == "E") {
+  // The origin code ends the path ("65001 65002 i"; Junos "I"); the words
+  // before it are the path, one blank between each two.
+  std::string_view last = line.substr(originBegin, wordEnd(line, originBegin) - originBegin);
+  if (isOriginCode(last)) {
     out->origin = static_cast<char>(std::tolower(static_cast<unsigned char>(last[0])));
   }
   if (originBegin == pathBegin) return;

@@ -518,7 +518,8 @@ TEST(Records, Ipv6RouteTablesGiveEveryNextHop) {
 // apply, a network or next hop longer than its column pushing the rest of
 // its line on, the paths of an ECMP head ("E") and its members ("e"); the
 // VRF of a title without an address family; the next command's echo ends
-// the last entry.
+// the last entry; the attributes printed after the origin code ("Or-ID:",
+// "C-LST:") are no part of the path.
 TEST(Records, AristaBgpTablesReadEveryColumn) {
   const char* capture =
       "Leaf1#show ipv6 bgp vrf all\n"
@@ -535,6 +536,8 @@ TEST(Records, AristaBgpTablesReadEveryColumn) {
       "0       65000 65040 i\n"
       " * >      2000::22/128           fe80::464c:a8ff:fe73:5c75%Et1 0       -          100     "
       "0       65000 65022 ?\n"
+      " * >      2000::30/128           2000::30              0       -          100     0       "
+      "65004 174 i Or-ID: 10.30.79.1 C-LST: 10.0.0.9\n"
       "         Network                Next Hop            Metric  LocPref Weight  Path\n"
       " * >     fd00::1:1/128          -                     0       0       -       i\n"
       "Leaf1#show ipv6 bgp summary\n"
@@ -545,6 +548,7 @@ TEST(Records, AristaBgpTablesReadEveryColumn) {
                 "1000:2::/64 bgp tenant-a 0/100/0 [65000 65203] i {2000::203 -} {2000::204 -}",
                 "1000:3:40:0:240:1ff:fe00:3/128 bgp tenant-a 0/100/0 [65000 65040] i {2000::40 -}",
                 "2000::22/128 bgp tenant-a 0/100/0 [65000 65022] ? {fe80::464c:a8ff:fe73:5c75 -}",
+                "2000::30/128 bgp tenant-a 0/100/0 [65004 174] i {2000::30 -}",
                 "fd00::1:1/128 bgp tenant-a 0/0/- [] i",
             }));
 }
