@@ -325,6 +325,33 @@ void readJunosOspf3Entry(const Block& block, RouteRecord* record) {
   }
 }
 
+// The line of `block`, from `first` on, that `route` reads as the
+// destination's active route (its group 1 a mark other than "-"), else the
+// first that it reads; block.size() where it reads none. Its match is left
+// in `m`.
+size_t activeRouteLine(const Block& block, size_t first, const Regex& route, Match* m) {
+  size_t chosen = block.size();
+  for (size_t i = first; i < block.size(); ++i) {
+    if (!finds(route, block[i], m)) continue;
+    if (chosen == block.size()) chosen = i;
+    if (!m->group(1).empty() && m->group(1) != "-") return i;
+  }
+  if (chosen != block.size()) finds(route, block[chosen], m);
+  return chosen;
+}
+
+// A Junos route's mark (group 1 of `m`, the status), protocol (2, the code)
+// and preference (3, the distance).
+void takeJunosRoute(const Match& m, RouteRecord* record) {
+  record->code = m.group(2);
+  if (!m.group(1).empty()) {
+    record->statusFrom = RouteRecord::Status::kText;
+    record->statusText = m.group(1);
+  }
+  record->protocol = junosProtocol(m.group(2));
+  record->distance = number(m.group(3));
+}
+
 // Junos: the active route of the destination and its next hops.
 void readJunosActiveRoute(const Block& block, RouteRecord* record) {
   // "*[OSPF/10/10]", and in some pastes "[BGP ]" without a preference.
@@ -333,26 +360,10 @@ void readJunosActiveRoute(const Block& block, RouteRecord* record) {
   static const Regex med(R"(\bMED (\d+))");
   static const Regex hop(R"(^[ \t]*>?[ \t]*(?:to )" + kHopAddress + R"( )?via ([^\s,]+))");
   static const Regex local(R"(^[ \t]*Local via ([^\s,]+))");
-  // The active route, or the first when none is.
-  size_t chosen = block.size();
   Match m;
-  for (size_t i = 0; i < block.size(); ++i) {
-    if (!finds(route, block[i], &m)) continue;
-    if (chosen == block.size()) chosen = i;
-    if (!m.group(1).empty() && m.group(1) != "-") {
-      chosen = i;
-      break;
-    }
-  }
+  size_t chosen = activeRouteLine(block, 0, route, &m);
   if (chosen == block.size()) return;
-  finds(route, block[chosen], &m);
-  record->code = m.group(2);
-  if (!m.group(1).empty()) {
-    record->statusFrom = RouteRecord::Status::kText;
-    record->statusText = m.group(1);
-  }
-  record->protocol = junosProtocol(m.group(2));
-  record->distance = number(m.group(3));
+  takeJunosRoute(m, record);
   std::string rest(m.group(4));
   if (finds(metric, rest, &m) || finds(med, rest, &m)) record->metric = number(m.group(1));
   for (size_t i = chosen + 1; i < block.size(); ++i) {
@@ -379,30 +390,14 @@ void readJunosDetailEntry(const EntryLines& entry, RouteRecord* record) {
   static const Regex metric(R"(\bMetric: (\d+))");
   static const Regex hop(R"(^[ \t]*Next ?hop: (?:)" + kHopAddress + R"( )?via ([^\s,]+))");
   static const Regex interface(R"(^[ \t]*Interface: ([^\s,]+))");
-  // The active route, or the first when none is.
-  size_t chosen = block.size();
   Match m;
-  for (size_t i = 1; i < block.size(); ++i) {
-    if (!finds(route, block[i], &m)) continue;
-    if (chosen == block.size()) chosen = i;
-    if (!m.group(1).empty() && m.group(1) != "-") {
-      chosen = i;
-      break;
-    }
-  }
+  size_t chosen = activeRouteLine(block, 1, route, &m);
   // A receive- or advertising-protocol detail prints one route's fields.
   if (chosen == block.size()) {
     readJunosBgpDetail(block, record);
     return;
   }
-  finds(route, block[chosen], &m);
-  record->code = m.group(2);
-  if (!m.group(1).empty()) {
-    record->statusFrom = RouteRecord::Status::kText;
-    record->statusText = m.group(1);
-  }
-  record->protocol = junosProtocol(m.group(2));
-  record->distance = number(m.group(3));
+  takeJunosRoute(m, record);
   std::string_view local;
   for (size_t i = chosen + 1; i < block.size() && !finds(route, block[i], &m); ++i) {
     if (finds(hop, block[i], &m)) {

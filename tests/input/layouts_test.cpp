@@ -232,11 +232,8 @@ const LayoutCase kCases[] = {
      "NextHop    : FE80::20C:29FF:FE1B:2                       Preference: 10\n",
      "VRP_RIB",
      {"2001:db8:1::/64", "2001:db8:4::/64"}},
-    {"sr os bgp table: each path a route, whatever its origin code, IPv4 and IPv6",
+    {"sr os bgp table: each path a route, whatever its origin code, IPv4 and IPv6, titles or not",
      "A:pe-1# show router bgp routes\n"
-     "Flag  Network                                            LocalPref   MED\n"
-     "      Nexthop (Router)                                   Path-Id     IGP Cost\n"
-     "      As-Path                                                        Label\n"
      "u*>i  10.10.55.0/24                                      100         20\n"
      "      10.0.99.1                                          None        10\n"
      "      65510 65020                                                    -\n"
