@@ -10,6 +10,7 @@
 
 #include "common/capture.h"
 #include "common/file.h"
+#include "common/prefix.h"
 #include "common/real_captures.h"
 #include "compare/route_changes.h"
 #include "input/extract.h"
@@ -61,6 +62,7 @@ RouteRecord record(std::string_view table, std::string_view prefix, int64_t metr
   RouteRecord r;
   r.table = table;
   r.prefix = prefix;
+  r.parsed = parsePrefix(prefix);
   r.metric = std::optional<int64_t>(metric);
   r.line = ++line;
   return r;
