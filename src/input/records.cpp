@@ -63,7 +63,8 @@ bool endsBlock(std::string_view line, Family family, bool detail, std::string_vi
 }
 
 // Reads the fields of one entry by the reader of the row that began it or,
-// for a route that the tag's own pattern read, of the tag's family.
+// for a route that the tag's own pattern read, by the reader that the tag's
+// family gives its first line (readerOf).
 void readEntry(const SourceFormat& format, const RouteStart& start, const EntryLines& entry,
                RouteRecord* record) {
   EntryReader read =
