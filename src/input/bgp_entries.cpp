@@ -123,10 +123,12 @@ struct BgpNumbers {
   bool weightDash = false;
 };
 
-// True for an origin code as a BGP table prints it ("i", "e", "?"; Junos
-// "I", "E").
-bool isOriginCode(std::string_view word) {
-  return word == "i" || word == "e" || word == "?" || word == "I" || word == "E";
+// The origin that `word` codes as a BGP table prints it ("i", "e", "?";
+// Junos "I", "E"): 'i', 'e' or '?'; 0 for any other word.
+char originOf(std::string_view word) {
+  if (word == "i" || word == "I") return 'i';
+  if (word == "e" || word == "E") return 'e';
+  return word == "?" ? '?' : 0;
 }
 
 // Where the origin code of a path whose words begin at `pathBegin` of `line`
@@ -135,7 +137,7 @@ bool isOriginCode(std::string_view word) {
 size_t originAt(std::string_view line, size_t pathBegin) {
   for (size_t at = skipBlanks(line, pathBegin); at < line.size(); at = skipBlanks(line, at)) {
     size_t end = wordEnd(line, at);
-    if (isOriginCode(line.substr(at, end - at))) return at;
+    if (originOf(line.substr(at, end - at)) != 0) return at;
     at = end;
   }
   return lastWordAt(line);
@@ -329,10 +331,7 @@ void readPathColumns(const BgpPath& path, const BgpColumns& header, PathRecord* 
   if (pathBegin == std::string_view::npos) return;
   // The origin code ends the path ("65001 65002 i"; Junos "I"); the words
   // before it are the path, one blank between each two.
-  std::string_view last = line.substr(originBegin, wordEnd(line, originBegin) - originBegin);
-  if (isOriginCode(last)) {
-    out->origin = static_cast<char>(std::tolower(static_cast<unsigned char>(last[0])));
-  }
+  out->origin = originOf(line.substr(originBegin, wordEnd(line, originBegin) - originBegin));
   if (originBegin == pathBegin) return;
   std::string_view words = trim(line.substr(pathBegin, originBegin - pathBegin));
   if (words.find('\t') == std::string_view::npos && words.find("  ") == std::string_view::npos) {
@@ -578,51 +577,6 @@ void readBgpEntry(const EntryLines& entry, RouteRecord* record) {
 
 // Junos receive-protocol and advertising-protocol tables: "* prefix next-hop
 // MED local-preference AS-path", the next hop "Self" for the router's own.
-void readJunosBgpDetail(const Block& block, RouteRecord* record) {
-  static const Regex field(R"(^[ \t]*(Nexthop|MED|Localpref|AS path): ([^,]*?)[ \t]*(?:,|$))");
-  PathRecord path;
-  bool read = false;
-  Match m;
-  for (size_t i = 1; i < block.size(); ++i) {
-    if (!finds(field, block[i], &m)) continue;
-    read = true;
-    std::string_view name = m.group(1);
-    std::string_view value = m.group(2);
-    if (name == "Nexthop") {
-      if (value != "Self") path.nextHop = plainAddress(value);
-    } else if (name == "MED") {
-      path.metric = number(value);
-    } else if (name == "Localpref") {
-      path.localPref = number(value);
-    } else {
-      // "65001 65010 I", "[65000] I", "766 I (Originator)": the path up to
-      // its origin code.
-      std::string words = detailAsPath(value);
-      for (size_t at = 0; at < words.size();) {
-        size_t end = std::min(words.find(' ', at), words.size());
-        std::string_view word = std::string_view(words).substr(at, end - at);
-        if (word == "I" || word == "E" || word == "?") {
-          path.origin = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
-          words.resize(at == 0 ? 0 : at - 1);
-          break;
-        }
-        at = end + 1;
-      }
-      path.asPath = words;
-      path.asPathRead = true;
-    }
-  }
-  if (!read) return;
-  std::string_view first = trim(block.front());
-  record->protocol = "bgp";
-  record->code = first.substr(0, first.starts_with('*') ? 1 : 0);
-  if (!record->code.empty()) record->statusFrom = RouteRecord::Status::kCode;
-  if (!path.nextHop.empty()) record->nextHops.push_back({path.nextHop, ""});
-  takeBestPath(path, record);
-  record->onePath = true;
-  record->onePathBest = record->code == "*";
-}
-
 void readJunosBgpEntry(const EntryLines& entry, RouteRecord* record) {
   const Block& block = entry.block;
   const BgpColumns& columns = entry.columns;
@@ -651,4 +605,41 @@ void readJunosBgpEntry(const EntryLines& entry, RouteRecord* record) {
   record->onePath = true;
   // Junos marks the active route with "*".
   record->onePathBest = m.group(1) == "*";
+}
+
+void readJunosBgpDetail(const Block& block, RouteRecord* record) {
+  static const Regex field(R"(^[ \t]*(Nexthop|MED|Localpref|AS path): ([^,]*?)[ \t]*(?:,|$))");
+  PathRecord path;
+  bool read = false;
+  Match m;
+  for (size_t i = 1; i < block.size(); ++i) {
+    if (!finds(field, block[i], &m)) continue;
+    read = true;
+    std::string_view name = m.group(1);
+    std::string_view value = m.group(2);
+    if (name == "Nexthop") {
+      if (value != "Self") path.nextHop = plainAddress(value);
+    } else if (name == "MED") {
+      path.metric = number(value);
+    } else if (name == "Localpref") {
+      path.localPref = number(value);
+    } else {
+      // "65001 65010 I", "[65000] I", "766 I (Originator)": the path up to
+      // its origin code.
+      size_t origin = originAt(value, 0);
+      path.origin = originOf(value.substr(origin, wordEnd(value, origin) - origin));
+      if (path.origin != 0) value = value.substr(0, origin);
+      path.asPath = detailAsPath(value);
+      path.asPathRead = true;
+    }
+  }
+  if (!read) return;
+  std::string_view first = trim(block.front());
+  record->protocol = "bgp";
+  record->code = first.substr(0, first.starts_with('*') ? 1 : 0);
+  if (!record->code.empty()) record->statusFrom = RouteRecord::Status::kCode;
+  if (!path.nextHop.empty()) record->nextHops.push_back({path.nextHop, ""});
+  takeBestPath(path, record);
+  record->onePath = true;
+  record->onePathBest = record->code == "*";
 }
